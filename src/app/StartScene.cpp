@@ -1,5 +1,6 @@
 #include "app/StartScene.h"
 
+#include "core/GameScenes.h"
 #include "engine/Object.h"
 #include "engine/SceneManager.h"
 
@@ -10,6 +11,7 @@ const std::string kStart = "Start";
 }
 
 void RegisterScenes() {
+  game::RegisterGameScenes();
   if (!engine::SceneManager::IsRegistered(kStart)) {
     engine::SceneManager::Register(kStart, [] { engine::Object::Create("StartRoot"); });
   }
