@@ -1,0 +1,17 @@
+// A stable id of this device: 32 hex digits made once and kept in the data folder's "device_id".
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class DeviceId {
+ public:
+  /// The id, read from the data folder or made and stored on first use. When the folder cannot be
+  /// written, the id made for this run is returned (and logged) so callers always get one.
+  static std::string Get();
+  /// True for 32 lower-case hex digits, the form this class writes.
+  static bool IsValid(const std::string& id);
+};
+
+}  // namespace platform
