@@ -1,0 +1,136 @@
+// The game's one way to the backend service: the player id, blocking and asynchronous requests, and the
+// fixed-step poll that hands every asynchronous answer to the main thread in a fixed order.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/BackendResult.h"
+#include "engine/Behaviour.h"
+#include "engine/Service.h"
+
+namespace backend {
+class BackendService;
+}
+
+/// What the start-up sequence does with the answers of its steps; the poll calls it on the main thread.
+class IBackendStartupHandler {
+ public:
+  virtual ~IBackendStartupHandler() = default;
+  virtual void Handle_ConnectToServer(bool initialised) = 0;
+  virtual void Handle_SignUp(const backend::BackendResult& answer) = 0;
+  virtual void Handle_Nickname(const backend::BackendResult& answer) = 0;
+  virtual void Handle_GetChart(const backend::BackendResult& answer) = 0;
+};
+
+/// What the save and load driver does with the answers of the first-time insert and the load reads.
+class IBackendLoadHandler {
+ public:
+  virtual ~IBackendLoadHandler() = default;
+  virtual void Handle_FirstTimeUserDataInsert(const backend::BackendResult& answer) = 0;
+  virtual void Handle_LoadTable(const backend::BackendResult& answer) = 0;
+  virtual void Handle_LoadData(const backend::BackendResult& answer) = 0;
+};
+
+class BackendManager : public engine::Behaviour, public engine::Service<BackendManager> {
+ public:
+  using void_void = std::function<void()>;
+  using TimePoint = std::chrono::system_clock::time_point;
+
+  /// The client every request goes through; the program installs it before start-up, tests install theirs.
+  static void Set_Service(std::shared_ptr<backend::BackendService> service);
+  static backend::BackendService* Get_Service();
+
+  // --- Player identity (set during sign-in) ---
+  std::string m_sUserIndate;  // the player id: "inDate" of the account row
+  std::string m_sCurrOSId;    // the games sign-in user id
+
+  // --- Start-up steps: one shared result slot, each step's flag raised after the slot is written ---
+  backend::BackendResult m_bro;
+  std::atomic<bool> m_isSuccess_ConnectToServer{false};
+  std::atomic<bool> m_isSuccess_SignUp{false};
+  std::atomic<bool> m_isSuccess_Nickname{false};
+  std::atomic<bool> m_isSuccess_GetChart{false};
+  bool m_isInitialized = false;  // the client's initialised state, read at the initialisation step
+
+  // --- Save and load hand-over ---
+  backend::BackendResult m_broSaveNLoad;
+  backend::BackendResult m_broSaveNLoad_Async;
+  std::atomic<bool> m_isFirstTimeUserDataInsert{false};
+  std::atomic<bool> m_isSuccess_DataSave{false};
+  std::atomic<bool> m_isSuccess_DataSave_Async{false};
+  std::atomic<bool> m_isSuccessLoadTable{false};
+  std::atomic<bool> m_isSuccessLoadData{false};
+
+  void Set_StartupHandler(IBackendStartupHandler* handler) { m_startupHandler = handler; }
+  void Set_LoadHandler(IBackendLoadHandler* handler) { m_loadHandler = handler; }
+
+  // --- Small services ---
+  /// The server's current time (blocking); the current UTC time of this machine when there is no answer.
+  TimePoint Get_ServerTime();
+  /// Writes a server log record of the type, with "Client Version" added; the answer is not examined.
+  void Async_Insert_Log(const std::string& _sLogType, backend::Param _param = backend::Param::object());
+  /// The server status (0 go on, 1 and 2 have notices), or 3 when the request fails.
+  int Check_ServerStatus();
+  /// The start-up version check; its outcome goes to the version handler.
+  void Check_Version();
+  void Set_VersionHandler(std::function<void(bool)> handler) { m_onCheckVersion = std::move(handler); }
+  /// The version rule as a blocking test (the stage panel asks it before a battle).
+  bool Check_ClientVersion_Equal_BackendVersion();
+  /// The version rule on the text of "version": "<version>c<flag>"; flag "0" demands an exact match.
+  static bool Version_Passes(const std::string& serverVersion, const std::string& clientVersion);
+  /// Applies the stored push-message setting to the service.
+  void Check_CloudMessage();
+  void Set_CloudMessage(bool _is);
+  bool Get_CloudMessage() const;
+  /// Repairs the access token: a liveness check and, when it fails, a refresh.
+  void Check_IsAliveBackendAccessToken();
+
+  // --- Start-up requests (answers reach the start-up handler through the poll) ---
+  /// Initialises the client; the initialisation step of the poll reports whether it succeeded.
+  void ConnectToServer();
+  /// Federated sign-in with the platform's id token; answer at the sign-in step.
+  void AuthorizeFederation(const std::string& _sIdToken, const std::string& _sFederation, const std::string& _sEtc);
+  /// The account row (blocking): returned value "row" with "inDate" and "nickname".
+  backend::BackendResult Get_UserInfo();
+  /// Whether the nickname is free (blocking): success when free, "409" when taken.
+  backend::BackendResult Check_NicknameDuplication(const std::string& _sNickname);
+  /// Sets the account's nickname; answer at the nickname step.
+  void Async_Create_Nickname(const std::string& _sNickname);
+  /// Downloads the chart list and every chart into the local store; answer at the charts step.
+  void GetChartToServer();
+
+  // --- Saves ---
+  // The save driver (sections and their tables) is not built yet. Until it is, both saves only record the
+  // request's section list (after the wrapper's own additions) and run the completion action at the next
+  // fixed step; nothing is written to the service. The save driver replaces the recording with the write.
+  void Async_Start_DataSave(const std::string& _sColumnName, void_void _successEvent = nullptr,
+                            bool _isInCludeLastSaveTime = true);
+  void Start_DataSave(const std::string& _sColumnName, void_void _successEvent = nullptr);
+  /// The section lists as a save would build them: "SaveTime" in front when asked, "Accumulate" after
+  /// "Money", "Equipment_2" after "Equipment"; empty names dropped.
+  static std::vector<std::string> Build_ColumnList(const std::string& _sColumnName, bool _isIncludeSaveTime);
+  const std::vector<std::string>& RecordedSaveRequests() const { return m_recordedSaves; }
+  void ClearRecordedSaveRequests() { m_recordedSaves.clear(); }
+
+ protected:
+  void FixedUpdate() override;
+
+ private:
+  /// Runs a request on the client's worker; the completion stores the answer, then raises the flag.
+  void RunToSlot(std::function<backend::BackendResult(backend::BackendService&)> op, backend::BackendResult* slot,
+                 std::atomic<bool>* flag);
+  void Record_Save(const std::string& _sColumnName, bool _isIncludeSaveTime);
+
+  IBackendStartupHandler* m_startupHandler = nullptr;
+  IBackendLoadHandler* m_loadHandler = nullptr;
+  std::function<void(bool)> m_onCheckVersion;
+  std::vector<std::string> m_recordedSaves;
+  std::vector<void_void> m_saveSuccessEvents;       // asynchronous saves waiting for the poll
+  std::vector<void_void> m_blockingSaveEvents;      // blocking saves waiting for the poll
+  std::atomic<bool> m_isInitializedReady{false};
+};
