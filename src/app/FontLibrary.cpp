@@ -1,0 +1,93 @@
+#include "app/FontLibrary.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/Log.h"
+
+namespace app {
+
+namespace {
+
+bool Readable(const std::string& path) { return !path.empty() && std::ifstream(path).good(); }
+
+}  // namespace
+
+std::string FontLibrary::FindFontFile() {
+  if (const char* setting = std::getenv("HG_FONT"); setting && Readable(setting)) return setting;
+  for (const char* candidate : {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
+                                "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf",
+                                "/usr/share/fonts/truetype/nanum/NanumSquareR.ttf"})
+    if (Readable(candidate)) return candidate;
+  return "";
+}
+
+FontLibrary::FontLibrary(std::string path) : path_(std::move(path)) {}
+
+FontLibrary::~FontLibrary() {
+  for (auto& [key, face] : faces_)
+    if (face) TTF_CloseFont(face);
+}
+
+bool FontLibrary::ok() { return Get(16) != nullptr; }
+
+TTF_Font* FontLibrary::Get(int size, int style, int outline) {
+  if (failed_) return nullptr;
+  size = std::clamp(size, 4, 200);
+  auto key = std::make_tuple(size, style, outline);
+  auto it = faces_.find(key);
+  if (it != faces_.end()) return it->second;
+  TTF_Font* face = path_.empty() ? nullptr : TTF_OpenFont(path_.c_str(), size);
+  if (!face) {
+    failed_ = true;
+    engine::Log::Error("No font for texts ('{0}'): install fonts-nanum or set HG_FONT to a .ttf file", path_);
+    return nullptr;
+  }
+  int ttfStyle = TTF_STYLE_NORMAL;
+  if (style & kBold) ttfStyle |= TTF_STYLE_BOLD;
+  if (style & kItalic) ttfStyle |= TTF_STYLE_ITALIC;
+  TTF_SetFontStyle(face, ttfStyle);
+  if (outline > 0) TTF_SetFontOutline(face, outline);
+  TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+  faces_[key] = face;
+  return face;
+}
+
+std::u32string FontLibrary::MissingGlyphs(std::string_view utf8) {
+  std::u32string missing;
+  TTF_Font* face = Get(16);
+  for (char32_t c : DecodeUtf8(utf8)) {
+    if (c == U'\n' || c == U'\r' || c == U'\t') continue;
+    if (!face || !TTF_GlyphIsProvided32(face, c)) missing.push_back(c);
+  }
+  return missing;
+}
+
+std::u32string DecodeUtf8(std::string_view s) {
+  std::u32string out;
+  size_t i = 0;
+  while (i < s.size()) {
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1f) : extra == 2 ? (b & 0x0f) : (b & 0x07);
+    bool good = extra >= 0 && i + extra < s.size();
+    for (int k = 1; good && k <= extra; ++k) {
+      unsigned char n = static_cast<unsigned char>(s[i + k]);
+      if ((n >> 6) != 2) good = false;
+      else c = (c << 6) | (n & 0x3f);
+    }
+    if (!good) {
+      out.push_back(U'\uFFFD');
+      ++i;
+      continue;
+    }
+    out.push_back(c);
+    i += extra + 1;
+  }
+  return out;
+}
+
+}  // namespace app

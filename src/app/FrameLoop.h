@@ -1,0 +1,22 @@
+// The one frame loop of the program: the window and the headless run differ only in their driver.
+#pragma once
+
+namespace app {
+
+constexpr float kFrameDelta = 1.0f / 60.0f;
+
+/// What happens around each engine step.
+class FrameDriver {
+ public:
+  virtual ~FrameDriver() = default;
+  /// Before the step: gathers input; false ends the loop (the window was closed).
+  virtual bool BeginFrame() { return true; }
+  /// After the step: draws, presents and waits for the next frame's turn.
+  virtual void EndFrame() {}
+};
+
+/// Steps the engine at 60 frames a second until `frames` have run (-1: no limit), the engine asks to quit
+/// or the driver ends the loop; returns the frames run.
+long long RunFrameLoop(FrameDriver& driver, long long frames);
+
+}  // namespace app

@@ -1,0 +1,233 @@
+#include "app/Painter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/FontLibrary.h"
+
+namespace app {
+
+namespace {
+
+constexpr int64_t kTextKeepFrames = 120;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(engine::Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+SDL_FRect ToSdl(const PaintRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+void Tint(SDL_Texture* t, engine::Color c) {
+  SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+  SDL_SetTextureAlphaMod(t, Byte(c.a));
+}
+
+SDL_Texture* Render(SDL_Renderer* renderer, TTF_Font* face, std::string_view text, int& w, int& h) {
+  std::string line(text);
+  SDL_Surface* s = TTF_RenderUTF8_Blended(face, line.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!s) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+  w = s->w;
+  h = s->h;
+  SDL_FreeSurface(s);
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+void Fan(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<engine::Vec2>& points,
+         const std::vector<engine::Vec2>* uvs, engine::Color c) {
+  if (points.size() < 3) return;
+  SDL_Color color = ToSdl(c);
+  std::vector<SDL_Vertex> v(points.size());
+  for (size_t i = 0; i < points.size(); ++i) {
+    v[i].position = {points[i].x, points[i].y};
+    v[i].color = color;
+    v[i].tex_coord = uvs && i < uvs->size() ? SDL_FPoint{(*uvs)[i].x, (*uvs)[i].y} : SDL_FPoint{0, 0};
+  }
+  std::vector<int> idx;
+  for (size_t i = 1; i + 1 < points.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+  SDL_RenderGeometry(renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+Painter::~Painter() {
+  for (auto& [key, t] : texts_) FreeText(t);
+}
+
+void Painter::FreeText(CachedText& t) {
+  if (t.image.fill) SDL_DestroyTexture(t.image.fill);
+  if (t.image.outline) SDL_DestroyTexture(t.image.outline);
+  t.image = {};
+}
+
+void Painter::BeginFrame() {
+  ++frame_;
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (frame_ % 60 != 0) return;
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+      FreeText(it->second);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Painter::FillRect(const PaintRect& r, engine::Color c) {
+  SDL_Color s = ToSdl(c);
+  if (s.a == 0) return;
+  SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+  SDL_FRect f = ToSdl(r);
+  SDL_RenderFillRectF(renderer_, &f);
+}
+
+void Painter::FrameRect(const PaintRect& r, engine::Color c, float t) {
+  t = std::min({t, r.w / 2, r.h / 2});
+  FillRect({r.x, r.y, r.w, t}, c);
+  FillRect({r.x, r.y + r.h - t, r.w, t}, c);
+  FillRect({r.x, r.y + t, t, r.h - 2 * t}, c);
+  FillRect({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, c);
+}
+
+void Painter::FillPolygon(const std::vector<engine::Vec2>& points, engine::Color c) {
+  Fan(renderer_, nullptr, points, nullptr, c);
+}
+
+void Painter::DrawTexture(SDL_Texture* texture, const PaintRect& dst, float angle, engine::Color tint,
+                          const PaintRect* src, bool flipX, bool flipY) {
+  if (!texture || tint.a <= 0) return;
+  Tint(texture, tint);
+  SDL_Rect srcRect;
+  if (src)
+    srcRect = {static_cast<int>(std::lround(src->x)), static_cast<int>(std::lround(src->y)),
+               static_cast<int>(std::lround(src->w)), static_cast<int>(std::lround(src->h))};
+  SDL_FRect d = ToSdl(dst);
+  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (angle == 0 && flip == 0) SDL_RenderCopyF(renderer_, texture, src ? &srcRect : nullptr, &d);
+  else SDL_RenderCopyExF(renderer_, texture, src ? &srcRect : nullptr, &d, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Painter::DrawTexturedPolygon(SDL_Texture* texture, const std::vector<engine::Vec2>& points,
+                                  const std::vector<engine::Vec2>& uvs, engine::Color tint) {
+  Fan(renderer_, texture, points, &uvs, tint);
+}
+
+const TextImage& Painter::Text(std::string_view utf8, int size, int style, int outline) {
+  if (utf8.empty()) return none_;
+  std::string key;
+  key.reserve(utf8.size() + 16);
+  key.append(utf8).push_back('\0');
+  key += std::to_string(size) + "/" + std::to_string(style) + "/" + std::to_string(outline);
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    CachedText t;
+    if (TTF_Font* face = fonts_.Get(size, style)) t.image.fill = Render(renderer_, face, utf8, t.image.w, t.image.h);
+    if (outline > 0) {
+      int w = 0, h = 0;
+      if (TTF_Font* face = fonts_.Get(size, style, outline)) t.image.outline = Render(renderer_, face, utf8, w, h);
+      t.image.outlineWidth = outline;
+    }
+    it = texts_.emplace(std::move(key), t).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.image;
+}
+
+void Painter::DrawText(std::string_view utf8, engine::Vec2 pos, int size, engine::Color color, int style,
+                       int outline, engine::Color outlineColor) {
+  const TextImage& t = Text(utf8, size, style, outline);
+  if (!t.fill) return;
+  if (t.outline) {
+    int ow = 0, oh = 0;
+    SDL_QueryTexture(t.outline, nullptr, nullptr, &ow, &oh);
+    outlineColor.a *= color.a;
+    DrawTexture(t.outline, {pos.x - t.outlineWidth, pos.y - t.outlineWidth, float(ow), float(oh)}, 0, outlineColor);
+  }
+  DrawTexture(t.fill, {pos.x, pos.y, float(t.w), float(t.h)}, 0, color);
+}
+
+engine::Vec2 Painter::MeasureText(std::string_view utf8, int size, int style) {
+  if (utf8.empty()) {
+    TTF_Font* face = fonts_.Get(size, style);
+    return {0, face ? float(TTF_FontHeight(face)) : float(size)};
+  }
+  const TextImage& t = Text(utf8, size, style);
+  return {float(t.w), float(t.h)};
+}
+
+engine::Color Painter::ColorFor(std::string_view name) {
+  uint32_t h = 2166136261u;  // FNV-1a
+  for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  float hue = float(h % 360) / 60.0f;
+  float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
+  float r = 0, g = 0, b = 0;
+  switch (static_cast<int>(hue)) {
+    case 0: r = 1, g = x; break;
+    case 1: r = x, g = 1; break;
+    case 2: g = 1, b = x; break;
+    case 3: g = x, b = 1; break;
+    case 4: r = x, b = 1; break;
+    default: r = 1, b = x; break;
+  }
+  // Muted, so white labels stay readable on it.
+  return {0.25f + 0.45f * r, 0.25f + 0.45f * g, 0.25f + 0.45f * b, 1};
+}
+
+void Painter::DrawPlaceholder(const PaintRect& r, std::string_view name, std::string_view detail, float alpha) {
+  engine::Color fill = ColorFor(name);
+  fill.a = 0.8f * alpha;
+  FillRect(r, fill);
+  FrameRect(r, {1, 1, 1, alpha}, r.w < 24 || r.h < 24 ? 1 : 2);
+  int size = static_cast<int>(std::clamp(r.h / 4, 10.0f, 16.0f));
+  engine::Color label{1, 1, 1, alpha};
+  engine::Vec2 nameSize = MeasureText(name, size);
+  float lines = detail.empty() ? 1 : 2;
+  float y = r.y + (r.h - nameSize.y * lines) / 2;
+  PushClip(r);
+  DrawText(name, {r.x + (r.w - nameSize.x) / 2, y}, size, label, 0, 1);
+  if (!detail.empty()) {
+    engine::Vec2 d = MeasureText(detail, size);
+    DrawText(detail, {r.x + (r.w - d.x) / 2, y + nameSize.y}, size, {1, 0.95f, 0.6f, alpha}, 0, 1);
+  }
+  PopClip();
+}
+
+void Painter::PushClip(const PaintRect& r) {
+  PaintRect c = r;
+  if (!clips_.empty()) {
+    const PaintRect& p = clips_.back();
+    float x0 = std::max(c.x, p.x), y0 = std::max(c.y, p.y);
+    float x1 = std::min(c.x + c.w, p.x + p.w), y1 = std::min(c.y + c.h, p.y + p.h);
+    c = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
+  clips_.push_back(c);
+  ApplyClip();
+}
+
+void Painter::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  ApplyClip();
+}
+
+void Painter::ApplyClip() {
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const PaintRect& c = clips_.back();
+  SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+             static_cast<int>(std::ceil(c.w)), static_cast<int>(std::ceil(c.h))};
+  // An empty clip rectangle would mean "no clip" to SDL: keep a 0-sized area off screen instead.
+  if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+}  // namespace app

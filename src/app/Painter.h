@@ -1,0 +1,91 @@
+// Drawing primitives of the presenter in the logical 1280x720 space (y grows downward): filled and framed
+// rectangles, textured quads with tint and flip, cached texts with outline, labelled placeholders and clipping.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Vector.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace app {
+
+class FontLibrary;
+
+struct PaintRect {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool Contains(engine::Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+};
+
+/// A rendered line of text.
+struct TextImage {
+  SDL_Texture* fill = nullptr;
+  SDL_Texture* outline = nullptr;
+  int w = 0, h = 0;   // of the fill
+  int outlineWidth = 0;
+};
+
+class Painter {
+ public:
+  Painter(SDL_Renderer* renderer, FontLibrary& fonts);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  FontLibrary& fonts() const { return fonts_; }
+
+  /// Starts a frame: texts not drawn for a while are released.
+  void BeginFrame();
+
+  void FillRect(const PaintRect& r, engine::Color c);
+  void FrameRect(const PaintRect& r, engine::Color c, float thickness = 2);
+  /// A convex polygon (a fan around its first point), such as a radial fill.
+  void FillPolygon(const std::vector<engine::Vec2>& points, engine::Color c);
+  /// A texture into `dst`, turned clockwise by `angle` degrees about the centre of `dst`; `src` picks a part
+  /// of the texture in its pixels (nullptr: all of it).
+  void DrawTexture(SDL_Texture* texture, const PaintRect& dst, float angle, engine::Color tint,
+                   const PaintRect* src = nullptr, bool flipX = false, bool flipY = false);
+  /// A texture over a polygon fan with texture coordinates per point (0..1), for radial fills.
+  void DrawTexturedPolygon(SDL_Texture* texture, const std::vector<engine::Vec2>& points,
+                           const std::vector<engine::Vec2>& uvs, engine::Color tint);
+
+  /// One line of text rendered by the font (cached); nullptr textures when there is no font.
+  const TextImage& Text(std::string_view utf8, int size, int style = 0, int outline = 0);
+  /// Draws a line of text with its top left at `pos`, with an optional outline of the given width.
+  void DrawText(std::string_view utf8, engine::Vec2 pos, int size, engine::Color color, int style = 0,
+                int outline = 0, engine::Color outlineColor = engine::Color::Black());
+  /// Width and height of a line of text.
+  engine::Vec2 MeasureText(std::string_view utf8, int size, int style = 0);
+
+  /// Stands in for missing art: a shape coloured after the name, framed, with the name and extra lines on it.
+  void DrawPlaceholder(const PaintRect& r, std::string_view name, std::string_view detail = {}, float alpha = 1);
+  /// A stable colour for a name, so the same missing art always looks the same.
+  static engine::Color ColorFor(std::string_view name);
+
+  /// Restricts drawing to the rectangle (intersected with the current clip) until the matching PopClip.
+  void PushClip(const PaintRect& r);
+  void PopClip();
+
+ private:
+  struct CachedText {
+    TextImage image;
+    int64_t lastUsed = 0;
+  };
+  void ApplyClip();
+  void FreeText(CachedText& t);
+
+  SDL_Renderer* renderer_;
+  FontLibrary& fonts_;
+  std::unordered_map<std::string, CachedText> texts_;
+  std::vector<PaintRect> clips_;
+  int64_t frame_ = 0;
+  TextImage none_;
+};
+
+}  // namespace app
