@@ -6,7 +6,9 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/SdlSession.h"
 #include "app/StartScene.h"
+#include "app/WindowRunner.h"
 #include "engine/Log.h"
 
 namespace app {
@@ -29,7 +31,10 @@ int RunApplication(int argc, char** argv) {
     engine::Log::SetLevel(level);
   }
   RegisterScenes();
-  return RunHeadless(options);
+  // Without a desktop a screenshot is drawn offscreen; otherwise no desktop (or --headless) means no drawing.
+  bool display = !options.headless && SdlSession::DisplayAvailable();
+  if (!options.screenshot.empty()) return RunWindow(options, !display);
+  return display ? RunWindow(options, false) : RunHeadless(options);
 }
 
 }  // namespace app

@@ -1,0 +1,104 @@
+#include "app/WindowRunner.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "app/Display.h"
+#include "app/FrameLoop.h"
+#include "app/HeadlessRunner.h"
+#include "app/MixerAudio.h"
+#include "app/Presenter.h"
+#include "app/SdlSession.h"
+#include "app/StartScene.h"
+#include "engine/Audio.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+
+namespace app {
+
+namespace {
+
+// An offscreen run without --frames draws this many frames, enough for a scene to settle.
+constexpr long long kDefaultOffscreenFrames = 60;
+
+class WindowDriver : public FrameDriver {
+ public:
+  WindowDriver(Display& display, Presenter& presenter) : display_(display), presenter_(presenter) {
+    next_ = SDL_GetPerformanceCounter();
+  }
+
+  bool BeginFrame() override {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) return false;
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+    }
+    return true;
+  }
+
+  void EndFrame() override {
+    presenter_.DrawFrame();
+    display_.Present();
+    if (display_.offscreen()) return;
+    // Hold 60 frames a second; after a long stall start counting again instead of racing to catch up.
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    next_ += freq / 60;
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (now + freq / 4 < next_ || now > next_ + freq / 4) next_ = now;
+    else if (next_ > now) SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / freq));
+  }
+
+ private:
+  Display& display_;
+  Presenter& presenter_;
+  Uint64 next_ = 0;
+};
+
+}  // namespace
+
+int RunWindow(const Options& options, bool offscreen) {
+  auto sdl = std::make_unique<SdlSession>(!offscreen);
+  std::string error = sdl->error();
+  std::unique_ptr<Display> display;
+  if (sdl->ok())
+    display = offscreen ? Display::OpenOffscreen(options.width, options.height, error)
+                        : Display::OpenWindow(options.width, options.height, options.fullscreen, error);
+  if (!display) {
+    if (offscreen) {
+      std::fprintf(stderr, "hillguard: cannot draw offscreen: %s\n", error.c_str());
+      return 1;
+    }
+    // A desktop that does not answer: play on without the window.
+    std::fprintf(stderr, "hillguard: no window (%s); running without one\n", error.c_str());
+    sdl.reset();
+    return options.screenshot.empty() ? RunHeadless(options) : RunWindow(options, true);
+  }
+  if (!offscreen) {
+    if (auto mixer = MixerAudioDriver::Open(false, error)) engine::Audio::SetDriver(std::move(mixer));
+    else engine::Log::Warning("No sound device ({0}); playing silently", error);
+  }
+  int code = 0;
+  {
+    Presenter presenter(*display);
+    engine::SceneManager::LoadSceneImmediate(options.scene.empty() ? StartSceneName() : options.scene);
+    WindowDriver driver(*display, presenter);
+    long long frames = options.frames >= 0 ? options.frames : offscreen ? kDefaultOffscreenFrames : -1;
+    long long ran = RunFrameLoop(driver, frames);
+    if (!options.screenshot.empty()) {
+      presenter.DrawFrame();  // a presented back buffer is gone: draw the last state again to read it
+      if (!display->SavePng(options.screenshot, error)) {
+        std::fprintf(stderr, "hillguard: could not write %s: %s\n", options.screenshot.c_str(), error.c_str());
+        code = 1;
+      } else {
+        std::printf("hillguard: wrote %s after %lld frames\n", options.screenshot.c_str(), ran);
+      }
+    }
+  }
+  engine::Audio::SetDriver(nullptr);  // the mixer closes before SDL does
+  display.reset();
+  return code;
+}
+
+}  // namespace app
