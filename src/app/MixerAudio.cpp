@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/Log.h"
 
@@ -22,8 +23,10 @@ std::string ClipKey(const engine::AudioClip& clip) { return clip.path.empty() ? 
 SDL_RWops* OpenClip(const engine::AudioClip& clip) {
   if (clip.bytes && !clip.bytes->empty())
     return SDL_RWFromConstMem(clip.bytes->data(), static_cast<int>(clip.bytes->size()));
-  if (!clip.path.empty()) return SDL_RWFromFile(clip.path.c_str(), "rb");
-  return nullptr;
+  if (clip.path.empty()) return nullptr;
+  // Opened here: SDL's own open leaks its handle when the file is missing.
+  FILE* file = std::fopen(clip.path.c_str(), "rb");
+  return file ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
 }
 
 }  // namespace
@@ -66,8 +69,12 @@ Mix_Chunk* MixerAudioDriver::Chunk(const engine::AudioClip& clip) {
   auto it = chunks_.find(key);
   if (it != chunks_.end()) return it->second;
   Mix_Chunk* chunk = nullptr;
-  if (SDL_RWops* rw = OpenClip(clip)) chunk = Mix_LoadWAV_RW(rw, 1);
-  if (!chunk) engine::Log::Warning("Sound '{0}' could not be read: {1}", clip.name, Mix_GetError());
+  SDL_RWops* rw = OpenClip(clip);
+  if (rw) {
+    chunk = Mix_LoadWAV_RW(rw, 0);  // closed here: the mixer leaves it open when the data is too short
+    SDL_RWclose(rw);
+  }
+  if (!chunk) engine::Log::Warning("Sound '{0}' could not be read: {1}", clip.name, rw ? Mix_GetError() : "no data");
   chunks_[key] = chunk;  // a clip that fails is not tried again
   return chunk;
 }
@@ -77,11 +84,12 @@ MixerAudioDriver::Music* MixerAudioDriver::LoadMusic(const engine::AudioClip& cl
   auto it = music_.find(key);
   if (it == music_.end()) {
     Music m;
-    if (SDL_RWops* rw = OpenClip(clip)) {
+    SDL_RWops* rw = OpenClip(clip);
+    if (rw) {
       m.music = Mix_LoadMUS_RW(rw, 1);
       m.bytes = clip.bytes;
     }
-    if (!m.music) engine::Log::Warning("Music '{0}' could not be read: {1}", clip.name, Mix_GetError());
+    if (!m.music) engine::Log::Warning("Music '{0}' could not be read: {1}", clip.name, rw ? Mix_GetError() : "no data");
     it = music_.emplace(key, std::move(m)).first;
   }
   return it->second.music ? &it->second : nullptr;
