@@ -1,0 +1,52 @@
+// The lobby's rune window controller, as far as the game core needs it today: rune main and sub
+// option kinds, rune shapes (which are also the rune-page slots) and the slot count of a page.
+#pragma once
+
+class RuneController {
+ public:
+  enum class eMainOption {
+    E_HP = 0,
+    E_ATK = 1,
+    E_PHYSICAL_DEF = 2,
+    E_MAGICAL_DEF = 3,
+    E_ATK_SPEED = 4,
+    E_CRI_DMG = 5,
+    E_CRI_PROB = 6,
+    E_TOTAL = 7,
+    E_NONE = 8,
+  };
+  enum class eRuneForm { E_NORTH = 0, E_NORTH_EAST = 1, E_SOUTH_EAST = 2, E_SOUTH_WEST = 3, E_NORTH_WEST = 4, E_TOTAL = 5 };
+  /// 0 to 13 are the equipment sub options with the same names and numbers.
+  enum class eSubOption {
+    E_HP_PERSENT = 0,
+    E_HP_CONST = 1,
+    E_ATK_PERSENT = 2,
+    E_ATK_CONST = 3,
+    E_PHYSICAL_DEF_PERSENT = 4,
+    E_PHYSICAL_DEF_CONST = 5,
+    E_MAGICAL_DEF_PERSENT = 6,
+    E_MAGICAL_DEF_CONST = 7,
+    E_ALL_DEF_PERSENT = 8,
+    E_ALL_DEF_CONST = 9,
+    E_ATK_SPEED_PERSENT = 10,
+    E_CRI_DMG = 11,
+    E_CRI_PROB = 12,
+    E_MOVE_SPEED = 13,
+    E_ATK_RANGE = 14,
+    E_CASTLE_HP_PERSENT = 15,
+    E_CASTLE_HP_CONST = 16,
+    E_CASTLE_ATK_PERSENT = 17,
+    E_CASTLE_ATK_CONST = 18,
+    E_CASTLE_DEF_PERSENT = 19,
+    E_CASTLE_DEF_CONST = 20,
+    E_CASTLE_ATK_SPEED = 21,
+    E_CASTLE_ATK_RANGE = 22,
+    E_SUMMON_COST_DISCOUNT = 23,
+    E_PURCHASE_COST_DISCOUNT = 24,
+    E_TOTAL = 25,
+    E_NONE = 26,
+  };
+
+  /// The number of slots of a rune page, one per shape.
+  static constexpr int Get_RunePageSlotNum() { return 5; }
+};
