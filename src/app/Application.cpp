@@ -10,8 +10,19 @@
 #include "app/StartScene.h"
 #include "app/WindowRunner.h"
 #include "engine/Log.h"
+#include "platform/DataFolder.h"
+#include "platform/Prefs.h"
 
 namespace app {
+
+namespace {
+/// Chooses the data folder and opens the local store in it; without them nothing could be saved.
+bool OpenDataFolder(const Options& options) {
+  if (!options.dataDir.empty()) platform::DataFolder::SetOverride(options.dataDir);
+  if (!platform::DataFolder::Ensure()) return false;
+  return platform::Prefs::UseFile(platform::DataFolder::File("prefs.db"));
+}
+}  // namespace
 
 int RunApplication(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -29,6 +40,10 @@ int RunApplication(int argc, char** argv) {
     engine::LogLevel level;
     engine::Log::ParseLevel(options.logLevel, level);
     engine::Log::SetLevel(level);
+  }
+  if (!OpenDataFolder(options)) {
+    std::fprintf(stderr, "hillguard: cannot use the data folder %s\n", platform::DataFolder::Path().c_str());
+    return 1;
   }
   RegisterScenes();
   // Without a desktop a screenshot is drawn offscreen; otherwise no desktop (or --headless) means no drawing.
