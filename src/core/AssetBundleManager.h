@@ -1,0 +1,102 @@
+// The asset package: one file of named assets, checked against chart "AssetBundle", downloaded from its
+// first or second address, opened once and read by typed loaders by name for the rest of the run.
+// The file is an SQLite database with one table: assets(name, kind, bytes).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Audio.h"
+#include "engine/Behaviour.h"
+#include "engine/Service.h"
+
+struct sqlite3;
+
+namespace platform {
+class Download;
+}
+
+class AssetBundleManager : public engine::Behaviour, public engine::Service<AssetBundleManager> {
+ public:
+  enum class eUrlType { E_FIRST = 0, E_SECOND = 1 };
+  /// Told when a download ends: whether the file is in place, and which address was used.
+  using DownloadComplete = std::function<void(bool success, eUrlType type)>;
+  using Bytes = std::shared_ptr<const std::vector<uint8_t>>;
+
+  /// The text code shown when the package cannot be had (bad chart row, or both addresses failed).
+  static constexpr int kFailTextCode = 20;
+
+  // Asset kinds as the package stores them.
+  static constexpr const char* kKindGameObject = "GameObject";
+  static constexpr const char* kKindSprite = "Sprite";
+  static constexpr const char* kKindAudioClip = "AudioClip";
+  static constexpr const char* kKindAnimator = "AnimatorController";
+  static constexpr const char* kKindSkeleton = "SkeletonData";
+
+  ~AssetBundleManager() override;
+
+  /// Reads chart row 0, hands back its Size text and answers whether the stored file is current.
+  /// A row with an unsafe file name or address also answers false and sets Get_HasChartError.
+  bool Check_AssetBundles(std::string& size);
+  /// True when the chart row cannot be used (missing, a file name with a path, a foreign address):
+  /// the caller shows text code 20 instead of offering a download.
+  bool Get_HasChartError() const { return m_isChartError; }
+
+  /// Fetches the package from the address of that type; the completion runs on the main thread.
+  void DownloadAssetBundle(eUrlType type, DownloadComplete onComplete);
+  /// The download in progress or last finished (progress 0..1, bytes); nullptr before the first.
+  const std::shared_ptr<platform::Download>& GetWebRequest() const { return m_request; }
+  const std::string& Get_Size() const { return m_sSize; }
+
+  /// Opens the package file once; a file that cannot be opened leaves every loader empty.
+  void Load();
+  /// Closes the package and drops every asset loaded from it.
+  void UnLoad();
+  bool Get_IsLoading() const { return m_isLoading; }
+  bool Get_IsOpen() const { return m_db != nullptr; }
+
+  // Typed loaders: the asset of that name, or nothing.
+  std::shared_ptr<const nlohmann::json> LoadGameObject(const std::string& name);
+  Bytes LoadSpriteAsset(const std::string& name);
+  engine::AudioClipPtr LoadAudioClip(const std::string& name);
+  std::shared_ptr<const nlohmann::json> Load_AnimatorController(const std::string& name);
+  /// Skeleton data stored as "{0}_SkeletonData".
+  std::shared_ptr<const nlohmann::json> Load_SkeletonDataAsset(const std::string& name);
+  /// The raw bytes of any asset of that kind and name, or nothing.
+  Bytes LoadBytes(const std::string& kind, const std::string& name);
+
+  /// The package folder without a trailing "/"; GetBundleDirectory adds it.
+  static std::string GetDefaultDataPath();
+  static std::string GetBundleDirectory();
+  /// The package file's path for the chart's file name.
+  std::string GetBundlePath() const { return GetBundleDirectory() + m_sFileName; }
+  /// The address as handed to the download: http(s) as is, "file://" with a path relative to the
+  /// installed data folder made absolute; empty when the address is not allowed.
+  static std::string ResolveAddress(const std::string& url);
+  static bool IsPlainFileName(const std::string& name);
+
+  std::string m_sFileName;
+  std::array<std::string, 2> m_sArrUrl;
+  int m_nVersion = 0;
+  std::string m_sSize;
+
+ private:
+  engine::Routine DownloadRoutine(eUrlType type, DownloadComplete onComplete);
+  std::shared_ptr<const nlohmann::json> LoadJson(const std::string& kind, const std::string& name);
+  std::string VersionKey() const { return m_sFileName + "_Version"; }
+
+  std::shared_ptr<platform::Download> m_request;
+  sqlite3* m_db = nullptr;
+  bool m_isLoading = false;
+  bool m_isChartError = false;
+  std::map<std::string, Bytes> m_loadedBytes;  // by kind + "/" + name, nullptr for a missing asset
+  std::map<std::string, std::shared_ptr<const nlohmann::json>> m_loadedJson;
+  std::map<std::string, engine::AudioClipPtr> m_loadedClips;
+};
