@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Quit.h"
@@ -23,15 +24,13 @@ std::string GroupThousands(const std::string& digits) {
   return out;
 }
 
-bool BackKeyDown() { return false; }
-
 
 }  // namespace
 
 void UtilManager::Awake() { m_isVibe = platform::Prefs::GetInt(kVibeKey, 1) == 1; }
 
 void UtilManager::Update() {
-  if (BackKeyDown()) Press_BackKey();
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Press_BackKey();
 }
 
 void UtilManager::Set_FinalEscape(void_void handler) {
