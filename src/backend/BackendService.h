@@ -1,0 +1,122 @@
+// The game backend's client interface. Every request is a blocking call that returns an answer; Async runs
+// an operation on the client's worker thread and calls the completion there with the operation's answer.
+// Nothing in the game may assume the service is in-process: a networked client implements the same calls.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "backend/BackendResult.h"
+
+namespace backend {
+
+/// One table of a transactional write: an update of an existing row or a put of a new one.
+struct TransactionWrite {
+  enum class Kind { Update, Insert };
+  Kind kind = Kind::Update;
+  std::string table;
+  std::string inDate;  // the row stamp of an update; unused by an insert
+  Param param = Param::object();
+};
+
+/// One table of a transactional read: the owner's row of the table addressed by its stamp.
+struct TransactionRead {
+  std::string table;
+  std::string inDate;
+  std::string ownerInDate;
+};
+
+/// One event of the chat connection, delivered by PollChat on the caller's thread.
+struct ChatEvent {
+  enum class Kind { MemberList, Join, Leave, Online, Offline, ChatLine, Notification, GlobalMessage, Exception };
+  Kind kind = Kind::ChatLine;
+  bool success = true;
+  bool own = false;         // the event concerns this client's own connection
+  std::string channel;      // channel uuid
+  std::string sender;       // nickname of the sender, or the notification's subject
+  std::string message;
+};
+
+class BackendService {
+ public:
+  using Completion = std::function<void(const BackendResult&)>;
+  using Operation = std::function<BackendResult(BackendService&)>;
+
+  virtual ~BackendService() = default;
+
+  // --- Client life ---
+  virtual BackendResult Initialize() = 0;
+  virtual bool IsInitialized() const = 0;
+  /// Runs the operation on the worker thread; the completion runs there too, with its answer.
+  virtual void Async(Operation operation, Completion completion) = 0;
+
+  // --- Server records ---
+  /// "serverStatus": "0" open, "1" and "2" closed with a notice of their own.
+  virtual BackendResult GetServerStatus() = 0;
+  /// "version": the latest client version and its flag, "1.1.10c1".
+  virtual BackendResult GetLatestVersion() = 0;
+  /// "utcTime": the server's current time, ISO 8601 in UTC ("2024-05-01T10:20:30.000Z").
+  virtual BackendResult GetServerTime() = 0;
+
+  // --- Accounts ---
+  /// Signs in with the games sign-in id token; keeps the answer's access and refresh tokens.
+  virtual BackendResult AuthorizeFederation(const std::string& idToken, const std::string& federation,
+                                            const std::string& etc) = 0;
+  virtual BackendResult IsAccessTokenAlive() = 0;
+  virtual BackendResult RefreshTheBackendToken() = 0;
+  virtual void SignOut() = 0;
+  /// "row" with "inDate", "nickname", "federationId".
+  virtual BackendResult GetUserInfo() = 0;
+  /// Success when the nickname is free and valid; "409" when taken, "400" when invalid.
+  virtual BackendResult CheckNicknameDuplication(const std::string& nickname) = 0;
+  virtual BackendResult UpdateNickname(const std::string& nickname) = 0;
+
+  // --- Charts ---
+  /// "rows" of {"chartName", "selectedChartFileId", "old"}.
+  virtual BackendResult GetChartList() = 0;
+  /// The chart file's JSON as its returned value.
+  virtual BackendResult GetChartContents(const std::string& fileId) = 0;
+
+  // --- Player tables ---
+  /// The signed-in player's rows of the table: "rows", each with "inDate" and the stored columns.
+  virtual BackendResult GetMyData(const std::string& table, int limit = 10) = 0;
+  /// Rows of the table owned by the given player, as far as the caller may read them.
+  virtual BackendResult GetDataByOwner(const std::string& table, const std::string& ownerInDate, int limit = 10) = 0;
+  virtual BackendResult Insert(const std::string& table, const Param& param) = 0;
+  /// Merges the named columns into the caller's row; other columns stay.
+  virtual BackendResult Update(const std::string& table, const std::string& inDate, const Param& param) = 0;
+  /// All or nothing: either every write happens or none. "putItem" answers hold the new stamps.
+  virtual BackendResult TransactionWriteV2(const std::vector<TransactionWrite>& writes) = 0;
+  /// "Responses": one row map per read, in order.
+  virtual BackendResult TransactionReadV2(const std::vector<TransactionRead>& reads) = 0;
+  /// A page of a public table with each row's owner nickname: "rows" and "LastEvaluatedKey" ("" at the end).
+  virtual BackendResult GetPublicContents(const std::string& table, int limit = 10, const std::string& startKey = "") = 0;
+
+  // --- Logs and push ---
+  virtual BackendResult InsertLog(const std::string& type, const Param& param) = 0;
+  /// The device's push token text.
+  virtual std::string GetDeviceToken() = 0;
+  virtual BackendResult PutDeviceToken(const std::string& token) = 0;
+  virtual BackendResult DeleteDeviceToken() = 0;
+
+  // --- Post box, notices and events ---
+  /// "fromAdmin": the mails waiting for the player, newest first.
+  virtual BackendResult GetPostList() = 0;
+  virtual BackendResult ReceiveAdminPostItem(const std::string& postInDate) = 0;
+  virtual BackendResult ReceiveAdminPostAll() = 0;
+  /// A page of notices: "rows" and "LastEvaluatedKey".
+  virtual BackendResult GetNoticeList(int limit = 10, const std::string& startKey = "") = 0;
+  virtual BackendResult GetEventList(int limit = 10, const std::string& startKey = "") = 0;
+
+  // --- Chat ---
+  /// "rows" of {"alias", "serverHostName", "serverPort", "uuid", "joinedUserCount", "maxUserCount"}.
+  virtual BackendResult GetChannelList() = 0;
+  virtual BackendResult JoinChannel(const std::string& host, unsigned short port, const std::string& uuid) = 0;
+  virtual BackendResult LeaveChannel() = 0;
+  virtual BackendResult ChatToChannel(const std::string& message) = 0;
+  /// The events since the last poll, in order.
+  virtual std::vector<ChatEvent> PollChat() = 0;
+};
+
+}  // namespace backend

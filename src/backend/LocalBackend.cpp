@@ -1,0 +1,592 @@
+// The embedded backend: connection, schema, chart import, clock, sign-in and tokens, player tables and logs.
+#include "backend/LocalBackend.h"
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "backend/TypedValue.h"
+#include "engine/Log.h"
+#include "platform/GamesSignIn.h"
+
+namespace backend {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+const char* kSchema = R"SQL(
+CREATE TABLE IF NOT EXISTS setting(key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS account(in_date TEXT PRIMARY KEY, federation TEXT NOT NULL, federation_id TEXT NOT NULL,
+  nickname TEXT UNIQUE, block_reason TEXT, block_period TEXT, block_until INTEGER, created TEXT NOT NULL,
+  UNIQUE(federation, federation_id));
+CREATE TABLE IF NOT EXISTS session(access TEXT PRIMARY KEY, refresh TEXT NOT NULL UNIQUE, account TEXT NOT NULL,
+  access_expiry INTEGER NOT NULL, refresh_expiry INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS chart(file_id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, content TEXT NOT NULL,
+  old INTEGER NOT NULL DEFAULT 0, imported TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS row_data(in_date TEXT PRIMARY KEY, tbl TEXT NOT NULL, owner TEXT NOT NULL,
+  data TEXT NOT NULL, updated TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS row_by_owner ON row_data(tbl, owner, in_date);
+CREATE TABLE IF NOT EXISTS log(id INTEGER PRIMARY KEY AUTOINCREMENT, owner TEXT NOT NULL, type TEXT NOT NULL,
+  param TEXT NOT NULL, at TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS push_token(owner TEXT PRIMARY KEY, token TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS post(in_date TEXT PRIMARY KEY, recipient TEXT, item_type TEXT NOT NULL,
+  item_count INTEGER NOT NULL, title TEXT NOT NULL, content TEXT NOT NULL, expiration INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS post_received(post TEXT NOT NULL, account TEXT NOT NULL, PRIMARY KEY(post, account));
+CREATE TABLE IF NOT EXISTS notice(in_date TEXT PRIMARY KEY, title TEXT NOT NULL, content TEXT NOT NULL,
+  posting_date TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS event(in_date TEXT PRIMARY KEY, title TEXT NOT NULL, content TEXT NOT NULL,
+  start_date TEXT NOT NULL, end_date TEXT NOT NULL, end_epoch INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS channel(uuid TEXT PRIMARY KEY, alias TEXT NOT NULL, max_users INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS chat_line(id INTEGER PRIMARY KEY AUTOINCREMENT, channel TEXT, kind TEXT NOT NULL,
+  sender TEXT NOT NULL, message TEXT NOT NULL, at TEXT NOT NULL);
+INSERT OR IGNORE INTO setting(key, value) VALUES ('serverStatus', '0'), ('version', '1.1.10c1');
+INSERT OR IGNORE INTO channel(uuid, alias, max_users) VALUES ('public-1', 'public#Channel 1', 50),
+  ('public-2', 'public#Channel 2', 50);
+)SQL";
+
+long long Epoch(std::chrono::system_clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
+}
+
+std::string RandomToken() {
+  static thread_local std::mt19937_64 rng{std::random_device{}() ^ (uint64_t(std::random_device{}()) << 32)};
+  std::ostringstream out;
+  out << std::hex;
+  for (int i = 0; i < 4; ++i) out << rng();
+  return out.str();
+}
+
+BackendResult NotSignedIn() { return BackendResult::Fail("401", "BadUnauthorizedException", "not signed in"); }
+BackendResult DbError(const Database& db) {
+  return BackendResult::Fail("500", "DatabaseError", "the backend store failed: " + db.LastError());
+}
+}  // namespace
+
+LocalBackend::LocalBackend(LocalBackendOptions options) : options_(std::move(options)) {
+  deviceToken_ = options_.deviceToken.empty() ? "local-push-" + RandomToken().substr(0, 32) : options_.deviceToken;
+}
+
+LocalBackend::~LocalBackend() = default;
+
+std::chrono::system_clock::time_point LocalBackend::Now() const {
+  return std::chrono::system_clock::now() + std::chrono::seconds(offset_.load());
+}
+
+std::string LocalBackend::DatabasePath() const { return (fs::path(options_.dataFolder) / "backend.db").string(); }
+
+std::string LocalBackend::IsoTime(std::chrono::system_clock::time_point t) {
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+  std::time_t secs = static_cast<std::time_t>(ms / 1000);
+  if (ms < 0 && ms % 1000) --secs;
+  std::tm tm{};
+  gmtime_r(&secs, &tm);
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(((ms % 1000) + 1000) % 1000));
+  return buf;
+}
+
+std::optional<std::chrono::system_clock::time_point> LocalBackend::ParseIsoTime(const std::string& text) {
+  int y, mo, d, h = 0, mi = 0, s = 0, ms = 0;
+  int n = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%3d", &y, &mo, &d, &h, &mi, &s, &ms);
+  if (n < 3 || mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
+    return std::nullopt;
+  std::tm tm{};
+  tm.tm_year = y - 1900, tm.tm_mon = mo - 1, tm.tm_mday = d, tm.tm_hour = h, tm.tm_min = mi, tm.tm_sec = s;
+  std::time_t secs = timegm(&tm);
+  return std::chrono::system_clock::from_time_t(secs) + std::chrono::milliseconds(n >= 7 ? ms : 0);
+}
+
+// Every call passes here: the armed fault of its kind, then the body on the worker thread. The body's
+// database errors come back as answers; nothing throws past this point.
+BackendResult LocalBackend::Call(const char* kind, const std::function<BackendResult()>& body) {
+  auto fault = faults_.Take(kind);
+  BackendResult result;
+  worker_.RunAndWait([&] {
+    if (fault && fault->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
+    if (fault && !fault->status.empty() && fault->afterSteps <= 0) {
+      result = FaultInjector::Answer(*fault, kind);
+      return;
+    }
+    if (!db_.IsOpen() && std::string(kind) != "Initialize") {
+      result = BackendResult::Fail("503", "NotInitialized", "the backend client is not initialised");
+      return;
+    }
+    faultSteps_ = fault && !fault->status.empty() ? fault->afterSteps : -1;
+    try {
+      result = body();
+    } catch (const std::exception& e) {
+      result = BackendResult::Fail("500", "InternalError", e.what());
+    }
+    faultSteps_ = -1;
+  });
+  return result;
+}
+
+// A call that needs a live access token: "401" when none is kept or it has expired.
+BackendResult LocalBackend::Authed(const char* kind, const std::function<BackendResult(const std::string&)>& body) {
+  return Call(kind, [&]() -> BackendResult {
+    if (access_.empty()) return NotSignedIn();
+    std::vector<SqlRow> rows;
+    if (!db_.Run("SELECT account, access_expiry FROM session WHERE access = ?", {access_}, &rows)) return DbError(db_);
+    if (rows.empty()) return BackendResult::Fail("401", "BadUnauthorizedException", "the access token is not known");
+    if (rows[0].Int(1) <= Epoch(Now()))
+      return BackendResult::Fail("401", "AccessTokenExpired", "the access token has expired");
+    account_ = rows[0].Text(0);
+    return body(account_);
+  });
+}
+
+void LocalBackend::Async(Operation operation, Completion completion) {
+  worker_.Post([this, operation = std::move(operation), completion = std::move(completion)] {
+    BackendResult result = operation ? operation(*this) : BackendResult::Fail("400", "BadParameter", "no operation");
+    if (completion) completion(result);
+  });
+}
+
+bool LocalBackend::OpenOnWorker(std::string& error) {
+  std::error_code ec;
+  fs::create_directories(options_.dataFolder, ec);
+  if (!db_.Open(DatabasePath()) || !db_.ExecScript(kSchema)) {
+    error = db_.LastError();
+    db_.Close();
+    return false;
+  }
+  ImportCharts();
+  return true;
+}
+
+BackendResult LocalBackend::Initialize() {
+  return Call("Initialize", [&]() -> BackendResult {
+    if (db_.IsOpen()) return BackendResult::Ok();
+    std::string error;
+    if (!OpenOnWorker(error)) return BackendResult::Fail("500", "InitializeFailed", "cannot open backend.db: " + error);
+    initialized_.store(true, std::memory_order_release);
+    return BackendResult::Ok();
+  });
+}
+
+// A chart file whose text differs from the current copy becomes a new file id; the old one is marked old.
+void LocalBackend::ImportCharts() {
+  if (options_.chartFolder.empty()) return;
+  std::error_code ec;
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(options_.chartFolder, ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  if (ec) {
+    engine::Log::Warning("backend: cannot read the chart folder {0}", options_.chartFolder);
+    return;
+  }
+  std::sort(files.begin(), files.end());
+  std::string now = IsoTime(Now());
+  for (const auto& path : files) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string content = text.str();
+    if (json::parse(content, nullptr, false).is_discarded()) {
+      engine::Log::Warning("backend: chart file {0} is not valid JSON; not imported", path.filename().string());
+      continue;
+    }
+    std::string name = path.stem().string();
+    std::vector<SqlRow> rows;
+    db_.Run("SELECT content FROM chart WHERE name = ? AND old = 0", {name}, &rows);
+    if (!rows.empty() && rows[0].Text(0) == content) continue;
+    db_.Begin();
+    bool ok = db_.Run("UPDATE chart SET old = 1 WHERE name = ?", {name}) &&
+              db_.Run("INSERT INTO chart(name, content, imported) VALUES (?, ?, ?)", {name, content, now});
+    if (ok) db_.Commit();
+    else {
+      db_.Rollback();
+      engine::Log::Warning("backend: chart {0} not imported: {1}", name, db_.LastError());
+    }
+  }
+}
+
+BackendResult LocalBackend::GetServerStatus() {
+  return Call("GetServerStatus", [&]() -> BackendResult {
+    std::vector<SqlRow> rows;
+    if (!db_.Run("SELECT value FROM setting WHERE key = 'serverStatus'", {}, &rows)) return DbError(db_);
+    return BackendResult::Ok({{"serverStatus", rows.empty() ? "0" : rows[0].Text(0)}});
+  });
+}
+
+BackendResult LocalBackend::GetLatestVersion() {
+  return Call("GetLatestVersion", [&]() -> BackendResult {
+    std::vector<SqlRow> rows;
+    if (!db_.Run("SELECT value FROM setting WHERE key = 'version'", {}, &rows)) return DbError(db_);
+    return BackendResult::Ok({{"version", rows.empty() ? "1.1.10c1" : rows[0].Text(0)}});
+  });
+}
+
+BackendResult LocalBackend::GetServerTime() {
+  return Call("GetServerTime", [&]() -> BackendResult { return BackendResult::Ok({{"utcTime", IsoTime(Now())}}); });
+}
+
+// Row stamps are creation times with microseconds, kept increasing within the process so that
+// rows list in creation order; the primary key turns a clash between processes into an error.
+std::string LocalBackend::NewStamp() {
+  static std::mutex mutex;
+  static long long last = 0;
+  long long us = std::chrono::duration_cast<std::chrono::microseconds>(Now().time_since_epoch()).count();
+  {
+    std::lock_guard lock(mutex);
+    if (us <= last) us = last + 1;
+    last = us;
+  }
+  std::string base = IsoTime(std::chrono::system_clock::time_point(std::chrono::microseconds(us)));
+  char micro[16];
+  std::snprintf(micro, sizeof micro, "%03d", static_cast<int>(us % 1000));
+  return base.substr(0, base.size() - 1) + micro + "Z";
+}
+
+BackendResult LocalBackend::CheckBlocked(const std::string& account) {
+  std::vector<SqlRow> rows;
+  if (!db_.Run("SELECT block_reason, block_period, block_until FROM account WHERE in_date = ?", {account}, &rows))
+    return DbError(db_);
+  if (rows.empty() || rows[0].IsNull(0)) return BackendResult::Ok();
+  long long until = rows[0].Int(2);
+  if (until > 0 && until <= Epoch(Now())) return BackendResult::Ok();
+  return BackendResult::Fail("403", rows[0].Text(0) + "/" + rows[0].Text(1), "the account is blocked");
+}
+
+BackendResult LocalBackend::StartSession(const std::string& account) {
+  long long now = Epoch(Now());
+  access_ = RandomToken();
+  refresh_ = RandomToken();
+  if (!db_.Run("INSERT INTO session(access, refresh, account, access_expiry, refresh_expiry) VALUES (?, ?, ?, ?, ?)",
+               {access_, refresh_, account, now + options_.accessTokenSeconds, now + options_.refreshTokenSeconds})) {
+    access_.clear(), refresh_.clear();
+    return DbError(db_);
+  }
+  account_ = account;
+  return BackendResult::Ok();
+}
+
+BackendResult LocalBackend::AuthorizeFederation(const std::string& idToken, const std::string& federation,
+                                                const std::string&) {
+  return Call("AuthorizeFederation", [&]() -> BackendResult {
+    if (federation != options_.federation)
+      return BackendResult::Fail("400", "UndefinedParameterException", "unknown federation kind");
+    auto claims = platform::GamesSignIn::VerifyIdToken(idToken, options_.signInKey);
+    if (!claims) return BackendResult::Fail("401", "BadUnauthorizedException", "the id token is not valid");
+    std::vector<SqlRow> rows;
+    if (!db_.Run("SELECT in_date FROM account WHERE federation = ? AND federation_id = ?", {federation, claims->userId},
+                 &rows))
+      return DbError(db_);
+    bool isNew = rows.empty();
+    std::string account = isNew ? NewStamp() : rows[0].Text(0);
+    if (isNew && !db_.Run("INSERT INTO account(in_date, federation, federation_id, created) VALUES (?, ?, ?, ?)",
+                          {account, federation, claims->userId, IsoTime(Now())}))
+      return DbError(db_);
+    BackendResult blocked = CheckBlocked(account);
+    if (!blocked.isSuccess) return blocked;
+    BackendResult session = StartSession(account);
+    if (!session.isSuccess) return session;
+    return BackendResult::Ok({{"inDate", account}, {"isNewUser", isNew}}, isNew ? "201" : "200");
+  });
+}
+
+BackendResult LocalBackend::IsAccessTokenAlive() {
+  return Authed("IsAccessTokenAlive", [&](const std::string&) { return BackendResult::Ok(); });
+}
+
+BackendResult LocalBackend::RefreshTheBackendToken() {
+  return Call("RefreshTheBackendToken", [&]() -> BackendResult {
+    if (refresh_.empty()) return NotSignedIn();
+    std::vector<SqlRow> rows;
+    if (!db_.Run("SELECT account, refresh_expiry FROM session WHERE refresh = ?", {refresh_}, &rows))
+      return DbError(db_);
+    if (rows.empty() || rows[0].Int(1) <= Epoch(Now()))
+      return BackendResult::Fail("401", "RefreshTokenExpired", "the refresh token is no longer valid; sign in again");
+    std::string account = rows[0].Text(0);
+    BackendResult blocked = CheckBlocked(account);
+    if (!blocked.isSuccess) return blocked;
+    db_.Run("DELETE FROM session WHERE refresh = ?", {refresh_});
+    return StartSession(account);
+  });
+}
+
+void LocalBackend::SignOut() {
+  Call("SignOut", [&]() -> BackendResult {
+    if (!access_.empty()) db_.Run("DELETE FROM session WHERE access = ?", {access_});
+    access_.clear(), refresh_.clear(), account_.clear();
+    return BackendResult::Ok();
+  });
+}
+
+std::string LocalBackend::Nickname(const std::string& account) {
+  std::vector<SqlRow> rows;
+  db_.Run("SELECT nickname FROM account WHERE in_date = ?", {account}, &rows);
+  return rows.empty() ? "" : rows[0].Text(0);
+}
+
+BackendResult LocalBackend::GetUserInfo() {
+  return Authed("GetUserInfo", [&](const std::string& me) -> BackendResult {
+    std::vector<SqlRow> rows;
+    if (!db_.Run("SELECT nickname, federation_id FROM account WHERE in_date = ?", {me}, &rows)) return DbError(db_);
+    if (rows.empty()) return BackendResult::Fail("404", "NotFoundException", "no account");
+    json row = {{"inDate", me}, {"federationId", rows[0].Text(1)}};
+    row["nickname"] = rows[0].IsNull(0) ? json() : json(rows[0].Text(0));
+    return BackendResult::Ok({{"row", row}});
+  });
+}
+
+bool LocalBackend::IsValidNickname(const std::string& name) {
+  if (name.empty() || name.front() == ' ' || name.back() == ' ') return false;
+  int chars = 0;
+  for (size_t i = 0; i < name.size();) {
+    unsigned char c = static_cast<unsigned char>(name[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > name.size()) return false;
+    uint32_t cp = len == 1 ? c : c & (0xff >> (len + 1));
+    for (int k = 1; k < len; ++k) {
+      unsigned char cc = static_cast<unsigned char>(name[i + k]);
+      if ((cc >> 6) != 2) return false;
+      cp = (cp << 6) | (cc & 0x3f);
+    }
+    if (cp < 0x20 || (cp >= 0x7f && cp < 0xa0) || cp == 0x2028 || cp == 0x2029 || (cp >= 0xd800 && cp < 0xe000))
+      return false;
+    i += len;
+    ++chars;
+  }
+  return chars <= 20;
+}
+
+BackendResult LocalBackend::CheckNicknameDuplication(const std::string& nickname) {
+  return Authed("CheckNicknameDuplication", [&](const std::string&) -> BackendResult {
+    if (!IsValidNickname(nickname))
+      return BackendResult::Fail("400", "UndefinedParameterException", "the nickname is not allowed");
+    std::vector<SqlRow> rows;
+    if (!db_.Run("SELECT 1 FROM account WHERE nickname = ?", {nickname}, &rows)) return DbError(db_);
+    if (!rows.empty()) return BackendResult::Fail("409", "DuplicatedParameterException", "the nickname is taken");
+    return BackendResult::Ok(json::object(), "204");
+  });
+}
+
+BackendResult LocalBackend::UpdateNickname(const std::string& nickname) {
+  return Authed("UpdateNickname", [&](const std::string& me) -> BackendResult {
+    if (!IsValidNickname(nickname))
+      return BackendResult::Fail("400", "UndefinedParameterException", "the nickname is not allowed");
+    std::vector<SqlRow> rows;
+    if (!db_.Run("SELECT in_date FROM account WHERE nickname = ?", {nickname}, &rows)) return DbError(db_);
+    if (!rows.empty() && rows[0].Text(0) != me)
+      return BackendResult::Fail("409", "DuplicatedParameterException", "the nickname is taken");
+    if (!db_.Run("UPDATE account SET nickname = ? WHERE in_date = ?", {nickname, me})) {
+      // Two clients may race for one name: the unique index decides.
+      return BackendResult::Fail("409", "DuplicatedParameterException", "the nickname is taken");
+    }
+    return BackendResult::Ok(json::object(), "204");
+  });
+}
+
+BackendResult LocalBackend::GetChartList() {
+  return Authed("GetChartList", [&](const std::string&) -> BackendResult {
+    std::vector<SqlRow> rows;
+    if (!db_.Run("SELECT name, file_id, old FROM chart ORDER BY name, file_id", {}, &rows)) return DbError(db_);
+    json list = json::array();
+    for (const auto& r : rows)
+      list.push_back({{"chartName", TypedText(r.Text(0))},
+                      {"selectedChartFileId", {{"N", r.Text(1)}}},
+                      {"old", TypedText(r.Int(2) ? "y" : "n")}});
+    return BackendResult::Ok({{"rows", list}});
+  });
+}
+
+BackendResult LocalBackend::GetChartContents(const std::string& fileId) {
+  return Authed("GetChartContents", [&](const std::string&) -> BackendResult {
+    std::vector<SqlRow> rows;
+    if (!db_.Run("SELECT content FROM chart WHERE file_id = ?", {fileId}, &rows)) return DbError(db_);
+    if (rows.empty()) return BackendResult::Fail("404", "NotFoundException", "no chart file " + fileId);
+    json value = json::parse(rows[0].Text(0), nullptr, false);
+    if (value.is_discarded()) return BackendResult::Fail("500", "DatabaseError", "the stored chart is not JSON");
+    return BackendResult::Ok(value);
+  });
+}
+
+// --- Player tables -------------------------------------------------------------------------------
+
+bool LocalBackend::Readable(const std::string& table, const std::string& owner, const std::string& me) const {
+  return owner == me || options_.publicTables.count(table) > 0;
+}
+
+json LocalBackend::RowJson(const SqlRow& row) {
+  json out = json::parse(row.Text(2), nullptr, false);
+  if (!out.is_object()) out = json::object();
+  out["inDate"] = TypedText(row.Text(0));
+  out["owner_inDate"] = TypedText(row.Text(1));
+  return out;
+}
+
+BackendResult LocalBackend::GetMyData(const std::string& table, int limit) {
+  return Authed("GetMyData", [&](const std::string& me) -> BackendResult {
+    std::vector<SqlRow> rows;
+    if (!db_.Run("SELECT in_date, owner, data FROM row_data WHERE tbl = ? AND owner = ? ORDER BY in_date LIMIT ?",
+                 {table, me, int64_t(limit > 0 ? limit : 10)}, &rows))
+      return DbError(db_);
+    json list = json::array();
+    for (const auto& r : rows) list.push_back(RowJson(r));
+    return BackendResult::Ok({{"rows", list}});
+  });
+}
+
+BackendResult LocalBackend::GetDataByOwner(const std::string& table, const std::string& owner, int limit) {
+  return Authed("GetDataByOwner", [&](const std::string& me) -> BackendResult {
+    if (!Readable(table, owner, me))
+      return BackendResult::Fail("403", "ForbiddenException", "the rows of another player are not readable");
+    std::vector<SqlRow> rows;
+    if (!db_.Run("SELECT in_date, owner, data FROM row_data WHERE tbl = ? AND owner = ? ORDER BY in_date LIMIT ?",
+                 {table, owner, int64_t(limit > 0 ? limit : 10)}, &rows))
+      return DbError(db_);
+    json list = json::array();
+    for (const auto& r : rows) list.push_back(RowJson(r));
+    return BackendResult::Ok({{"rows", list}});
+  });
+}
+
+BackendResult LocalBackend::InsertRow(const std::string& me, const std::string& table, const Param& param) {
+  if (table.empty()) return BackendResult::Fail("400", "BadParameterException", "no table name");
+  if (!param.is_object()) return BackendResult::Fail("400", "BadParameterException", "the parameters are not a map");
+  json data = json::object();
+  for (const auto& [key, value] : param.items()) data[key] = ToTyped(value);
+  std::string stamp = NewStamp();
+  if (!db_.Run("INSERT INTO row_data(in_date, tbl, owner, data, updated) VALUES (?, ?, ?, ?, ?)",
+               {stamp, table, me, data.dump(), IsoTime(Now())}))
+    return DbError(db_);
+  return BackendResult::Ok({{"inDate", stamp}}, "201");
+}
+
+BackendResult LocalBackend::UpdateRow(const std::string& me, const std::string& table, const std::string& inDate,
+                                      const Param& param) {
+  if (!param.is_object()) return BackendResult::Fail("400", "BadParameterException", "the parameters are not a map");
+  std::vector<SqlRow> rows;
+  if (!db_.Run("SELECT data FROM row_data WHERE in_date = ? AND tbl = ? AND owner = ?", {inDate, table, me}, &rows))
+    return DbError(db_);
+  // Another player's row answers like a missing one, so its stamp tells nothing.
+  if (rows.empty()) return BackendResult::Fail("404", "NotFoundException", "no row " + inDate + " of yours in " + table);
+  json data = json::parse(rows[0].Text(0), nullptr, false);
+  if (!data.is_object()) data = json::object();
+  for (const auto& [key, value] : param.items()) data[key] = ToTyped(value);
+  if (!db_.Run("UPDATE row_data SET data = ?, updated = ? WHERE in_date = ?", {data.dump(), IsoTime(Now()), inDate}))
+    return DbError(db_);
+  return BackendResult::Ok(json::object(), "204");
+}
+
+BackendResult LocalBackend::Insert(const std::string& table, const Param& param) {
+  return Authed("Insert", [&](const std::string& me) { return InsertRow(me, table, param); });
+}
+
+BackendResult LocalBackend::Update(const std::string& table, const std::string& inDate, const Param& param) {
+  return Authed("Update", [&](const std::string& me) { return UpdateRow(me, table, inDate, param); });
+}
+
+BackendResult LocalBackend::TransactionWriteV2(const std::vector<TransactionWrite>& writes) {
+  return Authed("TransactionWriteV2", [&](const std::string& me) -> BackendResult {
+    if (writes.empty()) return BackendResult::Fail("400", "BadParameterException", "no writes");
+    if (!db_.Begin()) return DbError(db_);
+    json answers = json::array();
+    for (size_t i = 0; i < writes.size(); ++i) {
+      const TransactionWrite& w = writes[i];
+      BackendResult step;
+      if (faultSteps_ >= 0 && static_cast<int>(i) >= faultSteps_)
+        step = BackendResult::Fail("500", "InjectedFault", "injected failure in the middle of a transaction");
+      else if (w.kind == TransactionWrite::Kind::Insert) step = InsertRow(me, w.table, w.param);
+      else step = UpdateRow(me, w.table, w.inDate, w.param);
+      if (!step.isSuccess) {
+        db_.Rollback();
+        step.message = "transaction rolled back at write " + std::to_string(i) + ": " + step.message;
+        return step;
+      }
+      answers.push_back(w.kind == TransactionWrite::Kind::Insert ? json{{"putItem", step.returnValue}}
+                                                                 : json{{"updateItem", w.inDate}});
+    }
+    if (!db_.Commit()) {
+      BackendResult failed = DbError(db_);
+      db_.Rollback();
+      return failed;
+    }
+    return BackendResult::Ok({{"Responses", answers}});
+  });
+}
+
+BackendResult LocalBackend::TransactionReadV2(const std::vector<TransactionRead>& reads) {
+  return Authed("TransactionReadV2", [&](const std::string& me) -> BackendResult {
+    json responses = json::array();
+    for (const auto& r : reads) {
+      if (!Readable(r.table, r.ownerInDate, me))
+        return BackendResult::Fail("403", "ForbiddenException", "the rows of another player are not readable");
+      std::vector<SqlRow> rows;
+      if (!db_.Run("SELECT in_date, owner, data FROM row_data WHERE in_date = ? AND tbl = ? AND owner = ?",
+                   {r.inDate, r.table, r.ownerInDate}, &rows))
+        return DbError(db_);
+      if (rows.empty()) return BackendResult::Fail("404", "NotFoundException", "no row " + r.inDate + " in " + r.table);
+      responses.push_back(RowJson(rows[0]));
+    }
+    return BackendResult::Ok({{"Responses", responses}});
+  });
+}
+
+BackendResult LocalBackend::Page(const char* sql, const std::vector<SqlValue>& args, int limit,
+                                 const std::function<json(const SqlRow&)>& toRow) {
+  std::vector<SqlRow> rows;
+  if (!db_.Run(sql, args, &rows)) return DbError(db_);
+  json list = json::array();
+  std::string lastKey;
+  for (size_t i = 0; i < rows.size() && static_cast<int>(i) < limit; ++i) list.push_back(toRow(rows[i]));
+  if (static_cast<int>(rows.size()) > limit && limit > 0) lastKey = rows[limit - 1].Text(0);
+  return BackendResult::Ok({{"rows", list}, {"LastEvaluatedKey", lastKey}});
+}
+
+BackendResult LocalBackend::GetPublicContents(const std::string& table, int limit, const std::string& startKey) {
+  return Authed("GetPublicContents", [&](const std::string&) -> BackendResult {
+    if (!options_.publicTables.count(table))
+      return BackendResult::Fail("403", "ForbiddenException", "the table is not public");
+    int n = limit > 0 ? limit : 10;
+    // One row more than the page tells whether a next page exists.
+    return Page(
+        "SELECT r.in_date, r.owner, r.data, a.nickname FROM row_data r LEFT JOIN account a ON a.in_date = r.owner "
+        "WHERE r.tbl = ? AND r.in_date > ? ORDER BY r.in_date LIMIT ?",
+        {table, startKey, int64_t(n + 1)}, n, [&](const SqlRow& r) {
+          json row = RowJson(r);
+          row["nickname"] = TypedText(r.Text(3));
+          return row;
+        });
+  });
+}
+
+// --- Logs and push ---------------------------------------------------------------------------------
+
+BackendResult LocalBackend::InsertLog(const std::string& type, const Param& param) {
+  return Authed("InsertLog", [&](const std::string& me) -> BackendResult {
+    if (!db_.Run("INSERT INTO log(owner, type, param, at) VALUES (?, ?, ?, ?)",
+                 {me, type, param.is_null() ? "{}" : param.dump(), IsoTime(Now())}))
+      return DbError(db_);
+    return BackendResult::Ok(json::object(), "204");
+  });
+}
+
+std::string LocalBackend::GetDeviceToken() { return deviceToken_; }
+
+BackendResult LocalBackend::PutDeviceToken(const std::string& token) {
+  return Authed("PutDeviceToken", [&](const std::string& me) -> BackendResult {
+    if (token.empty()) return BackendResult::Fail("400", "BadParameterException", "no push token");
+    if (!db_.Run("INSERT INTO push_token(owner, token) VALUES (?, ?) ON CONFLICT(owner) DO UPDATE SET token = excluded.token",
+                 {me, token}))
+      return DbError(db_);
+    return BackendResult::Ok(json::object(), "204");
+  });
+}
+
+BackendResult LocalBackend::DeleteDeviceToken() {
+  return Authed("DeleteDeviceToken", [&](const std::string& me) -> BackendResult {
+    if (!db_.Run("DELETE FROM push_token WHERE owner = ?", {me})) return DbError(db_);
+    return BackendResult::Ok(json::object(), "204");
+  });
+}
+
+}  // namespace backend

@@ -1,0 +1,144 @@
+// The embedded game backend: BackendService on an SQLite file "backend.db" in the data folder (WAL,
+// prepared statements). One worker thread owns the connection; blocking calls wait for it, asynchronous
+// calls run and complete on it. Several clients may share one file; chat membership is per process.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "backend/BackendService.h"
+#include "backend/Database.h"
+#include "backend/FaultInjector.h"
+#include "backend/Worker.h"
+
+namespace backend {
+
+struct LocalBackendOptions {
+  std::string dataFolder;                   // backend.db lives here (created when missing)
+  std::string chartFolder;                  // charts imported from NAME.json files; "" imports none
+  std::string signInKey;                    // checks the games sign-in's id tokens
+  std::string federation = "local-games";   // the only federation kind this backend accepts
+  int accessTokenSeconds = 3600;
+  int refreshTokenSeconds = 30 * 24 * 3600;
+  std::set<std::string> publicTables = {"content"};
+  std::string deviceToken;                  // this device's push token; "" makes one per client
+};
+
+class LocalBackend : public BackendService {
+ public:
+  explicit LocalBackend(LocalBackendOptions options);
+  ~LocalBackend() override;
+
+  FaultInjector& Faults() { return faults_; }
+  /// Seconds added to this client's server clock (token expiry, "utcTime", dates), for tests.
+  void SetTimeOffset(std::chrono::seconds offset) { offset_.store(offset.count()); }
+  std::chrono::system_clock::time_point Now() const;
+  /// Path of the database file.
+  std::string DatabasePath() const;
+
+  // BackendService
+  BackendResult Initialize() override;
+  bool IsInitialized() const override { return initialized_.load(std::memory_order_acquire); }
+  void Async(Operation operation, Completion completion) override;
+  BackendResult GetServerStatus() override;
+  BackendResult GetLatestVersion() override;
+  BackendResult GetServerTime() override;
+  BackendResult AuthorizeFederation(const std::string& idToken, const std::string& federation,
+                                    const std::string& etc) override;
+  BackendResult IsAccessTokenAlive() override;
+  BackendResult RefreshTheBackendToken() override;
+  void SignOut() override;
+  BackendResult GetUserInfo() override;
+  BackendResult CheckNicknameDuplication(const std::string& nickname) override;
+  BackendResult UpdateNickname(const std::string& nickname) override;
+  BackendResult GetChartList() override;
+  BackendResult GetChartContents(const std::string& fileId) override;
+  BackendResult GetMyData(const std::string& table, int limit) override;
+  BackendResult GetDataByOwner(const std::string& table, const std::string& ownerInDate, int limit) override;
+  BackendResult Insert(const std::string& table, const Param& param) override;
+  BackendResult Update(const std::string& table, const std::string& inDate, const Param& param) override;
+  BackendResult TransactionWriteV2(const std::vector<TransactionWrite>& writes) override;
+  BackendResult TransactionReadV2(const std::vector<TransactionRead>& reads) override;
+  BackendResult GetPublicContents(const std::string& table, int limit, const std::string& startKey) override;
+  BackendResult InsertLog(const std::string& type, const Param& param) override;
+  std::string GetDeviceToken() override;
+  BackendResult PutDeviceToken(const std::string& token) override;
+  BackendResult DeleteDeviceToken() override;
+  BackendResult GetPostList() override;
+  BackendResult ReceiveAdminPostItem(const std::string& postInDate) override;
+  BackendResult ReceiveAdminPostAll() override;
+  BackendResult GetNoticeList(int limit, const std::string& startKey) override;
+  BackendResult GetEventList(int limit, const std::string& startKey) override;
+  BackendResult GetChannelList() override;
+  BackendResult JoinChannel(const std::string& host, unsigned short port, const std::string& uuid) override;
+  BackendResult LeaveChannel() override;
+  BackendResult ChatToChannel(const std::string& message) override;
+  std::vector<ChatEvent> PollChat() override;
+
+  // Operator tools (the admin command); they need no sign-in.
+  /// A mail to one player (by nickname) or, with an empty nickname, to every player.
+  BackendResult AdminPostMail(const std::string& nickname, const std::string& itemType, long long itemCount,
+                              const std::string& title, const std::string& content, int expireDays);
+  BackendResult AdminPostNotice(const std::string& title, const std::string& content);
+  /// Dates as "YYYY-MM-DDTHH:MM:SSZ"; an empty start is now.
+  BackendResult AdminPostEvent(const std::string& title, const std::string& content, const std::string& startDate,
+                               const std::string& endDate);
+  /// Blocks the account for the seconds given (0 or less: for good); the period text is shown to the player.
+  BackendResult AdminBlockAccount(const std::string& nickname, const std::string& reason, const std::string& period,
+                                  long long seconds);
+  BackendResult AdminUnblockAccount(const std::string& nickname);
+  BackendResult AdminSetSetting(const std::string& key, const std::string& value);
+  /// A line to every channel from the operator, seen as a notification.
+  BackendResult AdminNotify(const std::string& subject, const std::string& message);
+
+  /// Checks a nickname's form: 1 to 20 characters of valid UTF-8, no control characters, no outer spaces.
+  static bool IsValidNickname(const std::string& nickname);
+  /// ISO 8601 UTC with milliseconds, the form of every date this backend writes.
+  static std::string IsoTime(std::chrono::system_clock::time_point t);
+  static std::optional<std::chrono::system_clock::time_point> ParseIsoTime(const std::string& text);
+
+ private:
+  BackendResult Call(const char* kind, const std::function<BackendResult()>& body);
+  /// A call that needs a live access token; the body gets the caller's account stamp.
+  BackendResult Authed(const char* kind, const std::function<BackendResult(const std::string&)>& body);
+
+  bool OpenOnWorker(std::string& error);
+  void ImportCharts();
+  std::string NewStamp();
+  std::string Nickname(const std::string& account);
+  BackendResult StartSession(const std::string& account);
+  BackendResult CheckBlocked(const std::string& account);
+  bool Readable(const std::string& table, const std::string& owner, const std::string& me) const;
+  BackendResult UpdateRow(const std::string& me, const std::string& table, const std::string& inDate,
+                          const Param& param);
+  BackendResult InsertRow(const std::string& me, const std::string& table, const Param& param);
+  nlohmann::json RowJson(const SqlRow& row);  // columns: in_date, owner, data
+  BackendResult Page(const char* sql, const std::vector<SqlValue>& args, int limit,
+                     const std::function<nlohmann::json(const SqlRow&)>& toRow);
+  void PushChatEvent(ChatEvent event);
+
+  LocalBackendOptions options_;
+  FaultInjector faults_;
+  std::atomic<long long> offset_{0};
+  std::atomic<bool> initialized_{false};
+  std::string deviceToken_;
+
+  // Owned by the worker thread.
+  Database db_;
+  std::string access_, refresh_, account_;
+  std::string channel_;
+  long long lastLine_ = 0;
+  int faultSteps_ = -1;  // steps allowed before an injected mid-call failure, -1 none
+
+  std::mutex chatMutex_;
+  std::deque<ChatEvent> chatEvents_;
+
+  Worker worker_;  // last: joined first, while the rest still lives
+};
+
+}  // namespace backend

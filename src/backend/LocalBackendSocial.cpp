@@ -1,0 +1,336 @@
+// The embedded backend's post box, notices, events, chat channels and operator tools.
+#include <map>
+
+#include "backend/LocalBackend.h"
+#include "backend/TypedValue.h"
+
+namespace backend {
+
+using nlohmann::json;
+
+namespace {
+long long Epoch(std::chrono::system_clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
+}
+BackendResult DbError(const Database& db) {
+  return BackendResult::Fail("500", "DatabaseError", "the backend store failed: " + db.LastError());
+}
+
+// Channel membership of this process: clients of one machine share it through the database path.
+struct Membership {
+  std::mutex mutex;
+  std::map<std::string, int> joined;  // database path + channel uuid -> clients joined
+};
+Membership& Members() {
+  static Membership m;
+  return m;
+}
+int JoinedCount(const std::string& key) {
+  std::lock_guard lock(Members().mutex);
+  auto it = Members().joined.find(key);
+  return it == Members().joined.end() ? 0 : it->second;
+}
+void AddMember(const std::string& key, int delta) {
+  std::lock_guard lock(Members().mutex);
+  int& n = Members().joined[key];
+  n += delta;
+  if (n <= 0) Members().joined.erase(key);
+}
+
+const char* kVisiblePosts =
+    "SELECT p.in_date, p.item_type, p.item_count, p.title, p.content, p.expiration FROM post p "
+    "WHERE (p.recipient IS NULL OR p.recipient = ?) AND p.expiration > ? "
+    "AND NOT EXISTS (SELECT 1 FROM post_received r WHERE r.post = p.in_date AND r.account = ?) "
+    "ORDER BY p.in_date DESC";
+
+json PostJson(const SqlRow& r) {
+  return {{"inDate", TypedText(r.Text(0))},
+          {"item", {{"M", {{"Type", TypedText(r.Text(1))}}}}},
+          {"itemCount", {{"N", r.Text(2)}}},
+          {"title", TypedText(r.Text(3))},
+          {"content", TypedText(r.Text(4))},
+          {"expirationDate",
+           TypedText(LocalBackend::IsoTime(std::chrono::system_clock::time_point(std::chrono::seconds(r.Int(5)))))}};
+}
+}  // namespace
+
+// --- Post box --------------------------------------------------------------------------------------
+
+BackendResult LocalBackend::GetPostList() {
+  return Authed("GetPostList", [&](const std::string& me) -> BackendResult {
+    std::vector<SqlRow> rows;
+    if (!db_.Run(kVisiblePosts, {me, int64_t(Epoch(Now())), me}, &rows)) return DbError(db_);
+    json mails = json::array();
+    for (const auto& r : rows) mails.push_back(PostJson(r));
+    return BackendResult::Ok({{"fromAdmin", mails}});
+  });
+}
+
+BackendResult LocalBackend::ReceiveAdminPostItem(const std::string& postInDate) {
+  return Authed("ReceiveAdminPostItem", [&](const std::string& me) -> BackendResult {
+    std::vector<SqlRow> rows;
+    if (!db_.Run(kVisiblePosts, {me, int64_t(Epoch(Now())), me}, &rows)) return DbError(db_);
+    for (const auto& r : rows) {
+      if (r.Text(0) != postInDate) continue;
+      if (!db_.Run("INSERT OR IGNORE INTO post_received(post, account) VALUES (?, ?)", {postInDate, me}))
+        return DbError(db_);
+      if (db_.Changes() == 0) break;  // received by a concurrent call of this player
+      return BackendResult::Ok({{"postItems", json::array({PostJson(r)})}});
+    }
+    return BackendResult::Fail("404", "NotFoundException", "no such mail waiting");
+  });
+}
+
+BackendResult LocalBackend::ReceiveAdminPostAll() {
+  return Authed("ReceiveAdminPostAll", [&](const std::string& me) -> BackendResult {
+    if (!db_.Begin()) return DbError(db_);
+    std::vector<SqlRow> rows;
+    if (!db_.Run(kVisiblePosts, {me, int64_t(Epoch(Now())), me}, &rows)) {
+      BackendResult failed = DbError(db_);
+      db_.Rollback();
+      return failed;
+    }
+    json items = json::array();
+    for (const auto& r : rows) {
+      if (!db_.Run("INSERT OR IGNORE INTO post_received(post, account) VALUES (?, ?)", {r.Text(0), me})) {
+        BackendResult failed = DbError(db_);
+        db_.Rollback();
+        return failed;
+      }
+      items.push_back(PostJson(r));
+    }
+    if (!db_.Commit()) {
+      BackendResult failed = DbError(db_);
+      db_.Rollback();
+      return failed;
+    }
+    if (items.empty()) return BackendResult::Fail("404", "NotFoundException", "no mail waiting");
+    return BackendResult::Ok({{"postItems", items}});
+  });
+}
+
+// --- Notices and events (newest first; the page key is the last row's stamp) ----------------------
+
+BackendResult LocalBackend::GetNoticeList(int limit, const std::string& startKey) {
+  return Authed("GetNoticeList", [&](const std::string&) -> BackendResult {
+    int n = limit > 0 ? limit : 10;
+    return Page(
+        "SELECT in_date, title, content, posting_date FROM notice WHERE (? = '' OR in_date < ?) "
+        "ORDER BY in_date DESC LIMIT ?",
+        {startKey, startKey, int64_t(n + 1)}, n, [](const SqlRow& r) {
+          return json{{"inDate", TypedText(r.Text(0))},
+                      {"title", TypedText(r.Text(1))},
+                      {"content", TypedText(r.Text(2))},
+                      {"postingDate", TypedText(r.Text(3))}};
+        });
+  });
+}
+
+BackendResult LocalBackend::GetEventList(int limit, const std::string& startKey) {
+  return Authed("GetEventList", [&](const std::string&) -> BackendResult {
+    int n = limit > 0 ? limit : 10;
+    return Page(
+        "SELECT in_date, title, content, start_date, end_date FROM event WHERE (? = '' OR in_date < ?) "
+        "AND end_epoch > ? ORDER BY in_date DESC LIMIT ?",
+        {startKey, startKey, int64_t(Epoch(Now())), int64_t(n + 1)}, n, [](const SqlRow& r) {
+          return json{{"inDate", TypedText(r.Text(0))},
+                      {"title", TypedText(r.Text(1))},
+                      {"content", TypedText(r.Text(2))},
+                      {"startDate", TypedText(r.Text(3))},
+                      {"endDate", TypedText(r.Text(4))}};
+        });
+  });
+}
+
+// --- Chat: lines are rows of the shared file, so every client of it sees them at its next poll ------
+
+void LocalBackend::PushChatEvent(ChatEvent event) {
+  std::lock_guard lock(chatMutex_);
+  chatEvents_.push_back(std::move(event));
+}
+
+BackendResult LocalBackend::GetChannelList() {
+  return Authed("GetChannelList", [&](const std::string&) -> BackendResult {
+    std::vector<SqlRow> rows;
+    if (!db_.Run("SELECT uuid, alias, max_users FROM channel ORDER BY uuid", {}, &rows)) return DbError(db_);
+    json list = json::array();
+    for (const auto& r : rows)
+      list.push_back({{"alias", r.Text(1)},
+                      {"serverHostName", "localhost"},
+                      {"serverPort", "0"},
+                      {"uuid", r.Text(0)},
+                      {"joinedUserCount", JoinedCount(DatabasePath() + "#" + r.Text(0))},
+                      {"maxUserCount", r.Int(2)}});
+    return BackendResult::Ok({{"rows", list}});
+  });
+}
+
+BackendResult LocalBackend::JoinChannel(const std::string&, unsigned short, const std::string& uuid) {
+  BackendResult result = Authed("JoinChannel", [&](const std::string& me) -> BackendResult {
+    std::vector<SqlRow> rows;
+    if (!db_.Run("SELECT max_users FROM channel WHERE uuid = ?", {uuid}, &rows)) return DbError(db_);
+    if (rows.empty()) return BackendResult::Fail("404", "NotFoundException", "no such channel");
+    std::string key = DatabasePath() + "#" + uuid;
+    if (channel_ != uuid && JoinedCount(key) >= rows[0].Int(0))
+      return BackendResult::Fail("429", "ChannelFull", "the channel is full");
+    if (!channel_.empty() && channel_ != uuid) AddMember(DatabasePath() + "#" + channel_, -1);
+    if (channel_ != uuid) AddMember(key, +1);
+    channel_ = uuid;
+    std::vector<SqlRow> last;
+    db_.Run("SELECT COALESCE(MAX(id), 0) FROM chat_line", {}, &last);
+    lastLine_ = last.empty() ? 0 : last[0].Int(0);
+    PushChatEvent({ChatEvent::Kind::Join, true, true, uuid, Nickname(me), ""});
+    return BackendResult::Ok({{"channel", uuid}});
+  });
+  PushChatEvent({ChatEvent::Kind::MemberList, result.isSuccess, true, uuid, "", result.message});
+  return result;
+}
+
+BackendResult LocalBackend::LeaveChannel() {
+  return Call("LeaveChannel", [&]() -> BackendResult {
+    if (channel_.empty()) return BackendResult::Ok();
+    AddMember(DatabasePath() + "#" + channel_, -1);
+    PushChatEvent({ChatEvent::Kind::Leave, true, true, channel_, "", ""});
+    channel_.clear();
+    return BackendResult::Ok();
+  });
+}
+
+BackendResult LocalBackend::ChatToChannel(const std::string& message) {
+  return Authed("ChatToChannel", [&](const std::string& me) -> BackendResult {
+    if (channel_.empty()) return BackendResult::Fail("400", "NotJoined", "no channel joined");
+    if (message.empty() || message.size() > 1000)
+      return BackendResult::Fail("400", "BadParameterException", "the line is empty or too long");
+    if (!db_.Run("INSERT INTO chat_line(channel, kind, sender, message, at) VALUES (?, 'chat', ?, ?, ?)",
+                 {channel_, Nickname(me), message, IsoTime(Now())}))
+      return DbError(db_);
+    return BackendResult::Ok(json::object(), "204");
+  });
+}
+
+std::vector<ChatEvent> LocalBackend::PollChat() {
+  Call("PollChat", [&]() -> BackendResult {
+    if (channel_.empty()) return BackendResult::Ok();
+    std::vector<SqlRow> rows;
+    if (!db_.Run("SELECT id, kind, sender, message, channel FROM chat_line WHERE id > ? AND "
+                 "(channel = ? OR channel IS NULL) ORDER BY id",
+                 {int64_t(lastLine_), channel_}, &rows))
+      return DbError(db_);
+    std::string myName = account_.empty() ? "" : Nickname(account_);
+    for (const auto& r : rows) {
+      lastLine_ = r.Int(0);
+      ChatEvent e;
+      std::string kind = r.Text(1);
+      e.kind = kind == "notification" ? ChatEvent::Kind::Notification
+               : kind == "global"     ? ChatEvent::Kind::GlobalMessage
+                                      : ChatEvent::Kind::ChatLine;
+      e.sender = r.Text(2);
+      e.message = r.Text(3);
+      e.channel = r.IsNull(4) ? channel_ : r.Text(4);
+      e.own = !myName.empty() && e.sender == myName;
+      PushChatEvent(std::move(e));
+    }
+    return BackendResult::Ok();
+  });
+  std::lock_guard lock(chatMutex_);
+  std::vector<ChatEvent> out(chatEvents_.begin(), chatEvents_.end());
+  chatEvents_.clear();
+  return out;
+}
+
+// --- Operator tools --------------------------------------------------------------------------------
+
+BackendResult LocalBackend::AdminPostMail(const std::string& nickname, const std::string& itemType,
+                                          long long itemCount, const std::string& title, const std::string& content,
+                                          int expireDays) {
+  return Call("AdminPostMail", [&]() -> BackendResult {
+    SqlValue recipient = nullptr;
+    if (!nickname.empty()) {
+      std::vector<SqlRow> rows;
+      if (!db_.Run("SELECT in_date FROM account WHERE nickname = ?", {nickname}, &rows)) return DbError(db_);
+      if (rows.empty()) return BackendResult::Fail("404", "NotFoundException", "no player named " + nickname);
+      recipient = rows[0].Text(0);
+    }
+    if (itemCount <= 0 || expireDays <= 0)
+      return BackendResult::Fail("400", "BadParameterException", "the amount and the days must be positive");
+    std::string stamp = NewStamp();
+    if (!db_.Run("INSERT INTO post(in_date, recipient, item_type, item_count, title, content, expiration) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                 {stamp, recipient, itemType, int64_t(itemCount), title, content,
+                  int64_t(Epoch(Now()) + int64_t(expireDays) * 86400)}))
+      return DbError(db_);
+    return BackendResult::Ok({{"inDate", stamp}}, "201");
+  });
+}
+
+BackendResult LocalBackend::AdminPostNotice(const std::string& title, const std::string& content) {
+  return Call("AdminPostNotice", [&]() -> BackendResult {
+    std::string stamp = NewStamp();
+    if (!db_.Run("INSERT INTO notice(in_date, title, content, posting_date) VALUES (?, ?, ?, ?)",
+                 {stamp, title, content, IsoTime(Now())}))
+      return DbError(db_);
+    return BackendResult::Ok({{"inDate", stamp}}, "201");
+  });
+}
+
+BackendResult LocalBackend::AdminPostEvent(const std::string& title, const std::string& content,
+                                           const std::string& startDate, const std::string& endDate) {
+  return Call("AdminPostEvent", [&]() -> BackendResult {
+    auto start = startDate.empty() ? std::optional(Now()) : ParseIsoTime(startDate);
+    auto end = ParseIsoTime(endDate);
+    if (!start || !end || *end <= *start)
+      return BackendResult::Fail("400", "BadParameterException", "the dates are not valid or end before they start");
+    std::string stamp = NewStamp();
+    if (!db_.Run("INSERT INTO event(in_date, title, content, start_date, end_date, end_epoch) VALUES (?, ?, ?, ?, ?, ?)",
+                 {stamp, title, content, IsoTime(*start), IsoTime(*end), int64_t(Epoch(*end))}))
+      return DbError(db_);
+    return BackendResult::Ok({{"inDate", stamp}}, "201");
+  });
+}
+
+BackendResult LocalBackend::AdminBlockAccount(const std::string& nickname, const std::string& reason,
+                                              const std::string& period, long long seconds) {
+  return Call("AdminBlockAccount", [&]() -> BackendResult {
+    if (reason.empty()) return BackendResult::Fail("400", "BadParameterException", "a block needs a reason");
+    SqlValue until = seconds > 0 ? SqlValue(int64_t(Epoch(Now()) + seconds)) : SqlValue(nullptr);
+    if (!db_.Run("UPDATE account SET block_reason = ?, block_period = ?, block_until = ? WHERE nickname = ?",
+                 {reason, period, until, nickname}))
+      return DbError(db_);
+    if (db_.Changes() == 0) return BackendResult::Fail("404", "NotFoundException", "no player named " + nickname);
+    // A blocked player's sessions end at once.
+    db_.Run("DELETE FROM session WHERE account IN (SELECT in_date FROM account WHERE nickname = ?)", {nickname});
+    return BackendResult::Ok(json::object(), "204");
+  });
+}
+
+BackendResult LocalBackend::AdminUnblockAccount(const std::string& nickname) {
+  return Call("AdminUnblockAccount", [&]() -> BackendResult {
+    if (!db_.Run("UPDATE account SET block_reason = NULL, block_period = NULL, block_until = NULL WHERE nickname = ?",
+                 {nickname}))
+      return DbError(db_);
+    if (db_.Changes() == 0) return BackendResult::Fail("404", "NotFoundException", "no player named " + nickname);
+    return BackendResult::Ok(json::object(), "204");
+  });
+}
+
+BackendResult LocalBackend::AdminSetSetting(const std::string& key, const std::string& value) {
+  return Call("AdminSetSetting", [&]() -> BackendResult {
+    if (key != "serverStatus" && key != "version")
+      return BackendResult::Fail("400", "BadParameterException", "settings are serverStatus and version");
+    if (!db_.Run("INSERT INTO setting(key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                 {key, value}))
+      return DbError(db_);
+    return BackendResult::Ok(json::object(), "204");
+  });
+}
+
+BackendResult LocalBackend::AdminNotify(const std::string& subject, const std::string& message) {
+  return Call("AdminNotify", [&]() -> BackendResult {
+    if (!db_.Run("INSERT INTO chat_line(channel, kind, sender, message, at) VALUES (NULL, 'notification', ?, ?, ?)",
+                 {subject, message, IsoTime(Now())}))
+      return DbError(db_);
+    return BackendResult::Ok(json::object(), "204");
+  });
+}
+
+}  // namespace backend

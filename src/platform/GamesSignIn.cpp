@@ -1,0 +1,149 @@
+// The local games sign-in: a configured identity, signed id tokens and a refusal switch.
+#include "platform/GamesSignIn.h"
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "platform/DataFolder.h"
+#include "platform/DeviceId.h"
+#include "platform/Sha256.h"
+
+namespace platform {
+
+namespace {
+struct State {
+  std::string userId, userName, key;
+  bool configured = false, refuse = false, signedIn = false;
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+std::string HexEncode(const std::string& text) {
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : text) out += hex[c >> 4], out += hex[c & 15];
+  return out;
+}
+
+std::optional<std::string> HexDecode(const std::string& text) {
+  if (text.size() % 2) return std::nullopt;
+  std::string out;
+  for (size_t i = 0; i < text.size(); i += 2) {
+    int v = 0;
+    for (int j = 0; j < 2; ++j) {
+      char c = text[i + j];
+      int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+      if (d < 0) return std::nullopt;
+      v = v * 16 + d;
+    }
+    out += static_cast<char>(v);
+  }
+  return out;
+}
+
+std::string RandomHex(int bytes) {
+  std::random_device rd;
+  std::string out;
+  static const char* hex = "0123456789abcdef";
+  for (int i = 0; i < bytes; ++i) {
+    unsigned v = rd() & 0xff;
+    out += hex[v >> 4], out += hex[v & 15];
+  }
+  return out;
+}
+
+void EnsureIdentity() {
+  State& s = S();
+  if (s.configured) return;
+  GamesSignIn::Configure();
+}
+}  // namespace
+
+void GamesSignIn::Configure(const std::string& userId, const std::string& userName) {
+  State& s = S();
+  s.userId = userId.empty() ? DeviceId::Get() : userId;
+  s.userName = userName.empty() ? "Player" + s.userId.substr(0, 6) : userName;
+  s.configured = true;
+}
+
+void GamesSignIn::SetRefuse(bool refuse) { S().refuse = refuse; }
+void GamesSignIn::SetSigningKey(const std::string& key) { S().key = key; }
+
+std::string GamesSignIn::SigningKey() {
+  State& s = S();
+  if (!s.key.empty()) return s.key;
+  std::string path = DataFolder::File("signin.key");
+  std::ifstream in(path);
+  std::string key;
+  if (in && std::getline(in, key) && key.size() >= 32) return s.key = key;
+  key = RandomHex(32);
+  DataFolder::Ensure();
+  std::ofstream out(path, std::ios::trunc);
+  if (!(out << key << "\n")) engine::Log::Warning("games sign-in: cannot store the sign-in key; it lasts this run");
+  return s.key = key;
+}
+
+void GamesSignIn::Authenticate(const std::function<void(bool)>& completion) {
+  EnsureIdentity();
+  State& s = S();
+  s.signedIn = !s.refuse;
+  if (completion) completion(s.signedIn);
+}
+
+bool GamesSignIn::IsAuthenticated() { return S().signedIn; }
+void GamesSignIn::SignOut() { S().signedIn = false; }
+
+std::string GamesSignIn::GetIdToken() {
+  State& s = S();
+  if (!s.signedIn) return "";
+  long long now = std::chrono::duration_cast<std::chrono::seconds>(
+                      std::chrono::system_clock::now().time_since_epoch()).count();
+  return MakeIdToken({s.userId, s.userName, now}, SigningKey());
+}
+
+std::string GamesSignIn::GetUserId() {
+  EnsureIdentity();
+  return S().userId;
+}
+
+std::string GamesSignIn::GetUserDisplayName() {
+  EnsureIdentity();
+  return S().userName;
+}
+
+std::string GamesSignIn::MakeIdToken(const Claims& claims, const std::string& key) {
+  nlohmann::json body = {{"sub", claims.userId}, {"name", claims.userName}, {"iat", claims.issuedAt}};
+  std::string payload = HexEncode(body.dump());
+  return payload + "." + ToHex(HmacSha256(key, payload));
+}
+
+std::optional<GamesSignIn::Claims> GamesSignIn::VerifyIdToken(const std::string& token, const std::string& key) {
+  size_t dot = token.find('.');
+  if (dot == std::string::npos || key.empty()) return std::nullopt;
+  std::string payload = token.substr(0, dot), signature = token.substr(dot + 1);
+  std::string expected = ToHex(HmacSha256(key, payload));
+  if (signature.size() != expected.size()) return std::nullopt;
+  unsigned diff = 0;
+  for (size_t i = 0; i < expected.size(); ++i) diff |= static_cast<unsigned>(signature[i] ^ expected[i]);
+  if (diff) return std::nullopt;
+  auto text = HexDecode(payload);
+  if (!text) return std::nullopt;
+  nlohmann::json body = nlohmann::json::parse(*text, nullptr, false);
+  if (!body.is_object() || !body.contains("sub") || !body["sub"].is_string()) return std::nullopt;
+  Claims c;
+  c.userId = body["sub"].get<std::string>();
+  c.userName = body.value("name", "");
+  c.issuedAt = body.value("iat", 0LL);
+  return c;
+}
+
+void GamesSignIn::Reset() { S() = State{}; }
+
+}  // namespace platform
