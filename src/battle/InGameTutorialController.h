@@ -1,0 +1,12 @@
+// The first-battle tutorial, as far as the player state needs it today: whether it is running. Present
+// only while a tutorial battle lives; the battle's tutorial fills this in.
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Service.h"
+
+class InGameTutorialController : public engine::Behaviour, public engine::SceneSingleton<InGameTutorialController> {
+ public:
+  /// True while the tutorial stands at that step; -1 asks whether it runs at all.
+  virtual bool Get_IsTutorial(int /*step*/) const { return false; }
+};

@@ -1,0 +1,44 @@
+// Store period ends and the subscription countdown.
+#include "core/records/Store_Item.h"
+
+#include "core/ItemCodeManager.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "server/BackendManager.h"
+
+void Store_Item::TickTime() {
+  if (m_nPurchaseCount <= 0 || m_dReset_RemainTime <= 0.0) return;
+  m_dReset_RemainTime -= engine::Time::unscaledDeltaTime();
+  if (m_dReset_RemainTime > 0.0) return;
+  m_dReset_RemainTime = 0.0;
+  m_nPurchaseCount = 0;
+  BackendManager::Instance().Async_Start_DataSave("Store", nullptr, true);
+}
+
+void Store_Item::Check_Reset_Purchase_Count(TimeManager::DateTime now) {
+  const TimeManager::ePeriod period = ItemCodeManager::Get_Store_PeriodOfUUID(m_nUUID);
+  if (period == TimeManager::ePeriod::E_NONE || period == TimeManager::ePeriod::E_ONCE) return;
+
+  std::optional<TimeManager::DateTime> expiry = TimeManager::Parse_DateTime(m_sExpirationDate);
+  if (!expiry) {
+    engine::Log::Warning("Store item {0}: unreadable expiry \"{1}\", left unchanged", m_nUUID, m_sExpirationDate);
+    return;
+  }
+  const long long d = TimeManager::SecondsBetween(now, *expiry);
+  if (d > 0) {
+    m_dReset_RemainTime = static_cast<double>(d);
+    return;
+  }
+  // After a long absence several periods may have passed: move on until the expiry lies ahead, so the
+  // count resets once and stays valid for the current period.
+  std::string text = m_sExpirationDate;
+  while (*expiry <= now) {
+    std::string next = ItemCodeManager::Get_Store_ExpirationDate(period, text);
+    std::optional<TimeManager::DateTime> moved = TimeManager::Parse_DateTime(next);
+    if (!moved || *moved <= *expiry) break;  // the period did not move it on: stop rather than spin
+    text = std::move(next);
+    expiry = moved;
+  }
+  m_sExpirationDate = text;
+  m_nPurchaseCount = 0;
+}
