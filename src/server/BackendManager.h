@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/BackendResult.h"
@@ -132,5 +133,5 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   std::vector<std::string> m_recordedSaves;
   std::vector<void_void> m_saveSuccessEvents;       // asynchronous saves waiting for the poll
   std::vector<void_void> m_blockingSaveEvents;      // blocking saves waiting for the poll
-  std::atomic<bool> m_isInitializedReady{false};
+  std::vector<std::pair<std::string, std::string>> m_downloadedCharts;  // name, JSON text; written by the worker
 };

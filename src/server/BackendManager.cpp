@@ -1,0 +1,302 @@
+// The backend wrapper: requests, the fixed-step poll of asynchronous answers, server time, logs,
+// the version rule, the push setting and the token repair.
+#include "server/BackendManager.h"
+
+#include <mutex>
+
+#include "backend/BackendService.h"
+#include "backend/UtcTime.h"
+#include "core/ChartManager.h"
+#include "core/UtilManager.h"
+#include "engine/Log.h"
+#include "platform/Prefs.h"
+
+namespace {
+std::shared_ptr<backend::BackendService>& ServiceSlot() {
+  static std::shared_ptr<backend::BackendService> service;
+  return service;
+}
+
+// Failures of requests whose answers are otherwise ignored; written to the log on the main thread.
+std::mutex g_debugMutex;
+std::vector<std::string> g_debugLines;
+void QueueDebugLine(std::string line) {
+  std::lock_guard lock(g_debugMutex);
+  g_debugLines.push_back(std::move(line));
+}
+
+constexpr const char* kCloudMessageKey = "CloudMessage";
+}  // namespace
+
+void BackendManager::Set_Service(std::shared_ptr<backend::BackendService> service) { ServiceSlot() = std::move(service); }
+backend::BackendService* BackendManager::Get_Service() { return ServiceSlot().get(); }
+
+void BackendManager::RunToSlot(std::function<backend::BackendResult(backend::BackendService&)> op,
+                               backend::BackendResult* slot, std::atomic<bool>* flag) {
+  backend::BackendService* service = Get_Service();
+  if (!service) {
+    *slot = backend::BackendResult::Fail("503", "NoService", "no backend client is installed");
+    flag->store(true, std::memory_order_release);
+    return;
+  }
+  service->Async(std::move(op), [slot, flag](const backend::BackendResult& answer) {
+    *slot = answer;                                 // the slot first ...
+    flag->store(true, std::memory_order_release);   // ... then the flag that publishes it
+  });
+}
+
+// --- The poll ------------------------------------------------------------------------------------
+
+void BackendManager::FixedUpdate() {
+  {
+    std::vector<std::string> lines;
+    {
+      std::lock_guard lock(g_debugMutex);
+      lines.swap(g_debugLines);
+    }
+    for (const auto& line : lines) engine::Log::Debug(line);
+  }
+  // Each step clears its flag (acquiring what the completion wrote) before it reads the slot.
+  auto take = [](std::atomic<bool>& flag) { return flag.exchange(false, std::memory_order_acq_rel); };
+
+  if (take(m_isSuccess_ConnectToServer)) {
+    if (m_startupHandler) m_startupHandler->Handle_ConnectToServer(m_isInitialized);
+  }
+  if (take(m_isSuccess_SignUp)) {
+    if (m_bro.isSuccess && m_bro.returnValue.is_object() && m_bro.returnValue.contains("inDate") &&
+        m_bro.returnValue["inDate"].is_string())
+      m_sUserIndate = m_bro.returnValue["inDate"].get<std::string>();
+    if (m_startupHandler) m_startupHandler->Handle_SignUp(m_bro);
+  }
+  if (take(m_isSuccess_Nickname)) {
+    if (m_startupHandler) m_startupHandler->Handle_Nickname(m_bro);
+  }
+  if (take(m_isSuccess_GetChart)) {
+    if (m_bro.isSuccess) {
+      // The downloaded charts are kept on the device, where the chart cache reads them by name.
+      for (const auto& [name, text] : m_downloadedCharts) platform::Prefs::SetString(name, text);
+      ChartManager::Instance().SetChartFetcher([](const std::string& fileId) -> std::optional<std::string> {
+        backend::BackendService* service = Get_Service();
+        if (!service) return std::nullopt;
+        backend::BackendResult answer = service->GetChartContents(fileId);
+        if (!answer.isSuccess) return std::nullopt;
+        return answer.returnValue.dump();
+      });
+    }
+    m_downloadedCharts.clear();
+    if (m_startupHandler) m_startupHandler->Handle_GetChart(m_bro);
+  }
+  if (take(m_isFirstTimeUserDataInsert)) {
+    if (m_loadHandler) m_loadHandler->Handle_FirstTimeUserDataInsert(m_broSaveNLoad);
+  }
+  if (take(m_isSuccess_DataSave)) {
+    std::vector<void_void> actions;
+    actions.swap(m_blockingSaveEvents);
+    if (m_broSaveNLoad.isSuccess)
+      for (auto& action : actions)
+        if (action) action();
+  }
+  if (take(m_isSuccess_DataSave_Async)) {
+    std::vector<void_void> actions;
+    actions.swap(m_saveSuccessEvents);
+    for (auto& action : actions)
+      if (action) action();
+  }
+  if (take(m_isSuccessLoadTable)) {
+    if (m_loadHandler) m_loadHandler->Handle_LoadTable(m_broSaveNLoad);
+  }
+  if (take(m_isSuccessLoadData)) {
+    if (m_loadHandler) m_loadHandler->Handle_LoadData(m_broSaveNLoad);
+  }
+}
+
+// --- Small services ------------------------------------------------------------------------------
+
+BackendManager::TimePoint BackendManager::Get_ServerTime() {
+  // The fallback is this machine's clock on the same (UTC) time base as the server's "utcTime".
+  backend::BackendService* service = Get_Service();
+  if (!service) return std::chrono::system_clock::now();
+  backend::BackendResult answer = service->GetServerTime();
+  const nlohmann::json& value = answer.returnValue;
+  if (!answer.isSuccess || !value.is_object() || !value.contains("utcTime") || !value["utcTime"].is_string())
+    return std::chrono::system_clock::now();
+  auto parsed = backend::ParseUtcTime(value["utcTime"].get<std::string>());
+  return parsed ? *parsed : std::chrono::system_clock::now();
+}
+
+void BackendManager::Async_Insert_Log(const std::string& _sLogType, backend::Param _param) {
+  if (!_param.is_object()) _param = backend::Param::object();
+  _param["Client Version"] = UtilManager::Instance().Get_Version();
+  backend::BackendService* service = Get_Service();
+  if (!service) return;
+  service->Async([type = _sLogType, param = std::move(_param)](backend::BackendService& s) {
+    return s.InsertLog(type, param);
+  }, nullptr);
+}
+
+int BackendManager::Check_ServerStatus() {
+  backend::BackendService* service = Get_Service();
+  if (!service) return 3;
+  backend::BackendResult answer = service->GetServerStatus();
+  if (!answer.isSuccess || !answer.returnValue.is_object()) return 3;
+  const nlohmann::json& status = answer.returnValue.value("serverStatus", nlohmann::json());
+  if (status.is_number_integer()) return status.get<int>();
+  if (!status.is_string()) return 3;
+  const std::string text = status.get<std::string>();
+  char* end = nullptr;
+  long value = std::strtol(text.c_str(), &end, 10);
+  return (text.empty() || *end != '\0') ? 3 : static_cast<int>(value);
+}
+
+bool BackendManager::Version_Passes(const std::string& serverVersion, const std::string& clientVersion) {
+  // A text without the letter 'c' carries no flag: only the same version passes.
+  size_t c = serverVersion.find('c');
+  std::string version = serverVersion.substr(0, c);
+  std::string flag = c == std::string::npos ? "0" : serverVersion.substr(c + 1);
+  size_t next = flag.find('c');
+  if (next != std::string::npos) flag = flag.substr(0, next);
+  return flag != "0" || version == clientVersion;
+}
+
+bool BackendManager::Check_ClientVersion_Equal_BackendVersion() {
+  backend::BackendService* service = Get_Service();
+  if (!service) return false;
+  backend::BackendResult answer = service->GetLatestVersion();
+  if (!answer.isSuccess || !answer.returnValue.is_object() || !answer.returnValue.contains("version") ||
+      !answer.returnValue["version"].is_string())
+    return false;
+  return Version_Passes(answer.returnValue["version"].get<std::string>(), UtilManager::Instance().Get_Version());
+}
+
+void BackendManager::Check_Version() {
+  bool passed = Check_ClientVersion_Equal_BackendVersion();
+  if (m_onCheckVersion) m_onCheckVersion(passed);
+}
+
+bool BackendManager::Get_CloudMessage() const { return platform::Prefs::GetString(kCloudMessageKey, "On") == "On"; }
+
+void BackendManager::Check_CloudMessage() {
+  backend::BackendService* service = Get_Service();
+  if (!service) return;
+  auto logFailure = [](const backend::BackendResult& answer) {
+    if (!answer.isSuccess) QueueDebugLine("Cloud Message Error\n" + answer.message);
+  };
+  if (Get_CloudMessage()) {
+    service->Async([](backend::BackendService& s) { return s.PutDeviceToken(s.GetDeviceToken()); }, logFailure);
+  } else {
+    service->Async([](backend::BackendService& s) { return s.DeleteDeviceToken(); }, logFailure);
+  }
+}
+
+void BackendManager::Set_CloudMessage(bool _is) {
+  platform::Prefs::SetString(kCloudMessageKey, _is ? "On" : "Off");
+  Check_CloudMessage();
+}
+
+void BackendManager::Check_IsAliveBackendAccessToken() {
+  backend::BackendService* service = Get_Service();
+  if (!service) return;
+  if (!service->IsAccessTokenAlive().isSuccess) service->RefreshTheBackendToken();
+}
+
+// --- Start-up requests ---------------------------------------------------------------------------
+
+void BackendManager::ConnectToServer() {
+  backend::BackendService* service = Get_Service();
+  if (!service) {
+    m_isInitialized = false;
+    m_isSuccess_ConnectToServer.store(true, std::memory_order_release);
+    return;
+  }
+  service->Async([](backend::BackendService& s) { return s.Initialize(); },
+                 [this](const backend::BackendResult& answer) {
+                   m_isInitialized = answer.isSuccess;
+                   m_isSuccess_ConnectToServer.store(true, std::memory_order_release);
+                 });
+}
+
+void BackendManager::AuthorizeFederation(const std::string& _sIdToken, const std::string& _sFederation,
+                                         const std::string& _sEtc) {
+  RunToSlot([=](backend::BackendService& s) { return s.AuthorizeFederation(_sIdToken, _sFederation, _sEtc); },
+            &m_bro, &m_isSuccess_SignUp);
+}
+
+backend::BackendResult BackendManager::Get_UserInfo() {
+  backend::BackendService* service = Get_Service();
+  return service ? service->GetUserInfo() : backend::BackendResult::Fail("503", "NoService", "no backend client");
+}
+
+backend::BackendResult BackendManager::Check_NicknameDuplication(const std::string& _sNickname) {
+  backend::BackendService* service = Get_Service();
+  return service ? service->CheckNicknameDuplication(_sNickname)
+                 : backend::BackendResult::Fail("503", "NoService", "no backend client");
+}
+
+void BackendManager::Async_Create_Nickname(const std::string& _sNickname) {
+  RunToSlot([=](backend::BackendService& s) { return s.UpdateNickname(_sNickname); }, &m_bro, &m_isSuccess_Nickname);
+}
+
+void BackendManager::GetChartToServer() {
+  RunToSlot(
+      [this](backend::BackendService& s) {
+        // Runs on the worker: the chart texts go to m_downloadedCharts before the flag publishes them.
+        m_downloadedCharts.clear();
+        backend::BackendResult list = s.GetChartList();
+        if (!list.isSuccess) return list;
+        const nlohmann::json& rows = list.returnValue.value("rows", nlohmann::json::array());
+        for (const auto& row : rows) {
+          auto text = [&row](const char* key, const char* tag) -> std::string {
+            if (!row.contains(key) || !row[key].is_object() || !row[key].contains(tag)) return "";
+            const auto& v = row[key][tag];
+            return v.is_string() ? v.get<std::string>() : v.dump();
+          };
+          if (text("old", "S") == "y") continue;
+          backend::BackendResult chart = s.GetChartContents(text("selectedChartFileId", "N"));
+          if (!chart.isSuccess) return chart;
+          m_downloadedCharts.emplace_back(text("chartName", "S"), chart.returnValue.dump());
+        }
+        return list;
+      },
+      &m_bro, &m_isSuccess_GetChart);
+}
+
+// --- Saves (recorded until the save driver exists) -----------------------------------------------
+
+std::vector<std::string> BackendManager::Build_ColumnList(const std::string& _sColumnName, bool _isIncludeSaveTime) {
+  std::string text = _isIncludeSaveTime ? engine::Format("SaveTime/{0}", _sColumnName) : _sColumnName;
+  std::vector<std::string> list;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t slash = text.find('/', start);
+    if (slash == std::string::npos) slash = text.size();
+    if (slash > start) list.push_back(text.substr(start, slash - start));
+    start = slash + 1;
+  }
+  auto has = [&list](const char* name) { return std::find(list.begin(), list.end(), name) != list.end(); };
+  if (has("Money")) list.push_back("Accumulate");
+  if (has("Equipment")) list.push_back("Equipment_2");
+  return list;
+}
+
+void BackendManager::Record_Save(const std::string& _sColumnName, bool _isIncludeSaveTime) {
+  std::string joined;
+  for (const auto& name : Build_ColumnList(_sColumnName, _isIncludeSaveTime)) joined += (joined.empty() ? "" : "/") + name;
+  m_recordedSaves.push_back(joined);
+}
+
+void BackendManager::Async_Start_DataSave(const std::string& _sColumnName, void_void _successEvent,
+                                          bool _isInCludeLastSaveTime) {
+  Record_Save(_sColumnName, _isInCludeLastSaveTime);
+  m_saveSuccessEvents.push_back(std::move(_successEvent));
+  m_broSaveNLoad_Async = backend::BackendResult::Ok(nlohmann::json::object(), "200");
+  m_broSaveNLoad_Async.message = "recorded only: the save driver is not built yet";
+  m_isSuccess_DataSave_Async.store(true, std::memory_order_release);
+}
+
+void BackendManager::Start_DataSave(const std::string& _sColumnName, void_void _successEvent) {
+  Record_Save(_sColumnName, true);
+  m_blockingSaveEvents.push_back(std::move(_successEvent));
+  m_broSaveNLoad = backend::BackendResult::Ok(nlohmann::json::object(), "200");
+  m_broSaveNLoad.message = "recorded only: the save driver is not built yet";
+  m_isSuccess_DataSave.store(true, std::memory_order_release);
+}
