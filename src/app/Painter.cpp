@@ -155,12 +155,20 @@ void Painter::DrawText(std::string_view utf8, engine::Vec2 pos, int size, engine
 }
 
 engine::Vec2 Painter::MeasureText(std::string_view utf8, int size, int style) {
-  if (utf8.empty()) {
-    TTF_Font* face = fonts_.Get(size, style);
-    return {0, face ? float(TTF_FontHeight(face)) : float(size)};
+  TTF_Font* face = fonts_.Get(size, style);
+  if (!face) return {0, float(size)};
+  int w = 0, h = TTF_FontHeight(face);
+  if (!utf8.empty()) {
+    std::string line(utf8);
+    TTF_SizeUTF8(face, line.c_str(), &w, &h);
   }
-  const TextImage& t = Text(utf8, size, style);
-  return {float(t.w), float(t.h)};
+  return {float(w), float(h)};
+}
+
+Painter::FontMetrics Painter::Metrics(int size, int style) {
+  TTF_Font* face = fonts_.Get(size, style);
+  if (!face) return {float(size), float(size)};
+  return {float(TTF_FontAscent(face)), float(TTF_FontLineSkip(face))};
 }
 
 engine::Color Painter::ColorFor(std::string_view name) {
@@ -186,18 +194,19 @@ void Painter::DrawPlaceholder(const PaintRect& r, std::string_view name, std::st
   fill.a = 0.8f * alpha;
   FillRect(r, fill);
   FrameRect(r, {1, 1, 1, alpha}, r.w < 24 || r.h < 24 ? 1 : 2);
+  // The label shrinks to fit the shape, down to a size still readable; past that it runs over the edges.
   int size = static_cast<int>(std::clamp(r.h / 4, 10.0f, 16.0f));
+  auto widest = [&](int s) { return std::max(MeasureText(name, s).x, MeasureText(detail, s).x); };
+  while (size > 9 && widest(size) > r.w - 4) --size;
   engine::Color label{1, 1, 1, alpha};
   engine::Vec2 nameSize = MeasureText(name, size);
   float lines = detail.empty() ? 1 : 2;
   float y = r.y + (r.h - nameSize.y * lines) / 2;
-  PushClip(r);
-  DrawText(name, {r.x + (r.w - nameSize.x) / 2, y}, size, label, 0, 1);
+  DrawText(name, {std::round(r.x + (r.w - nameSize.x) / 2), std::round(y)}, size, label, 0, 1);
   if (!detail.empty()) {
     engine::Vec2 d = MeasureText(detail, size);
-    DrawText(detail, {r.x + (r.w - d.x) / 2, y + nameSize.y}, size, {1, 0.95f, 0.6f, alpha}, 0, 1);
+    DrawText(detail, {std::round(r.x + (r.w - d.x) / 2), std::round(y + nameSize.y)}, size, {1, 0.95f, 0.6f, alpha}, 0, 1);
   }
-  PopClip();
 }
 
 void Painter::PushClip(const PaintRect& r) {

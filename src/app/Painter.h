@@ -62,6 +62,10 @@ class Painter {
                 int outline = 0, engine::Color outlineColor = engine::Color::Black());
   /// Width and height of a line of text.
   engine::Vec2 MeasureText(std::string_view utf8, int size, int style = 0);
+  struct FontMetrics {
+    float ascent = 0, lineSkip = 0;
+  };
+  FontMetrics Metrics(int size, int style = 0);
 
   /// Stands in for missing art: a shape coloured after the name, framed, with the name and extra lines on it.
   void DrawPlaceholder(const PaintRect& r, std::string_view name, std::string_view detail = {}, float alpha = 1);

@@ -1,17 +1,25 @@
 #include "app/Presenter.h"
 
 #include "app/Display.h"
+#include "engine/Screen.h"
 
 namespace app {
 
-Presenter::Presenter(Display& display) : display_(display), painter_(display.renderer(), fonts_) {}
-
-Presenter::~Presenter() = default;
+Presenter::Presenter(Display& display)
+    : display_(display),
+      painter_(display.renderer(), fonts_),
+      textures_(display.renderer()),
+      world_(painter_, textures_),
+      ui_(painter_, textures_) {}
 
 void Presenter::DrawFrame() {
+  // The game sees the logical 1280x720 space as its screen, whatever the window's size.
+  engine::Screen::SetSize(Display::kLogicalWidth, Display::kLogicalHeight);
   display_.BeginDraw();
   painter_.BeginFrame();
   painter_.FillRect({0, 0, float(Display::kLogicalWidth), float(Display::kLogicalHeight)}, {0.12f, 0.14f, 0.18f, 1});
+  world_.Draw();
+  ui_.Draw();
 }
 
 }  // namespace app

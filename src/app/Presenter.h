@@ -1,10 +1,11 @@
 // Draws the engine's state each frame: the world through the camera, then the UI tree over it.
 #pragma once
 
-#include <memory>
-
 #include "app/FontLibrary.h"
 #include "app/Painter.h"
+#include "app/TextureCache.h"
+#include "app/UiDrawer.h"
+#include "app/WorldDrawer.h"
 
 namespace app {
 
@@ -13,16 +14,19 @@ class Display;
 class Presenter {
  public:
   explicit Presenter(Display& display);
-  ~Presenter();
 
   /// Draws one frame into the display (without presenting it).
   void DrawFrame();
   Painter& painter() { return painter_; }
+  FontLibrary& fonts() { return fonts_; }
 
  private:
   Display& display_;
   FontLibrary fonts_;
   Painter painter_;
+  TextureCache textures_;
+  WorldDrawer world_;
+  UiDrawer ui_;
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/Display.h"
 #include "app/FrameLoop.h"
 #include "app/HeadlessRunner.h"
+#include "app/InputBridge.h"
 #include "app/MixerAudio.h"
 #include "app/Presenter.h"
 #include "app/SdlSession.h"
@@ -15,6 +16,7 @@
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 
 namespace app {
 
@@ -30,10 +32,13 @@ class WindowDriver : public FrameDriver {
   }
 
   bool BeginFrame() override {
+    engine::Screen::SetSize(Display::kLogicalWidth, Display::kLogicalHeight);
+    input_.BeginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) return false;
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+      input_.Handle(e);
     }
     return true;
   }
@@ -53,6 +58,7 @@ class WindowDriver : public FrameDriver {
  private:
   Display& display_;
   Presenter& presenter_;
+  InputBridge input_;
   Uint64 next_ = 0;
 };
 

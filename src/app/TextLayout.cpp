@@ -1,0 +1,188 @@
+#include "app/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/FontLibrary.h"
+
+namespace app {
+
+namespace {
+
+struct Line {
+  std::vector<TextPiece> pieces;
+  float width = 0, ascent = 0, height = 0;
+};
+
+size_t Utf8Length(const std::string& s, size_t i) {
+  unsigned char b = static_cast<unsigned char>(s[i]);
+  size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+  return std::min(n, s.size() - i);
+}
+
+class Layouter {
+ public:
+  Layouter(Painter& painter, float maxWidth, bool wrap) : painter_(painter), maxWidth_(maxWidth), wrap_(wrap) {
+    lines_.emplace_back();
+  }
+
+  void Run(const engine::TextRun& run, float scale) {
+    size_ = std::max(1, static_cast<int>(std::lround(run.size * scale)));
+    style_ = (run.bold ? FontLibrary::kBold : 0) | (run.italic ? FontLibrary::kItalic : 0);
+    color_ = run.color;
+    const std::string& t = run.text;
+    size_t i = 0;
+    while (i < t.size()) {
+      if (t[i] == '\n') {
+        NewLine(false);
+        ++i;
+        continue;
+      }
+      bool space = t[i] == ' ';
+      size_t j = i;
+      while (j < t.size() && t[j] != '\n' && (t[j] == ' ') == space) ++j;
+      std::string token = t.substr(i, j - i);
+      if (space) Spaces(token);
+      else Word(token);
+      i = j;
+    }
+  }
+
+  std::vector<Line>& Finish() {
+    for (Line& l : lines_) FitLine(l);
+    return lines_;
+  }
+
+ private:
+  void Spaces(const std::string& token) {
+    if (wrapped_ && lines_.back().pieces.empty()) return;  // a wrapped line starts with its next word
+    Append(token, Width(token));
+  }
+
+  void Word(const std::string& word) {
+    float w = Width(word);
+    if (wrap_ && maxWidth_ > 0 && lines_.back().width + w > maxWidth_ && HasInk(lines_.back())) NewLine(true);
+    if (!wrap_ || maxWidth_ <= 0 || w <= maxWidth_) {
+      Append(word, w);
+      return;
+    }
+    // Wider than the box: break between characters.
+    size_t i = 0;
+    while (i < word.size()) {
+      size_t n = Utf8Length(word, i);
+      std::string ch = word.substr(i, n);
+      float cw = Width(ch);
+      if (lines_.back().width + cw > maxWidth_ && HasInk(lines_.back())) NewLine(true);
+      Append(ch, cw);
+      i += n;
+    }
+  }
+
+  static bool HasInk(const Line& l) {
+    for (const TextPiece& p : l.pieces)
+      if (p.text.find_first_not_of(' ') != std::string::npos) return true;
+    return false;
+  }
+
+  float Width(const std::string& s) { return painter_.MeasureText(s, size_, style_).x; }
+
+  void Append(const std::string& text, float w) {
+    Line& l = lines_.back();
+    if (!l.pieces.empty()) {
+      TextPiece& last = l.pieces.back();
+      if (last.size == size_ && last.style == style_ && last.color == color_) {
+        last.text += text;
+        last.w += w;
+        l.width += w;
+        return;
+      }
+    }
+    TextPiece p;
+    p.text = text;
+    p.color = color_;
+    p.size = size_;
+    p.style = style_;
+    p.x = l.width;
+    p.w = w;
+    l.pieces.push_back(std::move(p));
+    l.width += w;
+  }
+
+  void NewLine(bool wrapped) {
+    Line& l = lines_.back();
+    if (l.pieces.empty()) l.height = painter_.Metrics(size_, style_).lineSkip;  // an empty line keeps its height
+    if (wrapped) TrimTrailingSpaces(l);
+    lines_.emplace_back();
+    wrapped_ = wrapped;
+  }
+
+  void TrimTrailingSpaces(Line& l) {
+    while (!l.pieces.empty()) {
+      TextPiece& p = l.pieces.back();
+      size_t end = p.text.find_last_not_of(' ');
+      if (end == std::string::npos) {
+        l.width -= p.w;
+        l.pieces.pop_back();
+        continue;
+      }
+      if (end + 1 < p.text.size()) {
+        p.text.resize(end + 1);
+        float w = painter_.MeasureText(p.text, p.size, p.style).x;
+        l.width -= p.w - w;
+        p.w = w;
+      }
+      break;
+    }
+  }
+
+  void FitLine(Line& l) {
+    for (const TextPiece& p : l.pieces) {
+      Painter::FontMetrics m = painter_.Metrics(p.size, p.style);
+      l.ascent = std::max(l.ascent, m.ascent);
+      l.height = std::max(l.height, m.lineSkip);
+    }
+    if (l.height == 0) l.height = painter_.Metrics(size_, style_).lineSkip;
+  }
+
+  Painter& painter_;
+  float maxWidth_;
+  bool wrap_;
+  bool wrapped_ = false;
+  int size_ = 24, style_ = 0;
+  engine::Color color_;
+  std::vector<Line> lines_;
+};
+
+}  // namespace
+
+TextBlock LayoutText(Painter& painter, const std::vector<engine::TextRun>& runs, const PaintRect& box,
+                     engine::TextAnchor alignment, bool wrap, float scale) {
+  Layouter layouter(painter, box.w, wrap);
+  for (const engine::TextRun& run : runs) layouter.Run(run, scale);
+  std::vector<Line>& lines = layouter.Finish();
+  // A last line left empty by a trailing newline adds nothing to the block.
+  if (lines.size() > 1 && lines.back().pieces.empty()) lines.pop_back();
+
+  TextBlock block;
+  for (const Line& l : lines) {
+    block.height += l.height;
+    block.width = std::max(block.width, l.width);
+  }
+  block.lines = static_cast<int>(lines.size());
+  int a = static_cast<int>(alignment);
+  int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
+  float y = box.y + (row == 0 ? 0 : row == 1 ? (box.h - block.height) / 2 : box.h - block.height);
+  for (Line& l : lines) {
+    float x = box.x + (column == 0 ? 0 : column == 1 ? (box.w - l.width) / 2 : box.w - l.width);
+    for (TextPiece& p : l.pieces) {
+      float ascent = painter.Metrics(p.size, p.style).ascent;
+      p.x = std::round(x + p.x);
+      p.y = std::round(y + l.ascent - ascent);
+      block.pieces.push_back(std::move(p));
+    }
+    y += l.height;
+  }
+  return block;
+}
+
+}  // namespace app

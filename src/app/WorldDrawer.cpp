@@ -1,0 +1,84 @@
+#include "app/WorldDrawer.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "app/Display.h"
+#include "app/TextureCache.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/SpriteRenderer.h"
+
+namespace app {
+
+struct WorldDrawer::Item {
+  const engine::SpriteRenderer* sprite = nullptr;
+  int layer = 0;
+  int order = 0;
+  float z = 0;
+  size_t sequence = 0;
+};
+
+int WorldDrawer::SortingLayerIndex(const std::string& name) {
+  static const std::array<const char*, 6> kLayers = {"Background", "Back", "Default", "Unit", "Effect", "Front"};
+  for (size_t i = 0; i < kLayers.size(); ++i)
+    if (name == kLayers[i]) return static_cast<int>(i);
+  return 2;
+}
+
+void WorldDrawer::Collect(engine::Object& root, std::vector<Item>& out) {
+  std::vector<engine::SpriteRenderer*> sprites;
+  root.GetComponentsInChildren(sprites);
+  for (auto* s : sprites) {
+    if (!s->enabled()) continue;
+    out.push_back({s, SortingLayerIndex(s->sortingLayerName), s->sortingOrder, s->gameObject()->position().z,
+                   out.size()});
+  }
+}
+
+void WorldDrawer::Draw() {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  const engine::Color bg = camera->backgroundColor;
+  painter_.FillRect({0, 0, float(Display::kLogicalWidth), float(Display::kLogicalHeight)}, {bg.r, bg.g, bg.b, 1});
+  std::vector<Item> items;
+  Collect(engine::Engine::PersistentRoot(), items);
+  Collect(engine::Engine::SceneRoot(), items);
+  // Lower layers and orders first; within one, farther (larger z) first, then the tree's order.
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.sequence < b.sequence;
+  });
+  for (const Item& item : items) DrawItem(*camera, item);
+}
+
+void WorldDrawer::DrawItem(const engine::Camera& camera, const Item& item) {
+  const engine::SpriteRenderer& s = *item.sprite;
+  const engine::Object& o = *s.gameObject();
+  const SpriteTexture* art = textures_.Get(s.sprite);
+  engine::Vec3 scale = o.lossyScale();
+  float unitsW = art ? art->w / kPixelsPerUnit : kPlaceholderUnits;
+  float unitsH = art ? art->h / kPixelsPerUnit : kPlaceholderUnits;
+  float perPixel = camera.UnitsPerPixel();
+  if (perPixel <= 0) return;
+  float w = unitsW * std::abs(scale.x) / perPixel, h = unitsH * std::abs(scale.y) / perPixel;
+  engine::Vec3 screen = camera.WorldToScreenPoint(o.position());
+  float cx = screen.x, cy = float(Display::kLogicalHeight) - screen.y;
+  PaintRect dst{cx - w / 2, cy - h / 2, w, h};
+  // Cull what lies wholly off the screen (with room for a turned sprite's corners).
+  float reach = std::max(w, h);
+  if (cx + reach < 0 || cy + reach < 0 || cx - reach > Display::kLogicalWidth || cy - reach > Display::kLogicalHeight)
+    return;
+  if (!art) {
+    painter_.DrawPlaceholder(dst, s.sprite.empty() ? o.name() : s.sprite, {}, s.color.a);
+    return;
+  }
+  bool flipX = s.flipX != (scale.x < 0), flipY = s.flipY != (scale.y < 0);
+  painter_.DrawTexture(art->texture, dst, -o.worldRotationZ(), s.color, nullptr, flipX, flipY);
+}
+
+}  // namespace app
