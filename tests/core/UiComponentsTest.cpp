@@ -3,6 +3,7 @@
 #include "core/AlphaUpDown.h"
 #include "core/AnimationController.h"
 #include "core/CanvasGroupController.h"
+#include "core/ContentSizeController.h"
 #include "core/TextColor.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
@@ -164,6 +165,91 @@ TEST_F(UiComponentsTest, ColourTables) {
   }
   EXPECT_EQ(TextColor::Get_GradeColorToSting(7), "FF9600");
   EXPECT_EQ(TextColor::Get_GradeColorToSting(-1), "C8C8C8");
+}
+
+// A view of 400 x 300 and, inside it, a grid with padding 10/20 (left/right), 5/15 (top/bottom), spacing 4 x 6.
+struct SizerFixture {
+  engine::RectTransform* view;
+  engine::GridLayoutGroup* grid;
+  SizerFixture() {
+    auto* v = engine::Object::Create("View");
+    view = engine::RectTransform::Of(v);
+    view->SetSize({400, 300});
+    auto* content = engine::Object::Create("Content", v);
+    engine::RectTransform::Of(content);
+    grid = content->AddComponent<engine::GridLayoutGroup>();
+    grid->padding = {10, 20, 5, 15};
+    grid->spacing = {4, 6};
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 3;
+    grid->cellSize = {50, 100};
+  }
+  engine::Object* content() { return grid->gameObject(); }
+};
+
+TEST_F(UiComponentsTest, GridSizersFitTheView) {
+  struct Case {
+    bool square, widthFromView, heightFromView;
+    float rows;
+    engine::Vec2 cell;
+  };
+  // Width from the view: (400 - 30 - 4 * 2) / 3 = 120.666..; height from the view: (300 - 20 - 6 * 1) / 2 = 137.
+  const float w = (400.0f - 10 - 20 - 4.0f * 2) / 3;
+  for (const Case& c : std::vector<Case>{{true, true, false, 1, {w, w}},
+                                         {false, true, true, 2, {w, 137}},
+                                         {false, false, true, 2, {50, 137}},
+                                         {false, true, false, 2, {w, 100}},
+                                         {false, false, false, 2, {50, 100}}}) {
+    SizerFixture f;
+    auto* sizer = f.content()->AddComponent<ContentSizeController>();
+    sizer->m_scrollViewRectTr = f.view;
+    sizer->m_isSquare = c.square;
+    sizer->m_isCellSize_ScrollViewWidth = c.widthFromView;
+    sizer->m_isCellSize_ScrollViewHeight = c.heightFromView;
+    sizer->m_fRowCount = c.rows;
+    Frames(1);  // sized when first shown
+    EXPECT_FLOAT_EQ(f.grid->cellSize.x, c.cell.x);
+    EXPECT_FLOAT_EQ(f.grid->cellSize.y, c.cell.y);
+    engine::Engine::Reset();
+  }
+
+  SizerFixture f;
+  auto* keep = f.content()->AddComponent<ContentSizeController_New>();
+  keep->m_scrollView_Tr = f.view;
+  keep->m_isStandard_X = true;
+  keep->Apply();
+  EXPECT_FLOAT_EQ(f.grid->cellSize.x, w);
+  EXPECT_FLOAT_EQ(f.grid->cellSize.y, w * 2);
+  f.grid->cellSize = {50, 100};
+  keep->m_isStandard_X = false;
+  f.grid->constraintCount = 2;  // rows: (300 - 20 - 6) / 2 = 137
+  keep->Apply();
+  EXPECT_FLOAT_EQ(f.grid->cellSize.y, 137);
+  EXPECT_FLOAT_EQ(f.grid->cellSize.x, 68.5f);
+}
+
+TEST_F(UiComponentsTest, ListSizersCountTheExtraRows) {
+  SizerFixture f;
+  auto* vertical = f.content()->AddComponent<VerticalContentSizeController>();
+  vertical->m_scrollViewTr = f.view;
+  vertical->m_nAddObjNum = 1;
+  vertical->Resize(5);  // sized for 6 rows
+  EXPECT_FLOAT_EQ(f.grid->cellSize.x, 370);
+  EXPECT_FLOAT_EQ(f.grid->cellSize.y, 740);
+  engine::Vec2 size = engine::RectTransform::Of(f.content())->size();
+  EXPECT_FLOAT_EQ(size.x, 400);
+  EXPECT_FLOAT_EQ(size.y, 6.0f * 5 + 740.0f * 6 + 5 + 15);
+
+  SizerFixture g;
+  auto* horizontal = g.content()->AddComponent<HorizontalContentSizeController>();
+  horizontal->m_scrollViewTr = g.view;
+  horizontal->m_nAddObjNum = 2;
+  horizontal->Resize(3);  // sized for 5 columns; cell height 280, width 140
+  EXPECT_FLOAT_EQ(horizontal->Get_CellSizeY(), 280);
+  EXPECT_FLOAT_EQ(horizontal->Get_CellSizeX(), 140);
+  size = engine::RectTransform::Of(g.content())->size();
+  EXPECT_FLOAT_EQ(size.x, 4.0f * 4 + 140.0f * 5 + 10 + 20);
+  EXPECT_FLOAT_EQ(size.y, 300);
 }
 
 }  // namespace
