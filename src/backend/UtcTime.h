@@ -8,7 +8,7 @@
 namespace backend {
 
 std::string FormatUtcTime(std::chrono::system_clock::time_point t);
-/// Reads "YYYY-MM-DD", "YYYY-MM-DDTHH:MM:SS" with optional ".mmm" and "Z"; nullopt for anything else.
+/// Reads (years 1970 to 2200) "YYYY-MM-DD", "YYYY-MM-DDTHH:MM:SS" with optional ".mmm" and "Z"; nullopt for anything else.
 std::optional<std::chrono::system_clock::time_point> ParseUtcTime(const std::string& text);
 
 }  // namespace backend

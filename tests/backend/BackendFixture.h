@@ -1,0 +1,56 @@
+// A fresh backend.db in a temporary folder, and clients signed in through the local games identity.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "backend/LocalBackend.h"
+#include "platform/GamesSignIn.h"
+
+namespace hgtest {
+
+class BackendFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("hg_backend_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  backend::LocalBackendOptions Options() const {
+    backend::LocalBackendOptions o;
+    o.dataFolder = folder_.string();
+    o.signInKey = kKey;
+    return o;
+  }
+  std::unique_ptr<backend::LocalBackend> Client(backend::LocalBackendOptions o) const {
+    auto client = std::make_unique<backend::LocalBackend>(std::move(o));
+    EXPECT_TRUE(client->Initialize().isSuccess);
+    return client;
+  }
+  std::unique_ptr<backend::LocalBackend> Client() const { return Client(Options()); }
+
+  static std::string IdToken(const std::string& user, const std::string& key = kKey) {
+    return platform::GamesSignIn::MakeIdToken({user, user, 0}, key);
+  }
+  /// Signs the client in as the user and gives the account the nickname; returns the account stamp.
+  static std::string SignIn(backend::LocalBackend& client, const std::string& user, const std::string& nickname = "") {
+    backend::BackendResult r = client.AuthorizeFederation(IdToken(user), "local-games", "");
+    EXPECT_TRUE(r.isSuccess) << r.ToString();
+    if (!nickname.empty()) {
+      EXPECT_TRUE(client.UpdateNickname(nickname).isSuccess);
+    }
+    return r.returnValue.value("inDate", "");
+  }
+
+  static constexpr const char* kKey = "test-sign-in-key-0123456789abcdef";
+  std::filesystem::path folder_;
+};
+
+}  // namespace hgtest

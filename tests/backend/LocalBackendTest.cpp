@@ -1,0 +1,307 @@
+// The embedded backend: sign-in and tokens, accounts, player tables, public reads, charts, chat and faults.
+#include "backend/LocalBackend.h"
+
+#include <fstream>
+#include <thread>
+
+#include "BackendFixture.h"
+#include "backend/Database.h"
+
+namespace {
+
+using backend::BackendResult;
+using backend::TransactionWrite;
+using nlohmann::json;
+using hgtest::BackendFixture;
+
+using LocalBackendTest = BackendFixture;
+
+TEST_F(LocalBackendTest, StaleAccessTokenAnswers401AndRefreshCuresIt) {
+  auto client = Client();
+  SignIn(*client, "u1");
+  EXPECT_TRUE(client->IsAccessTokenAlive().isSuccess);
+
+  client->SetTimeOffset(std::chrono::hours(2));  // past the one-hour access token
+  EXPECT_EQ(client->GetUserInfo().statusCode, "401");
+  EXPECT_EQ(client->IsAccessTokenAlive().statusCode, "401");
+  ASSERT_TRUE(client->RefreshTheBackendToken().isSuccess);
+  EXPECT_TRUE(client->GetUserInfo().isSuccess);
+
+  client->SetTimeOffset(std::chrono::hours(24 * 40));  // past the refresh token as well
+  EXPECT_EQ(client->RefreshTheBackendToken().statusCode, "401");
+}
+
+TEST_F(LocalBackendTest, SignInRefusesForgedTokensAndOtherFederations) {
+  auto client = Client();
+  EXPECT_EQ(client->AuthorizeFederation(IdToken("u1", "another-key"), "local-games", "").statusCode, "401");
+  EXPECT_EQ(client->AuthorizeFederation("garbage", "local-games", "").statusCode, "401");
+  EXPECT_EQ(client->AuthorizeFederation(IdToken("u1"), "elsewhere", "").statusCode, "400");
+  EXPECT_EQ(client->GetUserInfo().statusCode, "401");
+
+  BackendResult first = client->AuthorizeFederation(IdToken("u1"), "local-games", "");
+  BackendResult again = client->AuthorizeFederation(IdToken("u1"), "local-games", "");
+  EXPECT_EQ(first.statusCode, "201");
+  EXPECT_EQ(again.statusCode, "200");
+  EXPECT_EQ(first.returnValue["inDate"], again.returnValue["inDate"]);
+  EXPECT_EQ(client->GetUserInfo().returnValue["row"]["inDate"], first.returnValue["inDate"]);
+  // The tokens stay inside the client: no answer carries them.
+  EXPECT_EQ(first.ToString().find("token"), std::string::npos);
+}
+
+TEST_F(LocalBackendTest, BlockedAccountAnswers403WithReasonAndPeriod) {
+  auto client = Client();
+  SignIn(*client, "u1", "Bad");
+  ASSERT_TRUE(client->AdminBlockAccount("Bad", "Cheating", "7 days", 7 * 86400).isSuccess);
+  EXPECT_EQ(client->GetUserInfo().statusCode, "401");  // the session ended with the block
+
+  BackendResult r = client->AuthorizeFederation(IdToken("u1"), "local-games", "");
+  EXPECT_EQ(r.statusCode, "403");
+  EXPECT_EQ(r.errorCode, "Cheating/7 days");
+
+  client->SetTimeOffset(std::chrono::hours(24 * 8));  // the block has run out
+  EXPECT_TRUE(client->AuthorizeFederation(IdToken("u1"), "local-games", "").isSuccess);
+}
+
+TEST_F(LocalBackendTest, NicknamesAreUniqueAndChecked) {
+  auto a = Client();
+  auto b = Client();
+  SignIn(*a, "ua", "Ant");
+  SignIn(*b, "ub");
+  EXPECT_EQ(b->CheckNicknameDuplication("Ant").statusCode, "409");
+  EXPECT_EQ(b->UpdateNickname("Ant").statusCode, "409");
+  EXPECT_TRUE(b->CheckNicknameDuplication("Bee").isSuccess);
+  EXPECT_TRUE(a->UpdateNickname("Ant").isSuccess);  // one's own name again is fine
+
+  struct Case { std::string name; bool valid; };
+  const Case cases[] = {
+      {"", false}, {"tab\there", false}, {"bell\x07", false}, {" lead", false}, {"trail ", false},
+      {std::string(21, 'x'), false}, {std::string(20, 'x'), true}, {"\xff\xfe", false},
+      {"\xea\xb0\x9c\xeb\xaf\xb8", true}, {"O'Brien; DROP", true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(backend::LocalBackend::IsValidNickname(c.name), c.valid) << c.name;
+    if (!c.valid) {
+      EXPECT_EQ(b->CheckNicknameDuplication(c.name).statusCode, "400") << c.name;
+    }
+  }
+}
+
+TEST_F(LocalBackendTest, TransactionThatFailsHalfWayWritesNothing) {
+  auto client = Client();
+  SignIn(*client, "u1");
+  std::string base = client->Insert("base", {{"Money", {{"Gold", 1}}}}).returnValue["inDate"];
+  std::string item = client->Insert("item", {{"Ant", 1}}).returnValue["inDate"];
+
+  // The second write addresses a row that does not exist: the first must not survive.
+  std::vector<TransactionWrite> writes = {
+      {TransactionWrite::Kind::Update, "base", base, {{"Money", {{"Gold", 999}}}}},
+      {TransactionWrite::Kind::Update, "item", "no-such-row", {{"Ant", 2}}},
+      {TransactionWrite::Kind::Insert, "extra", "", {{"x", 1}}}};
+  BackendResult r = client->TransactionWriteV2(writes);
+  EXPECT_FALSE(r.isSuccess);
+  EXPECT_EQ(r.statusCode, "404");
+
+  // An injected fault after two good writes rolls those back too.
+  writes[1].inDate = item;
+  client->Faults().FailNext("TransactionWriteV2", 1, "500", 2);
+  EXPECT_EQ(client->TransactionWriteV2(writes).statusCode, "500");
+
+  EXPECT_EQ(client->GetMyData("base", 10).returnValue["rows"][0]["Money"]["M"]["Gold"]["N"], "1");
+  EXPECT_EQ(client->GetMyData("item", 10).returnValue["rows"][0]["Ant"]["N"], "1");
+  EXPECT_TRUE(client->GetMyData("extra", 10).returnValue["rows"].empty());
+
+  BackendResult ok = client->TransactionWriteV2(writes);
+  ASSERT_TRUE(ok.isSuccess) << ok.ToString();
+  EXPECT_EQ(client->GetMyData("base", 10).returnValue["rows"][0]["Money"]["M"]["Gold"]["N"], "999");
+  EXPECT_EQ(client->GetMyData("extra", 10).returnValue["rows"].size(), 1u);
+}
+
+TEST_F(LocalBackendTest, UpdateMergesTheNamedColumnsAndKeepsTheOthers) {
+  auto client = Client();
+  SignIn(*client, "u1");
+  std::string row = client->Insert("base", {{"Money", {{"Gold", 5}}}, {"Base", {{"Level", 3}}}}).returnValue["inDate"];
+  ASSERT_TRUE(client->Update("base", row, {{"Money", {{"Gold", 7}, {"Reals", "1.5/2/"}}}}).isSuccess);
+  json stored = client->GetMyData("base", 10).returnValue["rows"][0];
+  EXPECT_EQ(stored["Money"]["M"]["Gold"]["N"], "7");
+  EXPECT_EQ(stored["Money"]["M"]["Reals"]["S"], "1.5/2/");
+  EXPECT_EQ(stored["Base"]["M"]["Level"]["N"], "3");
+  EXPECT_EQ(stored["inDate"]["S"], row);
+}
+
+TEST_F(LocalBackendTest, RowsOfAnotherAccountAreNeitherReadNorWritten) {
+  auto a = Client();
+  auto b = Client();
+  std::string aId = SignIn(*a, "ua", "Ann");
+  std::string bId = SignIn(*b, "ub", "Bob");
+  std::string aRow = a->Insert("base", {{"Gold", 1}}).returnValue["inDate"];
+  b->Insert("base", {{"Gold", 2}});
+
+  json mine = b->GetMyData("base", 10).returnValue["rows"];
+  ASSERT_EQ(mine.size(), 1u);
+  EXPECT_EQ(mine[0]["Gold"]["N"], "2");
+  EXPECT_EQ(b->GetDataByOwner("base", aId, 10).statusCode, "403");
+  EXPECT_EQ(b->TransactionReadV2({{"base", aRow, aId}}).statusCode, "403");
+  EXPECT_EQ(b->TransactionReadV2({{"base", aRow, bId}}).statusCode, "404");  // not as one's own either
+  EXPECT_EQ(b->Update("base", aRow, {{"Gold", 100}}).statusCode, "404");
+  EXPECT_EQ(b->TransactionWriteV2({{TransactionWrite::Kind::Update, "base", aRow, {{"Gold", 100}}}}).statusCode, "404");
+  EXPECT_EQ(a->GetMyData("base", 10).returnValue["rows"][0]["Gold"]["N"], "1");
+  EXPECT_EQ(a->TransactionReadV2({{"base", aRow, aId}}).returnValue["Responses"][0]["Gold"]["N"], "1");
+}
+
+TEST_F(LocalBackendTest, NamesWithQuotesAndSemicolonsStayData) {
+  auto client = Client();
+  SignIn(*client, "u1");
+  const std::string table = "base'; DROP TABLE row_data; --";
+  const std::string column = "col\"; DELETE FROM account; --";
+  ASSERT_TRUE(client->Insert(table, {{column, "it's; fine"}}).isSuccess);
+  ASSERT_TRUE(client->InsertLog("type'); DROP TABLE log; --", {{"k'", "v;"}}).isSuccess);
+  json rows = client->GetMyData(table, 10).returnValue["rows"];
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][column]["S"], "it's; fine");
+  EXPECT_TRUE(client->GetUserInfo().isSuccess);
+  EXPECT_TRUE(client->GetMyData("base", 10).returnValue["rows"].empty());
+
+  backend::Database db;
+  ASSERT_TRUE(db.Open(client->DatabasePath()));
+  std::vector<backend::SqlRow> count;
+  ASSERT_TRUE(db.Run("SELECT COUNT(*) FROM log", {}, &count));
+  EXPECT_EQ(count[0].Int(0), 1);
+}
+
+TEST_F(LocalBackendTest, TwoClientsOnOneFileSeePublicRowsAndChatLines) {
+  auto a = Client();
+  auto b = Client();
+  SignIn(*a, "ua", "Ann");
+  SignIn(*b, "ub", "Bob");
+  for (int i = 0; i < 3; ++i) a->Insert("content", {{"Battle", i}});
+  b->Insert("content", {{"Battle", 9}});
+  b->Insert("base", {{"secret", 1}});
+  EXPECT_EQ(a->GetPublicContents("base", 10, "").statusCode, "403");
+
+  std::vector<std::string> names;
+  std::string key;
+  int pages = 0;
+  do {
+    BackendResult page = a->GetPublicContents("content", 2, key);
+    ASSERT_TRUE(page.isSuccess) << page.ToString();
+    for (const auto& row : page.returnValue["rows"]) names.push_back(row["nickname"]["S"]);
+    key = page.returnValue["LastEvaluatedKey"];
+    ++pages;
+  } while (!key.empty() && pages < 10);
+  EXPECT_EQ(pages, 2);
+  EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Ann", "Ann", "Bob"}));
+
+  json channels = a->GetChannelList().returnValue["rows"];
+  ASSERT_FALSE(channels.empty());
+  std::string uuid = channels[0]["uuid"];
+  ASSERT_TRUE(a->JoinChannel("localhost", 0, uuid).isSuccess);
+  ASSERT_TRUE(b->JoinChannel("localhost", 0, uuid).isSuccess);
+  EXPECT_EQ(a->GetChannelList().returnValue["rows"][0]["joinedUserCount"], 2);
+  a->PollChat();
+  b->PollChat();
+  ASSERT_TRUE(a->ChatToChannel("hello from Ann").isSuccess);
+  ASSERT_TRUE(a->AdminNotify("GM0001", "maintenance soon").isSuccess);
+
+  std::vector<backend::ChatEvent> events = b->PollChat();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].kind, backend::ChatEvent::Kind::ChatLine);
+  EXPECT_EQ(events[0].sender, "Ann");
+  EXPECT_EQ(events[0].message, "hello from Ann");
+  EXPECT_FALSE(events[0].own);
+  EXPECT_EQ(events[1].kind, backend::ChatEvent::Kind::Notification);
+  EXPECT_TRUE(b->PollChat().empty());
+  EXPECT_TRUE(a->LeaveChannel().isSuccess);
+  EXPECT_EQ(b->GetChannelList().returnValue["rows"][0]["joinedUserCount"], 1);
+}
+
+TEST_F(LocalBackendTest, ChartsAreImportedAndReimportedWhenAFileChanges) {
+  auto charts = folder_ / "charts";
+  std::filesystem::create_directories(charts);
+  for (const char* name : {"Item_Info.json", "CloudData_Column.json", "Broken.json"})
+    std::filesystem::copy_file(std::filesystem::path(HG_FIXTURES_DIR) / "backend/charts" / name, charts / name);
+  auto o = Options();
+  o.chartFolder = charts.string();
+  auto listOf = [](backend::LocalBackend& c) {
+    std::map<std::string, std::pair<std::string, std::string>> out;  // name -> (file id, old) of current rows
+    json rows = c.GetChartList().returnValue["rows"];
+    for (const auto& row : rows)
+      if (row["old"]["S"] == "n") out[row["chartName"]["S"]] = {row["selectedChartFileId"]["N"], row["old"]["S"]};
+    return out;
+  };
+  std::string firstId;
+  {
+    auto client = Client(o);
+    SignIn(*client, "u1");
+    auto list = listOf(*client);
+    ASSERT_EQ(list.size(), 2u);  // the broken file is skipped
+    firstId = list["Item_Info"].first;
+    EXPECT_EQ(client->GetChartContents(firstId).returnValue["rows"][0]["Name"]["S"], "Gold");
+  }
+  std::ofstream(charts / "Item_Info.json", std::ios::trunc) << R"({"rows":[{"Code":{"S":"0"},"Name":{"S":"Silver"}}]})";
+  auto client = Client(o);
+  SignIn(*client, "u1");
+  auto list = listOf(*client);
+  EXPECT_NE(list["Item_Info"].first, firstId);
+  EXPECT_EQ(client->GetChartContents(list["Item_Info"].first).returnValue["rows"][0]["Name"]["S"], "Silver");
+  EXPECT_EQ(client->GetChartList().returnValue["rows"].size(), 3u);  // the old file id stays listed as old
+}
+
+TEST_F(LocalBackendTest, InjectedFaultsFailTheNextCallsOfAKindOnly) {
+  auto client = Client();
+  SignIn(*client, "u1");
+  client->Faults().FailNext("GetServerTime", 2, "503");
+  EXPECT_EQ(client->GetServerTime().statusCode, "503");
+  EXPECT_TRUE(client->GetServerStatus().isSuccess);
+  EXPECT_EQ(client->GetServerTime().statusCode, "503");
+  BackendResult time = client->GetServerTime();
+  ASSERT_TRUE(time.isSuccess);
+  EXPECT_TRUE(backend::LocalBackend::ParseIsoTime(time.returnValue["utcTime"]).has_value());
+
+  // An asynchronous call runs and completes on the worker, never on the caller's thread.
+  std::atomic<bool> done{false};
+  std::thread::id caller = std::this_thread::get_id(), ran;
+  client->Async([&](backend::BackendService& s) { ran = std::this_thread::get_id(); return s.GetServerStatus(); },
+                [&](const BackendResult& r) { EXPECT_TRUE(r.isSuccess); done.store(true, std::memory_order_release); });
+  for (int i = 0; i < 2000 && !done.load(std::memory_order_acquire); ++i) std::this_thread::yield();
+  ASSERT_TRUE(done.load());
+  EXPECT_NE(ran, caller);
+}
+
+TEST_F(LocalBackendTest, MailsNoticesAndEventsFromTheOperator) {
+  auto a = Client();
+  auto b = Client();
+  SignIn(*a, "ua", "Ann");
+  SignIn(*b, "ub", "Bob");
+  ASSERT_TRUE(a->AdminPostMail("", "Gold", 100, "Gift", "for all", 7).isSuccess);
+  ASSERT_TRUE(a->AdminPostMail("Bob", "RBJ", 5, "Sorry", "for Bob", 7).isSuccess);
+  EXPECT_EQ(a->AdminPostMail("Nobody", "RBJ", 5, "x", "y", 7).statusCode, "404");
+
+  json annMail = a->GetPostList().returnValue["fromAdmin"];
+  json bobMail = b->GetPostList().returnValue["fromAdmin"];
+  ASSERT_EQ(annMail.size(), 1u);
+  ASSERT_EQ(bobMail.size(), 2u);
+  EXPECT_EQ(bobMail[0]["item"]["M"]["Type"]["S"], "RBJ");
+  EXPECT_EQ(bobMail[0]["itemCount"]["N"], "5");
+  std::string gift = annMail[0]["inDate"]["S"];
+  ASSERT_TRUE(a->ReceiveAdminPostItem(gift).isSuccess);
+  EXPECT_EQ(a->ReceiveAdminPostItem(gift).statusCode, "404");  // once only
+  EXPECT_TRUE(a->GetPostList().returnValue["fromAdmin"].empty());
+  EXPECT_EQ(b->GetPostList().returnValue["fromAdmin"].size(), 2u);  // Ann's receipt is hers alone
+  EXPECT_TRUE(b->ReceiveAdminPostAll().isSuccess);
+  EXPECT_TRUE(b->GetPostList().returnValue["fromAdmin"].empty());
+
+  for (int i = 0; i < 12; ++i) a->AdminPostNotice("Eng/Notice " + std::to_string(i), "text");
+  json first = a->GetNoticeList(10, "").returnValue;
+  EXPECT_EQ(first["rows"].size(), 10u);
+  EXPECT_EQ(first["rows"][0]["title"]["S"], "Eng/Notice 11");
+  json second = a->GetNoticeList(10, first["LastEvaluatedKey"]).returnValue;
+  EXPECT_EQ(second["rows"].size(), 2u);
+  EXPECT_EQ(second["LastEvaluatedKey"], "");
+
+  EXPECT_EQ(a->AdminPostEvent("Eng/E", "c", "", "not a date").statusCode, "400");
+  ASSERT_TRUE(a->AdminPostEvent("Eng/E", "c", "", "2200-01-01T00:00:00Z").isSuccess);
+  json events = a->GetEventList(10, "").returnValue["rows"];
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0]["endDate"]["S"], "2200-01-01T00:00:00.000Z");
+}
+
+}  // namespace
