@@ -10,6 +10,7 @@
 #include "app/StartScene.h"
 #include "app/WindowRunner.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
 
@@ -45,6 +46,7 @@ int RunApplication(int argc, char** argv) {
     std::fprintf(stderr, "hillguard: cannot use the data folder %s\n", platform::DataFolder::Path().c_str());
     return 1;
   }
+  engine::Random::InitState(options.seed ? *options.seed : engine::Random::EntropySeed());
   RegisterScenes();
   // Without a desktop a screenshot is drawn offscreen; otherwise no desktop (or --headless) means no drawing.
   bool display = !options.headless && SdlSession::DisplayAvailable();

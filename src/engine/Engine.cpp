@@ -1,11 +1,13 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -19,9 +21,10 @@ struct EngineState {
   std::unique_ptr<Object> persistentRoot;
   std::vector<Object*> destroyQueue;
   std::vector<Behaviour*> scratch;
-  std::vector<std::function<void()>> resetActions;
-  std::vector<std::function<void()>> frameActions;
-  std::vector<std::function<void()>> endActions;
+  // Deques, so an action may register another while the list runs.
+  std::deque<std::function<void()>> resetActions;
+  std::deque<std::function<void()>> frameActions;
+  std::deque<std::function<void()>> endActions;
   bool quit = false;
 };
 
@@ -92,7 +95,7 @@ void Engine::Step(float unscaledDelta) {
   if (steps == kMaxFixedStepsPerFrame) t.fixedAccumulator = 0;
   t.time += t.delta;
 
-  for (auto& action : e.frameActions) action();
+  for (size_t i = 0; i < e.frameActions.size(); ++i) e.frameActions[i]();
 
   gather();
   for (size_t i = 0; i < list.size(); ++i) {
@@ -110,7 +113,7 @@ void Engine::Step(float unscaledDelta) {
     if (live(list[i]) && list[i]->started_) list[i]->LateUpdate();
 
   RoutineScheduler::Resume(false, true);
-  for (auto& action : e.endActions) action();
+  for (size_t i = 0; i < e.endActions.size(); ++i) e.endActions[i]();
   FlushDestroyed();
   SceneManager::ApplyPending();
 }
@@ -154,7 +157,8 @@ void Engine::FlushDestroyed() {
 void Engine::Reset() {
   auto& e = E();
   RoutineScheduler::Clear();
-  for (auto& action : e.resetActions) action();
+  for (size_t i = 0; i < e.resetActions.size(); ++i) e.resetActions[i]();
+  Screen::Reset();
   auto destroyAll = [](std::unique_ptr<Object>& root) {
     if (!root) return;
     while (!root->children_.empty()) {

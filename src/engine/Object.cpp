@@ -41,6 +41,17 @@ Object::~Object() {
   }
   MarkDestroyed();
   while (!behaviours_.empty()) behaviours_.pop_back();
+  if (refCell_) *refCell_ = nullptr;
+}
+
+ObjectRef Object::ref() {
+  if (!refCell_) refCell_ = std::make_shared<Object*>(this);
+  return ObjectRef(refCell_);
+}
+
+Object* ObjectRef::live() const {
+  Object* o = get();
+  return o && !o->destroyed() ? o : nullptr;
 }
 
 Object* Object::Create(std::string name, Object* parent) {

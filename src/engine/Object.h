@@ -12,6 +12,24 @@
 namespace engine {
 
 class Behaviour;
+class Object;
+
+/// A reference to an object that reads nullptr once the object is gone; tweens, pools and other holders
+/// that may outlive their target keep these instead of raw pointers.
+class ObjectRef {
+ public:
+  ObjectRef() = default;
+  Object* get() const { return cell_ ? *cell_ : nullptr; }
+  /// The object while it lives and is not marked for destruction.
+  Object* live() const;
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const ObjectRef& o) const { return get() == o.get(); }
+
+ private:
+  friend class Object;
+  explicit ObjectRef(std::shared_ptr<Object*> cell) : cell_(std::move(cell)) {}
+  std::shared_ptr<Object*> cell_;
+};
 
 class Object {
  public:
@@ -119,6 +137,9 @@ class Object {
   /// Free-form flags the game hangs on objects; the pools use "IsPool".
   bool IsPool = false;
 
+  /// A reference that turns null when this object is destroyed.
+  ObjectRef ref();
+
  private:
   friend class Behaviour;
   friend class Engine;
@@ -135,6 +156,7 @@ class Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyed_ = false;
+  std::shared_ptr<Object*> refCell_;
 };
 
 }  // namespace engine

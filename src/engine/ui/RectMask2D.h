@@ -1,0 +1,11 @@
+// Clips a UI subtree to this object's rectangle: parts outside are neither drawn nor touched
+// (the viewport of a scroll view).
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace engine {
+
+class RectMask2D : public Behaviour {};
+
+}  // namespace engine

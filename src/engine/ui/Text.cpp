@@ -1,0 +1,34 @@
+#include "engine/ui/Text.h"
+
+#include "engine/Property.h"
+
+namespace engine {
+
+std::vector<TextRun> Text::Runs() const {
+  std::vector<TextRun> runs;
+  if (richText) {
+    runs = RichText::Parse(text, color, static_cast<float>(fontSize));
+  } else if (!text.empty()) {
+    runs.push_back({text, color, static_cast<float>(fontSize), false, false});
+  }
+  if (bold)
+    for (auto& r : runs) r.bold = true;
+  return runs;
+}
+
+std::string Text::PlainText() const { return richText ? RichText::Plain(text) : text; }
+
+bool Text::SetProperty(const std::string& name, const nlohmann::json& value) {
+  if (name == "text") return prop::Read(value, text);
+  if (name == "fontSize") return prop::Read(value, fontSize);
+  if (name == "alignment") return prop::Read(value, alignment);
+  if (name == "richText") return prop::Read(value, richText);
+  if (name == "bold") return prop::Read(value, bold);
+  if (name == "wrap") return prop::Read(value, wrap);
+  if (name == "outline") return prop::Read(value, outline);
+  if (name == "outlineColor") return prop::Read(value, outlineColor);
+  if (name == "outlineWidth") return prop::Read(value, outlineWidth);
+  return Graphic::SetProperty(name, value);
+}
+
+}  // namespace engine

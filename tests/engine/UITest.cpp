@@ -1,0 +1,251 @@
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UI.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class UITest : public hgtest::EngineTest {
+ protected:
+  // A widget of a given size whose centre sits at (x, y) in canvas units from the canvas centre.
+  static Object* Widget(const std::string& name, Object* parent, Vec2 centre, Vec2 size) {
+    Object* o = UI::CreateObject(name, parent);
+    RectTransform::Of(o)->Place({0.5f, 0.5f}, {0.5f, 0.5f}, centre, size);
+    return o;
+  }
+  static Button* MakeButton(const std::string& name, Object* parent, int* clicks, Vec2 centre = {}) {
+    Object* o = Widget(name, parent, centre, {200, 80});
+    o->AddComponent<Image>();
+    auto* b = o->AddComponent<Button>();
+    b->onClick.AddListener([clicks] { ++*clicks; });
+    return b;
+  }
+  // A full-screen panel with a background image that can block touches.
+  static Object* Overlay(const std::string& name, Object* canvas) {
+    Object* o = UI::CreateObject(name, canvas);
+    RectTransform::Of(o)->Stretch();
+    o->AddComponent<Image>();
+    return o;
+  }
+};
+
+TEST_F(UITest, ClickReachesTheButtonThroughItsLabel) {
+  Object* canvas = UI::CreateCanvas("Canvas");
+  int clicks = 0;
+  Button* b = MakeButton("Ok", canvas, &clicks);
+  Object* label = Widget("Text", b->gameObject(), {}, {200, 80});
+  label->AddComponent<Text>()->raycastTarget = true;  // the label takes the touch and hands it up
+  EXPECT_TRUE(UI::Click("Canvas/Ok"));
+  EXPECT_TRUE(UI::Click("Canvas/Ok/Text"));
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(UI::Find<Button>("Canvas/Ok"), b);
+  EXPECT_EQ(UI::ClickAt({5, 5}), nullptr);  // the corner of the screen is empty
+  EXPECT_FALSE(UI::Click("Canvas/Missing"));
+}
+
+TEST_F(UITest, CanvasGroupBlocksTouchesOnlyWhileActiveAndBlocking) {
+  Object* canvas = UI::CreateCanvas("Canvas");
+  int clicks = 0;
+  MakeButton("Ok", canvas, &clicks);
+  Object* panel = Overlay("Panel", canvas);
+  auto* group = panel->AddComponent<CanvasGroup>();
+
+  EXPECT_FALSE(UI::Click("Canvas/Ok"));
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(Log::CapturedContains("covered by 'Canvas/Panel'"));
+
+  group->blocksRaycasts = false;  // a panel fading out lets touches through
+  EXPECT_TRUE(UI::Click("Canvas/Ok"));
+  group->blocksRaycasts = true;
+  panel->SetActive(false);  // a hidden panel never blocks
+  EXPECT_TRUE(UI::Click("Canvas/Ok"));
+  EXPECT_EQ(clicks, 2);
+
+  // The same panel placed under the button (earlier sibling) does not cover it.
+  panel->SetActive(true);
+  panel->SetAsFirstSibling();
+  EXPECT_TRUE(UI::Click("Canvas/Ok"));
+  EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(UITest, NonInteractableWidgetsGetNoClickAndStillCoverWhatIsBelow) {
+  Object* canvas = UI::CreateCanvas("Canvas");
+  int below = 0, top = 0;
+  MakeButton("Below", canvas, &below);
+  Button* upper = MakeButton("Top", canvas, &top);
+  upper->interactable = false;
+  EXPECT_EQ(UI::ClickAt(UI::Find<RectTransform>("Canvas/Top")->ScreenRect().center()), nullptr);
+  EXPECT_FALSE(UI::Click("Canvas/Top"));
+  EXPECT_EQ(below + top, 0);
+
+  upper->interactable = true;
+  canvas->AddComponent<CanvasGroup>()->interactable = false;
+  EXPECT_FALSE(UI::Click("Canvas/Top"));
+  EXPECT_EQ(top, 0);
+}
+
+TEST_F(UITest, HigherSortOrderCanvasLiesOnTop) {
+  Object* front = UI::CreateCanvas("Front", 10);
+  Object* back = UI::CreateCanvas("Back", 0);  // created later, drawn earlier
+  int f = 0, b = 0;
+  MakeButton("Button", front, &f);
+  MakeButton("Button", back, &b);
+  EXPECT_FALSE(UI::Click("Back/Button"));
+  EXPECT_TRUE(UI::Click("Front/Button"));
+  EXPECT_EQ(f, 2);  // both clicks landed on the front canvas
+  EXPECT_EQ(b, 0);
+  ASSERT_EQ(UI::RootCanvases().size(), 2u);
+  EXPECT_EQ(UI::RootCanvases()[0]->gameObject(), back);
+}
+
+TEST_F(UITest, CanvasScalesItsReferenceResolutionToTheScreen) {
+  Screen::SetSize(2560, 1440);
+  Object* canvas = UI::CreateCanvas("Canvas");
+  Object* w = Widget("W", canvas, {100, -50}, {200, 100});
+  EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->scaleFactor(), 2.0f);
+  EXPECT_EQ(RectTransform::Of(w)->ScreenRect(), (Rect{1280 + 200 - 200, 720 - 100 - 100, 400, 200}));
+  // A top-left anchored widget keeps its anchored position while its local position follows the parent.
+  auto* r = RectTransform::Of(w);
+  r->Place({0, 1}, {0, 1}, {10, -20}, {50, 50});
+  EXPECT_EQ(r->anchoredPosition(), Vec2(10, -20));
+  EXPECT_EQ(w->localPosition.xy(), Vec2(-640 + 10, 360 - 20));
+}
+
+TEST_F(UITest, LayoutGroupsPlaceActiveChildren) {
+  Object* canvas = UI::CreateCanvas("Canvas");
+  Object* grid = Widget("Grid", canvas, {}, {400, 400});
+  auto* g = grid->AddComponent<GridLayoutGroup>();
+  g->cellSize = {100, 50};
+  g->spacing = {10, 20};
+  g->padding = {5, 0, 7, 0};
+  g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+  g->constraintCount = 3;
+  std::vector<Object*> cells;
+  for (int i = 0; i < 5; ++i) cells.push_back(Widget("c" + std::to_string(i), grid, {}, {1, 1}));
+  cells[1]->SetActive(false);  // inactive children take no cell
+  UI::RefreshLayout();
+  // Grid top-left is (-200, 200) in its own space; cells hang from it row by row.
+  auto topLeft = [](Object* o) {
+    Rect r = RectTransform::Of(o)->rect();
+    return Vec2(o->localPosition.x + r.x, o->localPosition.y + r.y + r.height);
+  };
+  EXPECT_EQ(topLeft(cells[0]), Vec2(-195, 193));
+  EXPECT_EQ(topLeft(cells[2]), Vec2(-85, 193));
+  EXPECT_EQ(topLeft(cells[4]), Vec2(-195, 123));
+  EXPECT_EQ(RectTransform::Of(cells[4])->size(), Vec2(100, 50));
+  EXPECT_EQ(g->preferredSize(), Vec2(5 + 320, 7 + 120));
+
+  Object* column = Widget("Column", canvas, {}, {300, 600});
+  auto* v = column->AddComponent<VerticalLayoutGroup>();
+  v->spacing = 10;
+  v->childAlignment = TextAnchor::UpperCenter;
+  Object* a = Widget("a", column, {}, {100, 40});
+  Object* b = Widget("b", column, {}, {200, 60});
+  auto* fit = column->AddComponent<ContentSizeFitter>();
+  fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  UI::RefreshLayout();
+  EXPECT_EQ(RectTransform::Of(column)->size(), Vec2(300, 110));
+  EXPECT_EQ(topLeft(a), Vec2(-50, 55));
+  EXPECT_EQ(topLeft(b), Vec2(-100, 5));
+}
+
+TEST_F(UITest, ScrollRectNormalisedPositionAndClipping) {
+  Object* canvas = UI::CreateCanvas("Canvas");
+  Object* view = Widget("View", canvas, {}, {200, 100});
+  view->AddComponent<RectMask2D>();
+  Object* content = Widget("Content", view, {}, {200, 300});
+  auto* cr = RectTransform::Of(content);
+  cr->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 300});
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->content = cr;
+  scroll->horizontal = false;
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+  scroll->setVerticalNormalizedPosition(0);
+  EXPECT_FLOAT_EQ(cr->anchoredPosition().y, 200.0f);
+  scroll->Scroll({0, -50});  // dragging down moves back towards the top
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.25f);
+  scroll->Scroll({0, 1000});
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
+
+  // A row scrolled out of the viewport cannot be pressed.
+  int clicks = 0;
+  scroll->setVerticalNormalizedPosition(1);
+  Object* row = Widget("Row", content, {0, -125}, {200, 50});  // the content's bottom part
+  row->AddComponent<Image>();
+  row->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+  EXPECT_FALSE(UI::Click("Canvas/View/Content/Row"));
+  scroll->setVerticalNormalizedPosition(0);
+  EXPECT_TRUE(UI::Click("Canvas/View/Content/Row"));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UITest, ToggleGroupDropdownAndInputField) {
+  Object* canvas = UI::CreateCanvas("Canvas");
+  auto* group = canvas->AddComponent<ToggleGroup>();
+  std::vector<Toggle*> toggles;
+  std::vector<std::string> changes;
+  for (int i = 0; i < 2; ++i) {
+    Object* o = Widget("T" + std::to_string(i), canvas, {static_cast<float>(i) * 300 - 300, 200}, {100, 100});
+    o->AddComponent<Image>();
+    auto* t = o->AddComponent<Toggle>();
+    t->setGroup(group);
+    t->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+    toggles.push_back(t);
+  }
+  toggles[0]->setIsOn(true);
+  EXPECT_TRUE(UI::Click("Canvas/T1"));
+  EXPECT_TRUE(UI::Click("Canvas/T1"));  // the one that is on stays on without allowSwitchOff
+  EXPECT_EQ(changes, (std::vector<std::string>{"0+", "0-", "1+"}));
+  EXPECT_EQ(group->ActiveToggle(), toggles[1]);
+
+  Object* d = Widget("Drop", canvas, {0, 0}, {200, 50});
+  d->AddComponent<Image>();
+  auto* drop = d->AddComponent<Dropdown>();
+  drop->captionText = Widget("Label", d, {}, {200, 50})->AddComponent<Text>();
+  drop->AddOptions({"Korean", "English"});
+  int chosen = -1;
+  drop->onValueChanged.AddListener([&](int v) { chosen = v; });
+  EXPECT_TRUE(UI::Click("Canvas/Drop"));
+  EXPECT_TRUE(drop->expanded());
+  drop->Select(1);
+  EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(drop->captionText->text, "English");
+  drop->setValue(9);  // out of range: the last option
+  EXPECT_EQ(drop->value(), 1);
+
+  Object* f = Widget("Name", canvas, {0, -200}, {300, 60});
+  f->AddComponent<Image>();
+  auto* field = f->AddComponent<InputField>();
+  field->characterLimit = 4;
+  std::vector<std::string> ended;
+  field->onEndEdit.AddListener([&](const std::string& t) { ended.push_back(t); });
+  field->AppendText("ignored");  // not focused yet
+  EXPECT_TRUE(UI::Click("Canvas/Name"));
+  EXPECT_TRUE(field->isFocused());
+  field->AppendText("개미왕국만세");  // six Korean characters, cut to four whole ones
+  EXPECT_EQ(field->text(), "개미왕국");
+  field->Backspace();
+  EXPECT_EQ(field->text(), "개미왕");
+  EXPECT_EQ(UI::ClickAt({5, 5}), nullptr);  // a press elsewhere ends the edit
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ended, std::vector<std::string>{"개미왕"});
+}
+
+}  // namespace
