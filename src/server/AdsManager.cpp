@@ -1,0 +1,50 @@
+// The rewarded-video flow of the lobby.
+#include "server/AdsManager.h"
+
+#include "engine/Time.h"
+
+void AdsManager::Awake() { RequestRewardedVideo(); }
+
+void AdsManager::Update() {
+  // The simulated ad's clock runs in real time, like a video does.
+  if (m_rewardAd) m_rewardAd->Advance(engine::Time::unscaledDeltaTime());
+  // A closed ad asks for the next one here, once its own event has returned.
+  if (m_isReloadAfterClose) {
+    m_isReloadAfterClose = false;
+    RequestRewardedVideo();
+  }
+}
+
+void AdsManager::RequestRewardedVideo() {
+  m_rewardAd = std::make_unique<platform::RewardedAd>(s_sAdUnitId);
+  m_rewardAd->OnUserEarnedReward = [this] { StartCoroutine(Co_Reward()); };
+  m_rewardAd->OnAdClosed = [this] {
+    m_isAds = false;
+    m_isReloadAfterClose = true;
+  };
+  m_rewardAd->LoadAd();
+}
+
+void AdsManager::ShowAds(void_void obj) {
+  if (m_isAds) return;
+  m_showAdsSuccessMethod = nullptr;
+  if (!m_rewardAd || !m_rewardAd->IsLoaded()) {
+    RequestRewardedVideo();
+    return;
+  }
+  m_isAds = true;
+  m_showAdsSuccessMethod = std::move(obj);
+  m_rewardAd->Show();
+}
+
+engine::Routine AdsManager::Co_Reward() {
+  if (m_waitPanel) m_waitPanel->Open_WaitPanel_BlackAlpha();
+  co_await engine::WaitRealtime(2.0f);
+  if (m_waitPanel) m_waitPanel->Close_WaitPanel_BlackAlpha();
+  if (m_showAdsSuccessMethod) {
+    void_void action = std::move(m_showAdsSuccessMethod);
+    m_showAdsSuccessMethod = nullptr;
+    action();
+  }
+  m_isAds = false;
+}
