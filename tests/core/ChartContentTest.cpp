@@ -1,0 +1,363 @@
+// Checks the committed default charts against each other and against the rules their readers rely on:
+// codes that have a class of their own, list lengths, cross references and localised texts.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+
+std::string ChartDir() { return std::string(HG_SOURCE_DIR) + "/data/charts"; }
+
+// Every chart file, parsed once for the whole test program.
+const std::map<std::string, json>& Charts() {
+  static const std::map<std::string, json> charts = [] {
+    std::map<std::string, json> out;
+    for (const auto& entry : std::filesystem::directory_iterator(ChartDir())) {
+      if (entry.path().extension() != ".json") continue;
+      std::ifstream in(entry.path());
+      out[entry.path().stem().string()] = json::parse(in, nullptr, false);
+    }
+    return out;
+  }();
+  return charts;
+}
+
+const json& Rows(const std::string& name) {
+  static const json empty = json::array();
+  auto it = Charts().find(name);
+  if (it == Charts().end() || !it->second.is_object() || !it->second.contains("rows")) return empty;
+  return it->second["rows"];
+}
+
+bool Has(const json& row, const std::string& col) { return row.contains(col) && row[col].contains("S"); }
+
+std::string Cell(const json& row, const std::string& col) {
+  return Has(row, col) ? row[col]["S"].get<std::string>() : std::string("<missing " + col + ">");
+}
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+  std::vector<std::string> out;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, sep)) out.push_back(part);
+  if (!text.empty() && text.back() == sep) out.push_back("");
+  return out;
+}
+
+bool IsInt(const std::string& t) {
+  if (t.empty()) return false;
+  char* end = nullptr;
+  std::strtol(t.c_str(), &end, 10);
+  return *end == '\0';
+}
+
+bool IsNumber(const std::string& t) {
+  if (t.empty()) return false;
+  char* end = nullptr;
+  std::strtod(t.c_str(), &end);
+  return *end == '\0';
+}
+
+int Int(const json& row, const std::string& col) { return std::atoi(Cell(row, col).c_str()); }
+
+std::vector<double> Numbers(const std::string& text, char sep = '/') {
+  std::vector<double> out;
+  for (const auto& p : Split(text, sep)) out.push_back(IsNumber(p) ? std::strtod(p.c_str(), nullptr) : -1e30);
+  return out;
+}
+
+bool AllNumbers(const std::string& text, char sep = '/') {
+  for (const auto& p : Split(text, sep))
+    if (!IsNumber(p)) return false;
+  return !text.empty();
+}
+
+double Sum(const std::vector<double>& v) {
+  double s = 0;
+  for (double x : v) s += x;
+  return s;
+}
+
+std::set<int> Codes(const std::string& chartName, const std::string& col = "Code") {
+  std::set<int> out;
+  for (const auto& r : Rows(chartName)) out.insert(Int(r, col));
+  return out;
+}
+
+std::vector<int> Range(int from, int to) {
+  std::vector<int> out;
+  for (int i = from; i <= to; ++i) out.push_back(i);
+  return out;
+}
+
+// Highest number n such that the text holds the placeholder {n}; -1 when it holds none.
+int HighestPlaceholder(const std::string& text) {
+  int high = -1;
+  for (size_t i = text.find('{'); i != std::string::npos; i = text.find('{', i + 1)) {
+    size_t close = text.find('}', i);
+    if (close == std::string::npos) break;
+    std::string inner = text.substr(i + 1, close - i - 1);
+    inner = inner.substr(0, inner.find(':'));
+    if (IsInt(inner)) high = std::max(high, std::atoi(inner.c_str()));
+  }
+  return high;
+}
+
+const std::vector<int> kAntCodes = [] {
+  std::vector<int> codes;
+  for (auto range : std::vector<std::pair<int, int>>{{0, 7}, {100, 105}, {200, 202}, {300, 301}, {1000, 1003},
+                                                     {1100, 1102}, {1200, 1202}, {1300, 1301}, {2000, 2003},
+                                                     {2100, 2104}, {2200, 2202}, {2300, 2301}})
+    for (int c = range.first; c <= range.second; ++c) codes.push_back(c);
+  return codes;
+}();
+
+// Number of skill values each ant class reads (A0..A3); the chart must give at least that many.
+const std::map<int, int> kAntAbilitiesRead = {
+    {0, 1},    {1, 1},    {2, 1},    {3, 3},    {4, 2},    {5, 2},    {6, 1},    {7, 3},    {100, 2},
+    {101, 3},  {102, 2},  {103, 3},  {104, 2},  {105, 1},  {200, 3},  {201, 2},  {202, 2},  {300, 4},
+    {301, 3},  {1000, 2}, {1001, 3}, {1002, 2}, {1003, 2}, {1100, 2}, {1101, 2}, {1102, 2}, {1200, 2},
+    {1201, 2}, {1202, 3}, {1300, 4}, {1301, 3}, {2000, 3}, {2001, 2}, {2002, 1}, {2003, 1}, {2100, 1},
+    {2101, 2}, {2102, 3}, {2103, 3}, {2104, 0}, {2200, 1}, {2201, 0}, {2202, 1}, {2300, 3}, {2301, 3}};
+
+const json* AntRow(int code) {
+  for (const auto& r : Rows("Ant_Info"))
+    if (Cell(r, "Code") == std::to_string(code)) return &r;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(ChartContentTest, EveryChartParsesWithRows) {
+  ASSERT_FALSE(Charts().empty());
+  for (const auto& [name, chart] : Charts()) {
+    ASSERT_TRUE(chart.is_object() && chart.contains("rows") && chart["rows"].is_array()) << name;
+    EXPECT_FALSE(chart["rows"].empty()) << name;
+    for (const auto& r : chart["rows"])
+      for (const auto& [col, value] : r.items())
+        EXPECT_TRUE(value.is_object() && value.size() == 1 && value.contains("S") && value["S"].is_string())
+            << name << " column " << col;
+  }
+}
+
+TEST(ChartContentTest, LocalisedColumnsHaveBothLanguages) {
+  for (const auto& [name, chart] : Charts()) {
+    int index = 0;
+    for (const auto& r : Rows(name)) {
+      for (const auto& [col, value] : r.items()) {
+        for (auto [mine, other] : {std::pair<std::string, std::string>{"_Kor", "_Eng"}, {"_Eng", "_Kor"}}) {
+          auto at = col.find(mine);
+          if (at == std::string::npos) continue;
+          std::string twin = col.substr(0, at) + other + col.substr(at + mine.size());
+          EXPECT_TRUE(Has(r, twin)) << name << " row " << index << " has " << col << " without " << twin;
+          EXPECT_FALSE(value["S"].get<std::string>().empty()) << name << " row " << index << " " << col;
+          if (Has(r, twin)) {
+            EXPECT_EQ(HighestPlaceholder(value["S"]), HighestPlaceholder(Cell(r, twin)))
+                << name << " row " << index << " " << col << " and " << twin << " fill different values";
+          }
+        }
+      }
+      ++index;
+    }
+  }
+}
+
+TEST(ChartContentTest, AntsHaveEveryClassCodeGroupedByGrade) {
+  const json& rows = Rows("Ant_Info");
+  ASSERT_EQ(rows.size(), kAntCodes.size());
+  for (int code : kAntCodes) EXPECT_NE(AntRow(code), nullptr) << "ant " << code;
+  int previous = 0;
+  std::set<std::string> seen;
+  for (const auto& r : rows) {
+    EXPECT_TRUE(seen.insert(Cell(r, "Code")).second) << "duplicate ant " << Cell(r, "Code");
+    int grade = Int(r, "Grade");
+    EXPECT_GE(grade, previous) << "ant rows must keep one grade together, grades rising";
+    previous = grade;
+    EXPECT_EQ(grade, (Int(r, "Code") % 1000) / 100) << Cell(r, "Code");
+  }
+  EXPECT_EQ(Cell(rows[0], "Grade"), "0");
+}
+
+TEST(ChartContentTest, AntCellsHaveTheFormsTheirReadersParse) {
+  static const std::set<std::string> kClasses = {"DEFENDER", "ATTACKER", "SUPPORTER"};
+  static const std::set<std::string> kProjectiles = {"ARROW_HOWITZER", "ARROW_DIRECT", "BALL_HOWITZER",
+                                                     "BALL_DIRECT",    "ENERGY_BALL",  "BOOMERANG"};
+  const std::set<int> synergies = Codes("Synergy_Info");
+  for (const auto& r : Rows("Ant_Info")) {
+    const std::string code = Cell(r, "Code");
+    EXPECT_TRUE(kClasses.count(Cell(r, "Class"))) << code;
+    for (const char* col : {"Grade", "Attack_Type", "AttackDistance", "Population", "Cost", "Gold", "RBJ"})
+      EXPECT_TRUE(IsInt(Cell(r, col))) << code << " " << col;
+    for (const char* col : {"Hp", "Atk", "AtkSpd", "MoveSpd", "AtkRange", "SensingRange", "CriProb", "CriDmg",
+                            "Evasion", "UI_Scale", "Card_UI_Scale"})
+      EXPECT_TRUE(IsNumber(Cell(r, col))) << code << " " << col;
+    EXPECT_GT(std::atof(Cell(r, "AtkSpd").c_str()), 0) << code;
+    auto def = Split(Cell(r, "Def"), ',');
+    EXPECT_TRUE(def.size() == 2 && IsNumber(def[0]) && IsNumber(def[1])) << code << " Def";
+    auto proj = Split(Cell(r, "Projectile_Info"), ',');
+    ASSERT_EQ(proj.size(), 2u) << code;
+    EXPECT_TRUE(IsInt(proj[1])) << code;
+    if (Cell(r, "AttackDistance") == "1") {
+      EXPECT_TRUE(kProjectiles.count(proj[0])) << code << " shoots nothing";
+    }
+
+    auto abilities = Split(Cell(r, "Skill_Ability"), '/');
+    EXPECT_GE(abilities.size(), 1u) << code;
+    EXPECT_LE(abilities.size(), 5u) << code << ": a description fills at most five values";
+    EXPECT_GE(static_cast<int>(abilities.size()), kAntAbilitiesRead.at(std::atoi(code.c_str()))) << code;
+    for (const auto& a : abilities) {
+      EXPECT_EQ(Split(a, ',').size(), 4u) << code << ": one value per card star 0..3";
+      EXPECT_TRUE(AllNumbers(a, ',')) << code;
+    }
+    EXPECT_LE(HighestPlaceholder(Cell(r, "Exp_Eng")), static_cast<int>(abilities.size()) - 1) << code;
+
+    for (const char* col : {"Level_Effect_Target", "Level_Effect", "Level_Effect_Ab"})
+      EXPECT_EQ(Split(Cell(r, col), '/').size(), 10u) << code << " " << col << ": one entry per card level 1..10";
+    for (const auto& t : Numbers(Cell(r, "Level_Effect_Target"))) EXPECT_TRUE(t >= 0 && t <= 4) << code;
+    for (const auto& e : Numbers(Cell(r, "Level_Effect")))
+      EXPECT_TRUE(e >= 0 && e < static_cast<double>(Rows("Ant_LevelEffect").size())) << code;
+    EXPECT_TRUE(AllNumbers(Cell(r, "Level_Effect_Ab"))) << code;
+    for (const char* col : {"RJ", "JP"}) {
+      EXPECT_EQ(Split(Cell(r, col), '/').size(), 4u) << code << " " << col << ": one price per star";
+      EXPECT_TRUE(AllNumbers(Cell(r, col))) << code << " " << col;
+    }
+    auto listed = Split(Cell(r, "Synergy"), '/');
+    EXPECT_FALSE(listed.empty()) << code;
+    for (const auto& s : listed) EXPECT_TRUE(IsInt(s) && synergies.count(std::atoi(s.c_str()))) << code << " " << s;
+  }
+}
+
+TEST(ChartContentTest, AntTablesCoverLevelsStarsAndTargets) {
+  const json& effects = Rows("Ant_LevelEffect");
+  ASSERT_EQ(effects.size(), 19u);
+  for (int target = 0; target <= 4; ++target) EXPECT_TRUE(Has(effects[target], "Target_Name_Eng")) << target;
+  for (const auto& r : effects) EXPECT_EQ(HighestPlaceholder(Cell(r, "Name_Eng")), 1);
+
+  const json& reinforce = Rows("Card_Reinforce");
+  ASSERT_GE(reinforce.size(), 10u) << "one row per card level below the top level 10";
+  for (size_t level = 0; level < 10; ++level)
+    for (int grade = 0; grade < 4; ++grade)
+      EXPECT_GT(Int(reinforce[level], "NeedExp_" + std::to_string(grade)), 0) << level << "/" << grade;
+  for (int grade = 0; grade < 4; ++grade) {
+    EXPECT_GT(Int(reinforce[grade], "Consume_Gold"), 0);
+    EXPECT_GT(Int(reinforce[grade], "MaxLevel_ReturnGold"), 0);
+  }
+  const json& stars = Rows("CardStar_Coefficient");
+  ASSERT_EQ(stars.size(), 4u);
+  for (const auto& r : stars) EXPECT_TRUE(IsNumber(Cell(r, "Coefficient")));
+}
+
+TEST(ChartContentTest, LevelTablesHaveThirtyOneRows) {
+  for (const char* name : {"Account_Level", "Commander_Level"}) {
+    const json& rows = Rows(name);
+    ASSERT_EQ(rows.size(), 31u) << name;
+    for (const auto& r : rows) {
+      EXPECT_GT(Int(r, "Need_Exp"), 0) << name;
+      EXPECT_TRUE(IsInt(Cell(r, "Reward")) && IsInt(Cell(r, "Reward_Boost"))) << name;
+    }
+    for (int level = 5; level <= 30; level += 5) EXPECT_GT(Int(rows[level], "Reward"), 0) << name << " " << level;
+  }
+  for (const auto& r : Rows("Account_Level")) EXPECT_GT(Int(r, "Max_Stamina"), 0);
+  const json& bundle = Rows("AssetBundle");
+  ASSERT_EQ(bundle.size(), 1u);
+  for (const char* col : {"FileName", "URL_First", "URL_Second", "Size"}) EXPECT_FALSE(Cell(bundle[0], col).empty());
+  EXPECT_TRUE(IsInt(Cell(bundle[0], "Version")));
+}
+
+TEST(ChartContentTest, ScrollsHaveEveryClassCodeAndTheValuesTheyRead) {
+  std::vector<int> expected;
+  for (auto range : std::vector<std::pair<int, int>>{{0, 17}, {100, 115}, {200, 219}, {300, 324}})
+    for (int c = range.first; c <= range.second; ++c) expected.push_back(c);
+  const json& rows = Rows("Scroll_Info");
+  ASSERT_EQ(rows.size(), expected.size());
+  static const std::set<int> kNoValues = {113, 114, 322, 323};
+  static const std::set<int> kTwoValues = {5, 105, 205, 305, 7, 107, 207, 307, 303, 217, 218, 317, 318};
+  int previous = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const json& r = rows[i];
+    const int code = Int(r, "Code");
+    EXPECT_EQ(code, expected[i]) << "scroll rows are grouped by grade in code order";
+    EXPECT_EQ(Int(r, "Grade"), code / 100) << code;
+    EXPECT_GE(Int(r, "Grade"), previous);
+    previous = Int(r, "Grade");
+    EXPECT_TRUE(Cell(r, "Option") == "0" || Cell(r, "Option") == "1") << code;
+    EXPECT_TRUE(IsInt(Cell(r, "PossibleUse")) && Int(r, "PossibleUse") <= 2) << code;
+    for (const char* col : {"Sell_Price", "RJ", "JP"}) EXPECT_TRUE(IsInt(Cell(r, col))) << code << " " << col;
+    if (Cell(r, "Option") == "1") {
+      EXPECT_TRUE(Cell(r, "WaveOption") == "ING" || Cell(r, "WaveOption") == "AFTER") << code;
+      EXPECT_GT(Int(r, "WaveNum"), 0) << code;
+    }
+    const std::string ability = Cell(r, "Ability");
+    if (kNoValues.count(code)) {
+      EXPECT_EQ(ability, "null") << code;
+      EXPECT_EQ(HighestPlaceholder(Cell(r, "Exp_Eng")), -1) << code;
+      continue;
+    }
+    ASSERT_NE(ability, "null") << code << " reads ability values";
+    EXPECT_TRUE(AllNumbers(ability)) << code;
+    const size_t n = Split(ability, '/').size();
+    const size_t needed = code == 319 ? 3 : kTwoValues.count(code) ? 2 : 1;
+    EXPECT_GE(n, needed) << code;
+    EXPECT_LE(n, 5u) << code;
+    EXPECT_LE(HighestPlaceholder(Cell(r, "Exp_Eng")), static_cast<int>(n) - 1) << code;
+  }
+}
+
+TEST(ChartContentTest, SynergiesAgreeWithTheAntsTheyCount) {
+  static const std::set<std::string> kTargets = {"OTHER", "ALL", "DEFENDER", "ATTACKER", "SUPPORTER"};
+  static const std::set<std::string> kWords = {
+      "HP",      "ATK",    "ALL_DEF_PERCENT", "ALL_DEF_CONST", "PHYSICS_DEF_PERCENT", "PHYSICS_DEF_CONST",
+      "MAGICAL_DEF_PERCENT", "MAGICAL_DEF_CONST", "ATKSPD", "CRIDMG", "CRIPROB", "MOVESPD", "EVASION", "RECOVERY",
+      "ATKRANGE_CONST", "SUMMON_COST", "PURCHASE_COST", "POPULATION", "INCOME"};
+  std::map<int, std::set<int>> listedBy;  // synergy code -> ants whose "Synergy" cell names it
+  for (const auto& a : Rows("Ant_Info"))
+    for (const auto& s : Split(Cell(a, "Synergy"), '/')) listedBy[std::atoi(s.c_str())].insert(Int(a, "Code"));
+
+  for (const auto& r : Rows("Synergy_Info")) {
+    const int code = Int(r, "Code");
+    EXPECT_TRUE(kTargets.count(Cell(r, "Target"))) << code;
+    EXPECT_TRUE(Cell(r, "Activate_Type") == "SPAWN" || Cell(r, "Activate_Type") == "DEATH") << code;
+    auto values = Split(Cell(r, "Ability"), '/');
+    auto kinds = Split(Cell(r, "Ability_Type"), '/');
+    EXPECT_EQ(values.size(), kinds.size()) << code;
+    EXPECT_TRUE(AllNumbers(Cell(r, "Ability"))) << code;
+    for (const auto& k : kinds) EXPECT_TRUE(kWords.count(k)) << code << " " << k;
+    EXPECT_LE(HighestPlaceholder(Cell(r, "Ability_Eng")), static_cast<int>(values.size()) - 1) << code;
+    EXPECT_FALSE(listedBy[code].empty()) << code << " counts no ant";
+    if (Cell(r, "UI") == "Image") {
+      auto units = Split(Cell(r, "Specific_Unit"), '/');
+      EXPECT_EQ(units.size(), Split(Cell(r, "Objective"), '/').size()) << code;
+      EXPECT_LE(units.size(), 3u) << code << ": a row shows at most three ant counters";
+      for (const auto& u : units) EXPECT_TRUE(listedBy[code].count(std::atoi(u.c_str()))) << code << " " << u;
+      continue;
+    }
+    ASSERT_EQ(Cell(r, "UI"), "Text") << code;
+    EXPECT_TRUE(Has(r, "Condition_Eng")) << code;
+    auto objective = Split(Cell(r, "Objective"), '/');
+    if (objective.size() == 1) {
+      EXPECT_TRUE(IsInt(objective[0]) && std::atoi(objective[0].c_str()) > 0) << code;
+      continue;
+    }
+    ASSERT_EQ(objective.size(), 3u) << code;
+    EXPECT_EQ(objective[0], "SPECIFIC");
+    ASSERT_EQ(objective[1].rfind("GRADE_", 0), 0u) << code;
+    const std::string grade = objective[1].substr(6);
+    const auto count = objective[2].substr(objective[2].find('_') + 1);
+    EXPECT_TRUE(IsInt(count) && std::atoi(count.c_str()) > 0) << code;
+    for (const auto& a : Rows("Ant_Info"))
+      if (Cell(a, "Grade") == grade) {
+        EXPECT_TRUE(listedBy[code].count(Int(a, "Code"))) << code << " misses " << Cell(a, "Code");
+      }
+  }
+}
