@@ -1,0 +1,84 @@
+// The lobby's rewarded video over the simulated ad: with the reward, closed without it, and not loaded.
+#include "server/AdsManager.h"
+
+#include "engine/Object.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+struct Panel : IAdsWaitPanel {
+  std::vector<std::string> calls;
+  void Open_WaitPanel_BlackAlpha() override { calls.push_back("open"); }
+  void Close_WaitPanel_BlackAlpha() override { calls.push_back("close"); }
+};
+
+class AdsManagerTest : public hgtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    platform::RewardedAd::Defaults() = {};  // loads in 0.5 s, plays 3 s
+  }
+  void TearDown() override {
+    platform::RewardedAd::Defaults() = {};
+    EngineTest::TearDown();
+  }
+  AdsManager* Make() {
+    AdsManager* ads = engine::Object::Create("Ads")->AddComponent<AdsManager>();
+    ads->Set_WaitPanel(&panel_);
+    Frames(1);
+    return ads;
+  }
+  Panel panel_;
+};
+
+TEST_F(AdsManagerTest, RewardRunsTheActionOnceTwoSecondsLaterBehindTheWaitPanel) {
+  AdsManager* ads = Make();
+  EXPECT_EQ(AdsManager::Instance(), ads);
+  Frames(60);  // one second: loaded
+  ASSERT_TRUE(ads->m_rewardAd->IsLoaded());
+  int ran = 0;
+  ads->ShowAds([&] { ++ran; });
+  EXPECT_TRUE(ads->m_isAds);
+  ads->ShowAds([&] { ran += 100; });  // ignored while showing
+  Frames(190);                         // past the 3 s video: reward, then closed
+  EXPECT_EQ(panel_.calls, (std::vector<std::string>{"open"}));
+  EXPECT_EQ(ran, 0);
+  Frames(125);  // past the 2 s wait
+  EXPECT_EQ(panel_.calls, (std::vector<std::string>{"open", "close"}));
+  EXPECT_EQ(ran, 1);
+  EXPECT_FALSE(ads->m_isAds);
+  Frames(60);
+  EXPECT_TRUE(ads->m_rewardAd->IsLoaded());  // a new video was loaded after the close
+  EXPECT_EQ(ran, 1);
+}
+
+TEST_F(AdsManagerTest, ClosedBeforeTheRewardRunsNothingAndLoadsAnew) {
+  platform::RewardedAd::Defaults().closeBeforeReward = true;
+  AdsManager* ads = Make();
+  Frames(60);
+  int ran = 0;
+  ads->ShowAds([&] { ++ran; });
+  Frames(400);
+  EXPECT_EQ(ran, 0);
+  EXPECT_TRUE(panel_.calls.empty());
+  EXPECT_FALSE(ads->m_isAds);
+  EXPECT_TRUE(ads->m_rewardAd->IsLoaded());
+}
+
+TEST_F(AdsManagerTest, NotLoadedDropsTheActionAndRequestsANewVideo) {
+  platform::RewardedAd::Defaults().failLoad = true;
+  AdsManager* ads = Make();
+  Frames(60);
+  const platform::RewardedAd* failed = ads->m_rewardAd.get();
+  int ran = 0;
+  ads->ShowAds([&] { ++ran; });
+  EXPECT_FALSE(ads->m_isAds);
+  EXPECT_NE(ads->m_rewardAd.get(), failed);  // a new video is loading
+  platform::RewardedAd::Defaults().failLoad = false;
+  ads->ShowAds([&] { ++ran; });  // the second new one loads this time, but not yet
+  Frames(400);
+  EXPECT_EQ(ran, 0);
+  EXPECT_TRUE(panel_.calls.empty());
+}
+
+}  // namespace

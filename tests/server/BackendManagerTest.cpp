@@ -1,0 +1,235 @@
+// The backend wrapper over a real embedded backend: the version rule, server status, the push setting,
+// the poll's order, logs and the recorded saves.
+#include "server/BackendManager.h"
+
+#include <filesystem>
+#include <thread>
+
+#include "backend/Database.h"
+#include "backend/LocalBackend.h"
+#include "engine/Engine.h"
+#include "platform/GamesSignIn.h"
+#include "platform/Prefs.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using backend::BackendResult;
+
+class BackendManagerTest : public hgtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    platform::Prefs::UseMemory();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("hg_wrapper_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    backend::LocalBackendOptions o;
+    o.dataFolder = folder_.string();
+    o.signInKey = kKey;
+    service_ = std::make_shared<backend::LocalBackend>(o);
+    ASSERT_TRUE(service_->Initialize().isSuccess);
+    BackendManager::Set_Service(service_);
+  }
+  void TearDown() override {
+    BackendManager::Set_Service(nullptr);
+    EngineTest::TearDown();
+    service_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+  std::string SignIn() {
+    BackendResult r = service_->AuthorizeFederation(platform::GamesSignIn::MakeIdToken({"u1", "u1", 0}, kKey),
+                                                    "local-games", "");
+    EXPECT_TRUE(r.isSuccess);
+    return r.returnValue.value("inDate", "");
+  }
+  /// Rows of a query on the backend file, polled until the count is reached (the worker writes them).
+  std::vector<backend::SqlRow> WaitRows(const char* sql, size_t count) {
+    backend::Database db;
+    EXPECT_TRUE(db.Open(service_->DatabasePath()));
+    std::vector<backend::SqlRow> rows;
+    for (int i = 0; i < 500; ++i) {
+      rows.clear();
+      db.Run(sql, {}, &rows);
+      if (rows.size() >= count) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return rows;
+  }
+  static void FixedStep() { engine::Engine::Step(engine::Time::fixedDeltaTime()); }
+
+  static constexpr const char* kKey = "wrapper-test-key-0123456789abcdef";
+  std::filesystem::path folder_;
+  std::shared_ptr<backend::LocalBackend> service_;
+};
+
+TEST_F(BackendManagerTest, VersionRule) {
+  struct Case { const char* server; bool passes; };
+  const Case cases[] = {{"1.1.10c0", true}, {"1.1.9c0", false}, {"1.0.0c1", true}, {"1.1.10", true}, {"1.1.9", false}};
+  for (const auto& c : cases) EXPECT_EQ(BackendManager::Version_Passes(c.server, "1.1.10"), c.passes) << c.server;
+
+  BackendManager& bm = BackendManager::Instance();
+  service_->AdminSetSetting("version", "1.1.9c0");
+  std::vector<bool> reported;
+  bm.Set_VersionHandler([&](bool ok) { reported.push_back(ok); });
+  bm.Check_Version();
+  service_->AdminSetSetting("version", "1.1.10c0");
+  EXPECT_TRUE(bm.Check_ClientVersion_Equal_BackendVersion());
+  service_->Faults().FailNext("GetLatestVersion", 1, "500");
+  bm.Check_Version();
+  EXPECT_EQ(reported, (std::vector<bool>{false, false}));
+}
+
+TEST_F(BackendManagerTest, ServerStatusIsTheServersOrThreeOnFailure) {
+  BackendManager& bm = BackendManager::Instance();
+  EXPECT_EQ(bm.Check_ServerStatus(), 0);
+  service_->AdminSetSetting("serverStatus", "2");
+  EXPECT_EQ(bm.Check_ServerStatus(), 2);
+  service_->AdminSetSetting("serverStatus", "closed");
+  EXPECT_EQ(bm.Check_ServerStatus(), 3);
+  service_->AdminSetSetting("serverStatus", "0");
+  service_->Faults().FailNext("GetServerStatus", 1, "503");
+  EXPECT_EQ(bm.Check_ServerStatus(), 3);
+  BackendManager::Set_Service(nullptr);
+  EXPECT_EQ(bm.Check_ServerStatus(), 3);
+}
+
+TEST_F(BackendManagerTest, ServerTimeAndItsFallbackShareTheUtcBase) {
+  BackendManager& bm = BackendManager::Instance();
+  service_->SetTimeOffset(std::chrono::hours(5));
+  auto now = std::chrono::system_clock::now();
+  auto server = bm.Get_ServerTime();
+  EXPECT_NEAR(std::chrono::duration<double>(server - now).count(), 5 * 3600.0, 60.0);
+  service_->Faults().FailNext("GetServerTime", 1, "500");
+  auto fallback = bm.Get_ServerTime();
+  EXPECT_NEAR(std::chrono::duration<double>(fallback - std::chrono::system_clock::now()).count(), 0.0, 60.0);
+}
+
+TEST_F(BackendManagerTest, PushSettingDefaultsToOnAndRegistersTheToken) {
+  BackendManager& bm = BackendManager::Instance();
+  std::string me = SignIn();
+  EXPECT_TRUE(bm.Get_CloudMessage());
+  bm.Check_CloudMessage();
+  auto rows = WaitRows("SELECT owner, token FROM push_token", 1);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].Text(0), me);
+  EXPECT_EQ(rows[0].Text(1), service_->GetDeviceToken());
+
+  bm.Set_CloudMessage(false);
+  EXPECT_EQ(platform::Prefs::GetString("CloudMessage"), "Off");
+  EXPECT_FALSE(bm.Get_CloudMessage());
+  backend::Database db;
+  ASSERT_TRUE(db.Open(service_->DatabasePath()));
+  std::vector<backend::SqlRow> left{{}};
+  for (int i = 0; i < 500 && !left.empty(); ++i) {
+    left.clear();
+    db.Run("SELECT owner FROM push_token", {}, &left);
+    if (!left.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_TRUE(left.empty());
+}
+
+TEST_F(BackendManagerTest, LogCarriesTheClientVersionEvenOverTheCallersOwn) {
+  BackendManager& bm = BackendManager::Instance();
+  SignIn();
+  bm.Async_Insert_Log("Event", {{"Type", "Purchase Bonus"}, {"Client Version", "0.0.1"}});
+  auto rows = WaitRows("SELECT type, param FROM log", 1);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].Text(0), "Event");
+  nlohmann::json param = nlohmann::json::parse(rows[0].Text(1));
+  EXPECT_EQ(param["Client Version"], "1.1.10");
+  EXPECT_EQ(param["Type"], "Purchase Bonus");
+}
+
+struct RecordingHandler : IBackendStartupHandler, IBackendLoadHandler {
+  std::vector<std::string> calls;
+  void Handle_ConnectToServer(bool ok) override { calls.push_back(ok ? "connect" : "connect-failed"); }
+  void Handle_SignUp(const BackendResult& r) override { calls.push_back("signup " + r.statusCode); }
+  void Handle_Nickname(const BackendResult&) override { calls.push_back("nickname"); }
+  void Handle_GetChart(const BackendResult&) override { calls.push_back("chart"); }
+  void Handle_FirstTimeUserDataInsert(const BackendResult&) override { calls.push_back("insert"); }
+  void Handle_LoadTable(const BackendResult&) override { calls.push_back("table"); }
+  void Handle_LoadData(const BackendResult&) override { calls.push_back("load"); }
+};
+
+TEST_F(BackendManagerTest, AnswersOfOneFixedStepAreHandledInThePollsOrder) {
+  BackendManager& bm = BackendManager::Instance();
+  RecordingHandler handler;
+  bm.Set_StartupHandler(&handler);
+  bm.Set_LoadHandler(&handler);
+  FixedStep();
+
+  // Raised in reverse order; handled initialisation first and the load last.
+  bm.m_isSuccessLoadData.store(true, std::memory_order_release);
+  bm.m_isSuccessLoadTable.store(true, std::memory_order_release);
+  bm.m_isFirstTimeUserDataInsert.store(true, std::memory_order_release);
+  bm.m_isSuccess_GetChart.store(true, std::memory_order_release);
+  bm.m_isSuccess_Nickname.store(true, std::memory_order_release);
+  bm.m_isSuccess_SignUp.store(true, std::memory_order_release);
+  bm.m_isSuccess_ConnectToServer.store(true, std::memory_order_release);
+  FixedStep();
+  EXPECT_EQ(handler.calls, (std::vector<std::string>{"connect-failed", "signup ", "nickname", "chart", "insert",
+                                                     "table", "load"}));
+  handler.calls.clear();
+  FixedStep();
+  EXPECT_TRUE(handler.calls.empty());  // flags went down as they were handled
+
+  // Real answers from the worker: both arrive before the step and keep the same order.
+  bm.ConnectToServer();
+  bm.AuthorizeFederation(platform::GamesSignIn::MakeIdToken({"u2", "u2", 0}, kKey), "local-games", "");
+  for (int i = 0; i < 2000 && !(bm.m_isSuccess_ConnectToServer.load() && bm.m_isSuccess_SignUp.load()); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  FixedStep();
+  EXPECT_EQ(handler.calls, (std::vector<std::string>{"connect", "signup 201"}));
+  EXPECT_FALSE(bm.m_sUserIndate.empty());
+}
+
+TEST_F(BackendManagerTest, SavesAreRecordedWithTheWrappersAdditionsAndCompleteAtTheNextStep) {
+  BackendManager& bm = BackendManager::Instance();
+  FixedStep();
+  int asyncDone = 0, blockingDone = 0;
+  bm.Async_Start_DataSave("Money/Ant", [&] { ++asyncDone; });
+  bm.Async_Start_DataSave("Money", nullptr, false);
+  bm.Async_Start_DataSave("Equipment//Box/", [&] { ++asyncDone; });
+  bm.Start_DataSave("Base", [&] { ++blockingDone; });
+  EXPECT_EQ(bm.RecordedSaveRequests(),
+            (std::vector<std::string>{"SaveTime/Money/Ant/Accumulate", "Money/Accumulate",
+                                      "SaveTime/Equipment/Box/Equipment_2", "SaveTime/Base"}));
+  EXPECT_EQ(asyncDone + blockingDone, 0);
+  FixedStep();
+  EXPECT_EQ(asyncDone, 2);
+  EXPECT_EQ(blockingDone, 1);
+  FixedStep();
+  EXPECT_EQ(asyncDone, 2);
+  bm.ClearRecordedSaveRequests();
+  EXPECT_TRUE(bm.RecordedSaveRequests().empty());
+}
+
+TEST_F(BackendManagerTest, ChartsAreDownloadedIntoTheLocalStore) {
+  auto charts = folder_ / "charts";
+  std::filesystem::create_directories(charts);
+  std::filesystem::copy_file(std::filesystem::path(HG_FIXTURES_DIR) / "backend/charts/Item_Info.json",
+                             charts / "Item_Info.json");
+  backend::LocalBackendOptions o;
+  o.dataFolder = (folder_ / "second").string();
+  o.chartFolder = charts.string();
+  o.signInKey = kKey;
+  service_ = std::make_shared<backend::LocalBackend>(o);
+  ASSERT_TRUE(service_->Initialize().isSuccess);
+  BackendManager::Set_Service(service_);
+  SignIn();
+
+  BackendManager& bm = BackendManager::Instance();
+  RecordingHandler handler;
+  bm.Set_StartupHandler(&handler);
+  bm.GetChartToServer();
+  for (int i = 0; i < 2000 && !bm.m_isSuccess_GetChart.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  FixedStep();
+  ASSERT_EQ(handler.calls, (std::vector<std::string>{"chart"}));
+  EXPECT_TRUE(bm.m_bro.isSuccess);
+  nlohmann::json stored = nlohmann::json::parse(platform::Prefs::GetString("Item_Info"), nullptr, false);
+  EXPECT_EQ(stored["rows"][0]["Name"]["S"], "Gold");
+}
+
+}  // namespace
