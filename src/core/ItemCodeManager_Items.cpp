@@ -208,9 +208,9 @@ int ItemCodeManager::Get_Box_LevelOfDefenseStage() {
   Player& player = Player::Instance();
   int cleared = 0;
   for (int i = 0; i < ChartCell::RowCount(stages); ++i) {
-    const int lastSub = ChartCell::Int(stages, i, "StageNum") - 1;
+    const int subStages = ChartCell::Int(stages, i, "StageNum");
     const Stage_Info* record = player.Get_StageInfo(i);
-    if (!record || lastSub < 0 || record->Get_ClearCount(lastSub) <= 0) break;
+    if (!record || subStages <= 0 || record->Get_ClearCount(subStages - 1) <= 0) break;
     ++cleared;
   }
   // The cap is the last of the leading rows that carry a level, so a box level always names a row.
