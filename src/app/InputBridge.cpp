@@ -1,7 +1,14 @@
 #include "app/InputBridge.h"
 
+#include "app/DropdownList.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UI.h"
 
 namespace app {
 
@@ -23,6 +30,20 @@ engine::KeyCode KeyOf(SDL_Keycode key) {
     case SDLK_RIGHT: return engine::KeyCode::RightArrow;
     default: return engine::KeyCode::Other;
   }
+}
+
+constexpr float kWheelStep = 40;  // canvas units per wheel notch
+
+engine::ScrollRect* ScrollUnder(engine::Vec2 p) {
+  engine::Object* hit = engine::UI::Raycast(p).object;
+  return hit ? hit->GetComponentInParent<engine::ScrollRect>() : nullptr;
+}
+
+float CanvasScale(const engine::Object* o) {
+  auto* rt = o->GetComponent<engine::RectTransform>();
+  engine::Canvas* canvas = rt ? rt->rootCanvas() : nullptr;
+  float k = canvas ? canvas->scaleFactor() : 1;
+  return k > 0 ? k : 1;
 }
 
 }  // namespace
@@ -66,9 +87,11 @@ void InputBridge::Apply(const SDL_Event& e) {
         Input::InjectTouch(0, TouchPhase::Began, p);
         pressedThisFrame_ = true;
         dragging_ = true;
+        Press(p);
       } else if (dragging_) {
         Input::InjectTouch(0, TouchPhase::Ended, p);
         dragging_ = false;
+        Release(p);
       }
       break;
     }
@@ -76,7 +99,10 @@ void InputBridge::Apply(const SDL_Event& e) {
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       engine::Vec2 p = ToScreen(float(e.motion.x), float(e.motion.y));
       Input::InjectMousePosition(p);
-      if (dragging_) Input::InjectTouch(0, TouchPhase::Moved, p);
+      if (dragging_) {
+        Input::InjectTouch(0, TouchPhase::Moved, p);
+        Drag(p, {float(e.motion.xrel), -float(e.motion.yrel)});
+      }
       break;
     }
     case SDL_WINDOWEVENT:
@@ -85,18 +111,87 @@ void InputBridge::Apply(const SDL_Event& e) {
         Input::InjectTouch(0, TouchPhase::Canceled, Input::mousePosition());
         Input::InjectMouseButton(0, false, Input::mousePosition());
         dragging_ = false;
+        pressed_ = nullptr;
+        scroll_ = {};
       }
+      break;
+    case SDL_MOUSEWHEEL: {
+      Wheel(Input::mousePosition(), float(e.wheel.y));
+      break;
+    }
+    case SDL_TEXTINPUT:
+      if (engine::InputField* field = engine::UI::focused()) field->AppendText(e.text.text);
       break;
     case SDL_KEYDOWN: {
       engine::KeyCode key = KeyOf(e.key.keysym.sym);
       // Held keys repeat only where repeating means something: deleting text.
       if (e.key.repeat && key != engine::KeyCode::Backspace && key != engine::KeyCode::Delete) break;
       Input::InjectKeyDown(key);
+      Key(key);
       break;
     }
     case SDL_KEYUP: Input::InjectKeyUp(KeyOf(e.key.keysym.sym)); break;
     default: break;
   }
+}
+
+void InputBridge::Press(engine::Vec2 p) {
+  pressAt_ = p;
+  clickCancelled_ = false;
+  swallowed_ = false;
+  dropdownRow_ = -1;
+  pressed_ = nullptr;
+  scroll_ = {};
+  // An open dropdown list lies over everything: a press on a row picks it, a press elsewhere closes the list.
+  std::vector<engine::Dropdown*> open = OpenDropdowns();
+  if (!open.empty()) {
+    std::vector<engine::Rect> rows = DropdownOptionRects(*open.back());
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].Contains(p)) dropdownRow_ = static_cast<int>(i);
+    if (dropdownRow_ < 0) {
+      for (auto* d : open) d->Hide();
+      swallowed_ = true;
+    }
+    return;
+  }
+  pressed_ = engine::UI::Raycast(p).selectable;
+  if (engine::ScrollRect* s = ScrollUnder(p)) scroll_ = s->gameObject()->ref();
+}
+
+void InputBridge::Drag(engine::Vec2 p, engine::Vec2 delta) {
+  if ((p - pressAt_).Length() > kClickSlop) clickCancelled_ = true;
+  engine::Object* o = scroll_.live();
+  auto* scroll = o ? o->GetComponent<engine::ScrollRect>() : nullptr;
+  if (scroll && clickCancelled_) scroll->Scroll(delta * (1.0f / CanvasScale(o)));
+}
+
+void InputBridge::Release(engine::Vec2 p) {
+  const engine::Selectable* pressed = pressed_;
+  pressed_ = nullptr;
+  scroll_ = {};
+  if (swallowed_) return;
+  if (dropdownRow_ >= 0) {
+    std::vector<engine::Dropdown*> open = OpenDropdowns();
+    if (!open.empty()) {
+      std::vector<engine::Rect> rows = DropdownOptionRects(*open.back());
+      if (dropdownRow_ < static_cast<int>(rows.size()) && rows[dropdownRow_].Contains(p)) open.back()->Select(dropdownRow_);
+    }
+    return;
+  }
+  // A click needs the press and the release on the same widget, without a drag between them.
+  if (clickCancelled_ || engine::UI::Raycast(p).selectable != pressed) return;
+  engine::UI::ClickAt(p);
+}
+
+void InputBridge::Key(engine::KeyCode key) {
+  engine::InputField* field = engine::UI::focused();
+  if (!field) return;
+  if (key == engine::KeyCode::Backspace) field->Backspace();
+  else if (key == engine::KeyCode::Return) field->Submit();
+}
+
+void InputBridge::Wheel(engine::Vec2 p, float dy) {
+  if (engine::ScrollRect* s = ScrollUnder(p)) s->Scroll({0, -dy * kWheelStep});
 }
 
 }  // namespace app

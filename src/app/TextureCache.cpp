@@ -12,9 +12,20 @@ TextureCache::ImageSource& Source() {
   static TextureCache::ImageSource* source = new TextureCache::ImageSource;
   return *source;
 }
+uint64_t& Generation() {
+  static uint64_t generation = 0;
+  return generation;
+}
 }  // namespace
 
-void TextureCache::SetImageSource(ImageSource source) { Source() = std::move(source); }
+void TextureCache::SetImageSource(ImageSource source) {
+  Source() = std::move(source);
+  Invalidate();
+}
+
+bool TextureCache::HasImageSource() { return static_cast<bool>(Source()); }
+
+void TextureCache::Invalidate() { ++Generation(); }
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
@@ -28,6 +39,10 @@ void TextureCache::Clear() {
 
 const SpriteTexture* TextureCache::Get(const std::string& name) {
   if (name.empty()) return nullptr;
+  if (generation_ != Generation()) {
+    Clear();
+    generation_ = Generation();
+  }
   auto it = textures_.find(name);
   if (it == textures_.end()) {
     SpriteTexture t;

@@ -32,6 +32,9 @@ class TextureCache {
 
   /// Where every cache finds images from now on (the whole program shares one source).
   static void SetImageSource(ImageSource source);
+  static bool HasImageSource();
+  /// Forgets every decoded and missing image, in every cache (the package was opened or closed).
+  static void Invalidate();
 
   /// The sprite's texture, or nullptr when it has no image (asked once per name).
   const SpriteTexture* Get(const std::string& name);
@@ -40,6 +43,7 @@ class TextureCache {
  private:
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, SpriteTexture> textures_;
+  uint64_t generation_ = 0;
 };
 
 }  // namespace app

@@ -4,16 +4,22 @@
 #include <cmath>
 
 #include "app/Display.h"
+#include "app/DropdownList.h"
 #include "app/TextLayout.h"
 #include "app/TextureCache.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 
 namespace app {
 
@@ -21,11 +27,10 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-void GatherCanvases(const engine::Object& root, std::vector<const engine::Canvas*>& out) {
-  std::vector<engine::Canvas*> all;
-  root.GetComponentsInChildren(all);
-  for (const engine::Canvas* c : all)
-    if (c->enabled() && (c->overrideSorting || c->isRootCanvas())) out.push_back(c);
+PaintRect Intersect(const PaintRect& a, const PaintRect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 // The point where a ray from the centre of a box at `angle` (radians, y up, 0 = right) leaves the box.
@@ -49,42 +54,64 @@ PaintRect UiDrawer::ToLogical(float x, float y, float w, float h) {
 }
 
 void UiDrawer::Draw() {
-  canvases_.clear();
-  GatherCanvases(engine::Engine::SceneRoot(), canvases_);
-  GatherCanvases(engine::Engine::PersistentRoot(), canvases_);  // services' overlays win ties
-  std::stable_sort(canvases_.begin(), canvases_.end(), [](const engine::Canvas* a, const engine::Canvas* b) {
-    return a->effectiveSortingOrder() < b->effectiveSortingOrder();
-  });
-  for (const engine::Canvas* c : canvases_) {
+  engine::UI::RefreshLayout();
+  items_.clear();
+  for (const engine::Canvas* c : engine::UI::RootCanvases()) {
     const engine::Object* o = c->gameObject();
-    float alpha = o->parent() ? engine::CanvasGroup::EffectOn(o->parent()).alpha : 1;
-    DrawTree(*o, alpha, true);
+    Collect(*o, o->parent() ? engine::CanvasGroup::EffectOn(o->parent()).alpha : 1, c->sortingOrder, false, {});
+  }
+  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.sortingOrder < b.sortingOrder; });
+  for (const Item& item : items_) DrawItem(item);
+  for (const engine::Dropdown* d : OpenDropdowns()) DrawDropdownList(*d);
+}
+
+void UiDrawer::DrawDropdownList(const engine::Dropdown& d) {
+  std::vector<engine::Rect> rows = DropdownOptionRects(d);
+  int size = d.captionText ? d.captionText->fontSize : 24;
+  engine::Color ink = d.captionText ? d.captionText->color : engine::Color::White();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    PaintRect r = ToLogical(rows[i].x, rows[i].y, rows[i].width, rows[i].height);
+    bool chosen = static_cast<int>(i) == d.value();
+    painter_.FillRect(r, chosen ? engine::Color{0.30f, 0.36f, 0.50f, 0.97f} : engine::Color{0.16f, 0.18f, 0.23f, 0.97f});
+    painter_.FrameRect(r, {0.6f, 0.65f, 0.75f, 1}, 1);
+    PaintRect inner{r.x + 10, r.y, r.w - 20, r.h};
+    std::vector<engine::TextRun> runs = {{d.options[i].text, ink, float(size), false, false}};
+    TextBlock block = LayoutText(painter_, runs, inner, engine::TextAnchor::MiddleLeft, false);
+    painter_.PushClip(r);
+    for (const TextPiece& p : block.pieces) painter_.DrawText(p.text, {p.x, p.y}, p.size, p.color, p.style);
+    painter_.PopClip();
   }
 }
 
-void UiDrawer::DrawTree(const engine::Object& object, float alpha, bool isCanvasRoot) {
-  if (!object.activeInHierarchy()) return;
-  if (!isCanvasRoot) {
-    // A nested canvas with its own sort order is drawn in its own turn.
-    if (auto* c = object.GetComponent<engine::Canvas>(); c && c->enabled() && c->overrideSorting) return;
-  }
+void UiDrawer::Collect(const engine::Object& object, float alpha, int sortingOrder, bool clipped, PaintRect clip) {
+  if (!object.activeInHierarchy() || object.destroyed()) return;
   for (const auto& b : object.behaviours()) {
-    auto* g = dynamic_cast<const engine::CanvasGroup*>(b.get());
-    if (g && g->enabled()) alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+    if (auto* g = dynamic_cast<const engine::CanvasGroup*>(b.get()); g && g->enabled())
+      alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+    if (auto* c = dynamic_cast<const engine::Canvas*>(b.get()); c && c->enabled() && (c->overrideSorting || c->isRootCanvas()))
+      sortingOrder = c->sortingOrder;
   }
-  if (alpha <= 0.001f) return;
+  if (alpha <= 0.001f) return;  // a faded-out group hides its whole subtree
   const auto* rt = object.GetComponent<engine::RectTransform>();
-  PaintRect r;
-  if (rt) {
-    engine::Rect s = rt->ScreenRect();
-    r = ToLogical(s.x, s.y, s.width, s.height);
-    for (const auto& b : object.behaviours()) {
-      if (!b->enabled()) continue;
-      if (auto* image = dynamic_cast<const engine::Image*>(b.get())) DrawImage(*image, r, alpha);
-      else if (auto* text = dynamic_cast<const engine::Text*>(b.get())) DrawLabel(*text, r, alpha);
-    }
+  if (!rt) return;
+  engine::Rect s = rt->ScreenRect();
+  PaintRect r = ToLogical(s.x, s.y, s.width, s.height);
+  items_.push_back({&object, sortingOrder, r, alpha, clipped, clip});
+  if (object.GetComponent<engine::RectMask2D>()) {
+    clip = clipped ? Intersect(clip, r) : r;
+    clipped = true;
   }
-  for (const auto& child : object.children()) DrawTree(*child, alpha, false);
+  for (const auto& child : object.children()) Collect(*child, alpha, sortingOrder, clipped, clip);
+}
+
+void UiDrawer::DrawItem(const Item& item) {
+  if (item.clipped) painter_.PushClip(item.clip);
+  for (const auto& b : item.object->behaviours()) {
+    if (!b->enabled()) continue;
+    if (auto* image = dynamic_cast<const engine::Image*>(b.get())) DrawImage(*image, item.rect, item.alpha);
+    else if (auto* text = dynamic_cast<const engine::Text*>(b.get())) DrawLabel(*text, item.rect, item.alpha);
+  }
+  if (item.clipped) painter_.PopClip();
 }
 
 void UiDrawer::DrawImage(const engine::Image& image, const PaintRect& r, float alpha) {
@@ -181,7 +208,6 @@ void UiDrawer::DrawFilled(const engine::Image& image, const PaintRect& r, engine
 }
 
 void UiDrawer::DrawLabel(const engine::Text& text, const PaintRect& r, float alpha) {
-  if (text.text.empty()) return;
   const engine::Canvas* canvas = nullptr;
   if (auto* rt = text.gameObject()->GetComponent<engine::RectTransform>()) canvas = rt->rootCanvas();
   float scale = (canvas ? canvas->scaleFactor() : 1) * float(Display::kLogicalHeight) / float(engine::Screen::height());
@@ -192,6 +218,14 @@ void UiDrawer::DrawLabel(const engine::Text& text, const PaintRect& r, float alp
     engine::Color c = p.color;
     c.a *= alpha;
     painter_.DrawText(p.text, {p.x, p.y}, p.size, c, p.style, outline, outlineColor);
+  }
+  engine::InputField* field = engine::UI::focused();
+  if (field && field->textComponent == &text && static_cast<int64_t>(engine::Time::unscaledTime() * 2) % 2 == 0) {
+    // The caret blinks after the last character.
+    float h = painter_.Metrics(std::max(1, static_cast<int>(std::lround(text.fontSize * scale)))).lineSkip;
+    engine::Vec2 at{r.x, r.y};
+    if (!block.pieces.empty()) at = {block.pieces.back().x + block.pieces.back().w, block.pieces.back().y};
+    painter_.FillRect({at.x + 1, at.y, 2, h}, {text.color.r, text.color.g, text.color.b, alpha});
   }
 }
 

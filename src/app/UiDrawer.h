@@ -1,6 +1,6 @@
-// Draws the UI trees over the world: root canvases by sort order, each subtree in child order (later
-// siblings on top), with fading groups, clipping viewports, images (fill amounts, placeholders for missing
-// sprites) and rich texts.
+// Draws the UI trees over the world in the order the UI's hit test ranks them (sort order, then tree
+// order: later siblings on top), with fading groups, clipping viewports, images (fill amounts, placeholders
+// for missing sprites), rich texts, the caret of the focused field and open dropdown lists.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 
 namespace engine {
 class Canvas;
+class Dropdown;
 class Image;
 class Object;
 class Text;
@@ -28,14 +29,24 @@ class UiDrawer {
   static PaintRect ToLogical(float x, float y, float w, float h);
 
  private:
-  void DrawTree(const engine::Object& object, float alpha, bool isCanvasRoot);
+  struct Item {
+    const engine::Object* object;
+    int sortingOrder;
+    PaintRect rect;
+    float alpha;
+    bool clipped;
+    PaintRect clip;
+  };
+  void Collect(const engine::Object& object, float alpha, int sortingOrder, bool clipped, PaintRect clip);
+  void DrawItem(const Item& item);
   void DrawImage(const engine::Image& image, const PaintRect& r, float alpha);
   void DrawFilled(const engine::Image& image, const PaintRect& r, engine::Color tint, const struct SpriteTexture* art);
   void DrawLabel(const engine::Text& text, const PaintRect& r, float alpha);
+  void DrawDropdownList(const engine::Dropdown& dropdown);
 
   Painter& painter_;
   TextureCache& textures_;
-  std::vector<const engine::Canvas*> canvases_;
+  std::vector<Item> items_;
 };
 
 }  // namespace app

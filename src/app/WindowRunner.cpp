@@ -12,6 +12,8 @@
 #include "app/MixerAudio.h"
 #include "app/Presenter.h"
 #include "app/SdlSession.h"
+#include "app/TextureCache.h"
+#include "core/AssetBundleManager.h"
 #include "app/StartScene.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
@@ -44,6 +46,12 @@ class WindowDriver : public FrameDriver {
   }
 
   void EndFrame() override {
+    // Sprites come from the asset package once it is open; what was looked up before is looked up again.
+    bool open = AssetBundleManager::HasInstance() && AssetBundleManager::Instance().Get_IsOpen();
+    if (open != packageOpen_) {
+      packageOpen_ = open;
+      TextureCache::Invalidate();
+    }
     presenter_.DrawFrame();
     display_.Present();
     if (display_.offscreen()) return;
@@ -60,6 +68,7 @@ class WindowDriver : public FrameDriver {
   Presenter& presenter_;
   InputBridge input_;
   Uint64 next_ = 0;
+  bool packageOpen_ = false;
 };
 
 }  // namespace
@@ -87,6 +96,10 @@ int RunWindow(const Options& options, bool offscreen) {
   }
   int code = 0;
   {
+    if (!TextureCache::HasImageSource())  // tests bring their own
+      TextureCache::SetImageSource([](const std::string& name) -> AssetBundleManager::Bytes {
+        return AssetBundleManager::HasInstance() ? AssetBundleManager::Instance().LoadSpriteAsset(name) : nullptr;
+      });
     Presenter presenter(*display);
     engine::SceneManager::LoadSceneImmediate(options.scene.empty() ? StartSceneName() : options.scene);
     WindowDriver driver(*display, presenter);
