@@ -566,6 +566,784 @@ def build_synergies():
                         **(loc("Condition", *condition) if condition else {}), **loc("Ability", *bonus)))
     chart("Synergy_Info", rows)
 
+# ---------------------------------------------------------------------------------------------
+# Enemies and bosses: 10 enemy codes and 6 boss codes per main stage (code = index + 10 or 6 x stage).
+# A wave list names an even code c and spawns c or c + 1, so the two codes of a pair are variants.
+
+MAIN_STAGES = 5
+SUB_STAGES = 15
+STAGE_NAMES = [("햇살 초원", "Sunny Meadow"), ("깊은 숲", "Deep Forest"), ("안개 늪", "Misty Swamp"),
+               ("불타는 사막", "Scorching Desert"), ("용암 동굴", "Lava Cavern")]
+ENEMY_NAMES = [  # per stage: five pairs (base, variant)
+    [("풍뎅이", "Beetle"), ("얼룩 풍뎅이", "Spotted Beetle"), ("메뚜기", "Grasshopper"), ("붉은 메뚜기", "Red Grasshopper"),
+     ("잠자리", "Dragonfly"), ("푸른 잠자리", "Blue Dragonfly"), ("쇠똥구리", "Dung Beetle"), ("큰 쇠똥구리", "Great Dung Beetle"),
+     ("나방", "Moth"), ("밤나방", "Night Moth")],
+    [("사슴벌레", "Stag Beetle"), ("검은 사슴벌레", "Black Stag Beetle"), ("말벌", "Hornet"), ("장수말벌", "Giant Hornet"),
+     ("거미", "Spider"), ("독거미", "Venom Spider"), ("공벌레", "Pill Bug"), ("철갑 공벌레", "Iron Pill Bug"),
+     ("반딧불이", "Firefly"), ("금빛 반딧불이", "Golden Firefly")],
+    [("소금쟁이", "Water Strider"), ("큰 소금쟁이", "Great Strider"), ("모기", "Mosquito"), ("얼룩 모기", "Tiger Mosquito"),
+     ("물방개", "Diving Beetle"), ("늪 물방개", "Bog Beetle"), ("달팽이", "Snail"), ("가시 달팽이", "Spiked Snail"),
+     ("개구리", "Frog"), ("독개구리", "Poison Frog")],
+    [("전갈", "Scorpion"), ("붉은 전갈", "Red Scorpion"), ("사막 메뚜기", "Locust"), ("황금 메뚜기", "Golden Locust"),
+     ("개미귀신", "Antlion"), ("모래 개미귀신", "Sand Antlion"), ("사막 딱정벌레", "Desert Beetle"),
+     ("갑옷 딱정벌레", "Armoured Beetle"), ("도마뱀", "Lizard"), ("불도마뱀", "Fire Lizard")],
+    [("용암 벌레", "Lava Worm"), ("불꽃 벌레", "Flame Worm"), ("화염 말벌", "Fire Hornet"), ("지옥 말벌", "Hell Hornet"),
+     ("재 거미", "Ash Spider"), ("불씨 거미", "Ember Spider"), ("흑요석 딱정벌레", "Obsidian Beetle"),
+     ("마그마 딱정벌레", "Magma Beetle"), ("불나방", "Fire Moth"), ("유황 나방", "Sulphur Moth")],
+]
+BOSS_NAMES = [
+    ("거대 사마귀", "Giant Mantis"), ("황금 사마귀", "Golden Mantis"), ("여왕 벌", "Queen Bee"), ("분노한 여왕 벌", "Raging Queen Bee"),
+    ("장수풍뎅이", "Rhinoceros Beetle"), ("폭군 장수풍뎅이", "Tyrant Rhino Beetle"),
+    ("숲의 파수꾼", "Forest Warden"), ("고목 파수꾼", "Elder Warden"), ("거대 지네", "Giant Centipede"), ("독 지네", "Venom Centipede"),
+    ("거미 여왕", "Spider Queen"), ("밤의 거미 여왕", "Night Spider Queen"),
+    ("늪 거북", "Swamp Turtle"), ("이끼 거북", "Moss Turtle"), ("거머리 왕", "Leech King"), ("피의 거머리 왕", "Blood Leech King"),
+    ("늪 마녀", "Bog Witch"), ("안개 마녀", "Mist Witch"),
+    ("모래 군주", "Sand Lord"), ("사막 군주", "Desert Lord"), ("사막 궁수", "Dune Archer"), ("태양 궁수", "Sun Archer"),
+    ("그림자 전갈", "Shadow Scorpion"), ("밤 전갈", "Night Scorpion"),
+    ("용암 골렘", "Lava Golem"), ("흑요석 골렘", "Obsidian Golem"), ("불의 정령", "Fire Spirit"), ("화염 정령", "Blaze Spirit"),
+    ("독룡", "Venom Drake"), ("역병룡", "Plague Drake"),
+]
+# Per enemy pair (index // 2): class, attack type, distance, projectile, and base stats of the stage-0 pair.
+ENEMY_KINDS = [
+    ("DEFENDER", 0, 0, None, dict(hp=100, atk=10, pdef=2, mdef=0, spd=1.0, eva=0, move=1.0, rng=0.6, rj=5, jp=1)),
+    ("ATTACKER", 0, 0, None, dict(hp=80, atk=15, pdef=0, mdef=0, spd=1.2, eva=5, move=1.2, rng=0.6, rj=6, jp=1)),
+    ("SUPPORTER", 0, 1, "ARROW_DIRECT,500", dict(hp=60, atk=12, pdef=0, mdef=2, spd=0.8, eva=0, move=0.9, rng=3.5, rj=7, jp=1)),
+    ("DEFENDER", 0, 0, None, dict(hp=220, atk=8, pdef=10, mdef=5, spd=0.7, eva=0, move=0.7, rng=0.7, rj=10, jp=2)),
+    ("SUPPORTER", 1, 1, "BALL_HOWITZER,501", dict(hp=70, atk=18, pdef=2, mdef=10, spd=0.7, eva=0, move=0.9, rng=3.0, rj=9, jp=2)),
+]
+# Boss pairs of the family table: attack distance and projectile differ from the melee default.
+BOSS_RANGED = {10: "BALL_HOWITZER,600", 11: "BALL_HOWITZER,601", 20: "ARROW_DIRECT,602", 21: "ARROW_DIRECT,603"}
+
+
+def build_enemies():
+    rows = []
+    for stage in range(MAIN_STAGES):
+        for index in range(10):
+            cls, atype, dist, proj, _ = ENEMY_KINDS[index // 2]
+            kor, eng = ENEMY_NAMES[stage][index]
+            scale = 1.0 + 0.1 * (index // 2 == 3) + 0.05 * (index % 2)
+            rows.append(row(Code=stage * 10 + index, Class=cls, Attack_Type=atype, AttackDistance=dist,
+                            Projectile_Info=proj or "NONE,0", UI_Scale="%s,%s" % (cell(scale), cell(scale)),
+                            **loc("Name", kor, eng)))
+    chart("Enemy_Info", rows)
+    rows = []
+    for code in range(MAIN_STAGES * 6):
+        kor, eng = BOSS_NAMES[code]
+        proj = BOSS_RANGED.get(code)
+        rows.append(row(Code=code, Class="BOSS", Attack_Type=1 if code in (10, 11, 16, 17, 28, 29) else 0,
+                        AttackDistance=1 if proj else 0, Projectile_Info=proj or "NONE,0", UI_Scale="1.6,1.6",
+                        **loc("Name", kor, eng)))
+    chart("Boss_Info", rows)
+
+
+def enemy_stats(stage, sub, wave, index):
+    b = ENEMY_KINDS[index // 2][4]
+    variant = index % 2
+    hp = b["hp"] * (1 + 0.16 * sub + 0.04 * wave) * 2.3 ** stage * (1.1 if variant else 1.0)
+    atk = b["atk"] * (1 + 0.1 * sub + 0.03 * wave) * 2.0 ** stage * (0.95 if variant else 1.0)
+    pdef = b["pdef"] * (1 + 0.1 * sub) * 1.8 ** stage
+    mdef = b["mdef"] * (1 + 0.1 * sub) * 1.8 ** stage
+    rj = b["rj"] * (1 + 0.04 * sub) * (1 + 0.5 * stage)
+    jp = b["jp"] + stage // 2
+    return [int(hp), int(atk), int(pdef), int(mdef), b["spd"], b["eva"] + variant * 2, b["move"], b["rng"], 0, 0,
+            int(rj), jp]
+
+
+def boss_stats(stage, sub, wave, index):
+    hp = 1800 * (1 + 0.15 * sub + 0.03 * wave) * 2.3 ** stage * (1 + 0.15 * (index // 2))
+    atk = 45 * (1 + 0.1 * sub + 0.02 * wave) * 2.0 ** stage * (1 + 0.1 * (index // 2))
+    defence = 12 * (1 + 0.1 * sub) * 1.8 ** stage
+    code = stage * 6 + index
+    rng = 3.5 if code in BOSS_RANGED else 0.9
+    return [int(hp), int(atk), int(defence), int(defence * 0.8), 0.8, 5, 0.6, rng, 0, 0,
+            int(60 * (1 + 0.05 * sub) * (1 + 0.5 * stage)), 10 + 5 * stage]
+
+
+def tower_stats(stage, sub):
+    k = (1 + 0.08 * sub) * 1.9 ** stage
+    return [int(3000 * k), int(40 * k), int(10 * k), int(10 * k), 1.0, 0, 5.0, 5, 50]
+
+
+def barrier_stats(stage, sub):
+    k = (1 + 0.08 * sub) * 1.9 ** stage
+    return [int(1500 * k), int(15 * k), int(15 * k), int(15 * k), 0.8, 0, 1.5, 0, 0]
+
+
+def wave_count(stage, sub):
+    if stage == 0 and sub == 0:
+        return 3  # the first-battle tutorial plays two waves and ends on its last step
+    return min(12, 4 + sub // 2 + stage)
+
+
+def wave_lists(stage, sub, wave, waves):
+    """(left enemies, right enemies, left bosses, right bosses) as lists of listed codes."""
+    pairs = 1 if sub == 0 else 2 if sub < 2 else 3 if sub < 5 else 4 if sub < 10 else 5
+    if stage > 0:
+        pairs = min(5, pairs + 1)
+    count = 2 + wave // 2 + sub // 3 + (1 if stage else 0)
+    if stage == 0 and sub == 0:
+        count = 2
+    base = stage * 10
+
+    def side(offset, n):
+        return [base + 2 * ((offset + i) % pairs) for i in range(n)]
+
+    left = side(0, count)
+    right = side(1, count - 1) if wave > 0 or sub > 0 else []
+    left_boss, right_boss = [], []
+    last = wave == waves - 1
+    if last and sub % 5 == 4:
+        left_boss = [stage * 6 + 2 * (sub // 5)]
+        if sub == SUB_STAGES - 1:
+            right_boss = [stage * 6 + 2 * ((sub // 5 + 1) % 3)]
+    elif last and sub >= 6 and sub % 2 == 1:
+        right_boss = [stage * 6]
+    return left, right, left_boss, right_boss
+
+
+def times(codes, first, gap):
+    return joined([first] + [gap] * (len(codes) - 1)) if codes else "null"
+
+
+def stage_sub_row(stage, sub):
+    waves = wave_count(stage, sub)
+    start_money = 200 + 20 * sub + 50 * stage
+    box_level = stage
+    victory = ["GOLD,%d,%d" % (300 + 60 * sub + 600 * stage, 450 + 80 * sub + 900 * stage),
+               "CARD,%d,%d" % (1, 2 + sub // 5)]
+    if sub % 3 == 2:
+        victory.append("BOX,%d" % box_level)
+    defeat = ["GOLD,%d,%d" % (100 + 20 * sub + 200 * stage, 150 + 30 * sub + 300 * stage), "CARD,0,1"]
+    card_prob = [[80, 17, 2.5, 0.5], [74, 21, 4, 1], [68, 24, 6.5, 1.5], [62, 27, 9, 2], [56, 29, 12, 3]][stage]
+    box_prob = [[70, 22, 6, 1.5, 0.4, 0.1], [62, 26, 8.5, 2.5, 0.8, 0.2], [55, 28, 12, 3.5, 1.2, 0.3],
+                [48, 30, 15, 4.8, 1.7, 0.5], [40, 32, 18, 7, 2.3, 0.7]][stage]
+    acc_win = (20 + 4 * sub + 30 * stage, 30 + 5 * sub + 40 * stage)
+    com_win = (30 + 5 * sub + 40 * stage, 45 + 6 * sub + 55 * stage)
+    cols = dict(WaveNum=waves, Start_Money=start_money, Skip_Money=cell(1.0 + 0.25 * stage),
+                Stamina=3 if stage == 0 and sub == 0 else 5 + stage,
+                Account_Exp="%d,%d/%d,%d" % (acc_win[0] // 3, acc_win[1] // 3, acc_win[0], acc_win[1]),
+                Commander_Exp="%d,%d/%d,%d" % (com_win[0] // 3, com_win[1] // 3, com_win[0], com_win[1]),
+                Fail_Reward_Wave=max(1, waves // 2), Victory_Reward=joined(victory), Defeat_Reward=joined(defeat),
+                Card_Grade_Probability=joined(card_prob), Box_Grade_Probability=joined(box_prob),
+                Tower=joined(tower_stats(stage, sub)), Barrier=joined(barrier_stats(stage, sub)))
+    if sub % 5 == 4:
+        cols["Lobby_Reward"] = LOBBY_REWARDS[stage][sub // 5]
+    return cols
+
+
+LOBBY_REWARDS = [
+    ["GOLD/5000", "BOX/0/2/0/1", "RBJ/300"],
+    ["STONE/RANDOM/30", "TICKET/CARD/10/1", "BOX/2/3/1/1"],
+    ["GOLD/20000", "ENERGYDRINK/1/3", "BOXKEY/3/2"],
+    ["RBJ/500", "BOX/3/3/3/2", "TICKET/EQUIPMENT/10/1"],
+    ["STONE/2/100", "BOX/0/4/4/1", "RBJ/1000"],
+]
+
+
+def build_stages():
+    chart("Stage_Info", [row(Code=m, StageNum=SUB_STAGES, **loc("Name", *STAGE_NAMES[m])) for m in range(MAIN_STAGES)])
+    for stage in range(MAIN_STAGES):
+        rows = []
+        for sub in range(SUB_STAGES):
+            waves = wave_count(stage, sub)
+            for wave in range(waves):
+                left, right, lboss, rboss = wave_lists(stage, sub, wave, waves)
+                cols = dict(Left_Monster=joined(left) if left else "null", Right_Monster=joined(right) if right else "null",
+                            Left_Spawn_Time=times(left, 2, 1.5), Right_Spawn_Time=times(right, 3, 1.5),
+                            Left_Boss=joined(lboss) if lboss else "null", Right_Boss=joined(rboss) if rboss else "null",
+                            Left_Boss_Spawn_Time=times(lboss, 8, 0), Right_Boss_Spawn_Time=times(rboss, 10, 0),
+                            Clear_Reward="%d/%d" % (30 + 5 * wave + 10 * stage, 1 + wave // 3 + stage))
+                # Stats step up every third wave; the rows between leave the cells empty and keep the last.
+                sets_stats = wave % 3 == 0
+                for k in range(10):
+                    cols["Enemy_%d_Info" % k] = joined(enemy_stats(stage, sub, wave, k)) if sets_stats else ""
+                for k in range(6):
+                    cols["Boss_%d_Info" % k] = joined(boss_stats(stage, sub, wave, k)) if sets_stats else ""
+                rows.append(cols)
+        for sub in range(SUB_STAGES):
+            rows[sub].update(stage_sub_row(stage, sub))
+        chart("Stage_%d_Info" % stage, [row(**r) for r in rows])
+
+# ---------------------------------------------------------------------------------------------
+# Castles and commanders.
+
+CASTLES = [("개미 요새", "Ant Fortress", "나무 방벽", "Wooden Barrier"),
+           ("돌 성채", "Stone Citadel", "돌 방벽", "Stone Barrier"),
+           ("강철 성채", "Steel Citadel", "강철 방벽", "Steel Barrier"),
+           ("수정 궁전", "Crystal Palace", "수정 방벽", "Crystal Barrier")]
+
+
+def build_castles():
+    chart("Castle_Info", [row(Code=i, **loc("Castle_Name", ck, ce), **loc("Barrier_Name", bk, be))
+                          for i, (ck, ce, bk, be) in enumerate(CASTLES)])
+
+
+COMMANDERS = [
+    dict(name=("여왕 개미 아리", "Queen Ari"), price=0, card=[0, 1, 1000, 1001, 2000, 2002],
+         skills=[("PASSIVE", "0/0", "0", ("풍요의 축복", "Blessing of Plenty"),
+                  ("전투 시작 시 시작 붉은 젤리의 절반을 더 얻습니다.", "At the start of battle gains half the starting red jelly again.")),
+                 ("ACTIVE", "30/0", "60", ("재정비", "Regroup"),
+                  ("붉은 젤리 없이 손패를 다시 뽑습니다.", "Redraws the hand for free."))],
+         unique=[("전투 시작 시 젤리 조각 30개", "30 jelly pieces at the start of battle", 30),
+                 ("적 처치 보상 +{0}%", "Kill rewards +{0}%", 25),
+                 ("재정비 2회 사용", "Regroup can be used twice", 2),
+                 ("재정비 재사용 시간 -{0}%", "Regroup reload time -{0}%", 50),
+                 ("웨이브 보상 붉은 젤리 +{0}%", "Wave reward red jelly +{0}%", 25),
+                 ("웨이브마다 젤리 조각 {0}개", "{0} jelly pieces every wave", 3)]),
+    dict(name=("장군 개미 바위", "General Rocky"), price=3000, card=[2, 3, 1002, 1003, 2001, 2003],
+         skills=[("PASSIVE", "0/0", "0", ("견고한 성벽", "Sturdy Walls"),
+                  ("매초 성과 방벽을 최대 체력의 0.25%만큼 수리합니다.", "Repairs the castle and barriers by 0.25% of maximum HP every second.")),
+                 ("ACTIVE", "50/5", "90", ("가시 방패", "Thorn Shield"),
+                  ("10초간 성과 방벽이 받은 피해의 10%를 되돌려줍니다.", "For 10 s the castle and barriers return 10% of the damage they take."))],
+         unique=[("성 체력 +{0}%", "Castle HP +{0}%", 50),
+                 ("가시 방패 반사 +{0}%", "Thorn Shield reflection +{0}%", 10),
+                 ("가시 방패 2회 사용", "Thorn Shield can be used twice", 2),
+                 ("가시 방패 지속 시간 {0}초", "Thorn Shield lasts {0} s", 20),
+                 ("위급할 때 수리량 2배", "Double repairs at low HP", 2),
+                 ("성 방어 +{0}", "Castle defence +{0}", 50)]),
+    dict(name=("현자 개미 루나", "Sage Luna"), price=5000, card=[4, 5, 1000, 1002, 2000, 2001],
+         skills=[("PASSIVE", "0/0", "0", ("지혜의 보상", "Reward of Wisdom"),
+                  ("주문서를 쓸 때마다 붉은 젤리 10~20개를 얻습니다.", "Gains 10 to 20 red jelly with every scroll used.")),
+                 ("ACTIVE", "40/0", "75", ("주문 필사", "Scribe"),
+                  ("무작위 일반 등급 주문서 한 장을 얻습니다.", "Gains one random Common scroll."))],
+         unique=[("지혜의 보상 +{0}", "Reward of Wisdom +{0}", 5),
+                 ("지혜의 보상 +{0} 더", "Reward of Wisdom +{0} more", 5),
+                 ("주문 필사로 희귀 주문서도 얻음", "Scribe may give a Rare scroll", 1),
+                 ("주문 필사 비용 -{0}%", "Scribe cost -{0}%", 50),
+                 ("주문 필사 재사용 시간 -{0}%", "Scribe reload time -{0}%", 50),
+                 ("주문서마다 젤리 조각 {0}개", "{0} jelly piece with every scroll", 1)]),
+]
+CHAR_STATS_AS = ["ATK", "ATKSPD", "CRIDMG", "CRIPROB"]
+CHAR_STATS_DEF = ["HP", "HP_DEF", "DEF", "EVA"]
+CHAR_TEXT = {
+    "ATK": ("공격력 +{0}%", "attack +{0}%"), "ATKSPD": ("공격 속도 +{0}%", "attack speed +{0}%"),
+    "CRIDMG": ("치명타 피해 +{0}%", "critical damage +{0}%"), "CRIPROB": ("치명타 확률 +{0}%", "critical chance +{0}%"),
+    "HP": ("체력 +{0}%", "HP +{0}%"), "HP_DEF": ("체력과 방어 +{0}%", "HP and defence +{0}%"),
+    "DEF": ("방어 +{0}%", "defence +{0}%"), "EVA": ("회피 +{0}%", "evasion +{0}%"),
+}
+TARGET_TEXT = {"ATTACKER": ("공격형 개미", "Attacker ants"), "SUPPORTER": ("지원형 개미", "Supporter ants"),
+               "DEFENDER": ("방어형 개미", "Defender ants")}
+
+
+def build_commanders():
+    for code, c in enumerate(COMMANDERS):
+        first = dict(Code=code, Price=c["price"], Card=joined([a for a in c["card"] for _ in (0, 1)], ","),
+                     **loc("Name", *c["name"]))
+        for i, (kind, cost, reload, name, exp) in enumerate(c["skills"]):
+            first["Skill_%d_Type" % i] = kind
+            first["Skill_%d_Cost" % i] = cost
+            first["Skill_%d_ReloadTime" % i] = reload
+            first.update(loc("Skill_%d_Name" % i, *name))
+            first.update(loc("Skill_%d_Exp" % i, *exp))
+        rows = [row(**first)]
+        for level in range(1, 31):
+            cols = {"Level": level}
+            if level % 5 == 0:
+                kor, eng, value = c["unique"][level // 5 - 1]
+                cols.update({"Char_0_Target": "null", "Char_2_Target": "null", "Char_1_Target": "ATTACKER",
+                             "Char_1_Stat": "ATK", "Char_1_Ab": value})
+                cols.update(loc("Char_1_Exp", kor, eng))
+            else:
+                step = (level - 1) % 4
+                amount = 2 + level // 5
+                for k, (target, stat) in enumerate([("ATTACKER", CHAR_STATS_AS[step]), ("SUPPORTER", CHAR_STATS_AS[step]),
+                                                    ("DEFENDER", CHAR_STATS_DEF[step])]):
+                    tk, te = TARGET_TEXT[target]
+                    sk, se = CHAR_TEXT[stat]
+                    cols.update({"Char_%d_Target" % k: target, "Char_%d_Stat" % k: stat, "Char_%d_Ab" % k: amount})
+                    cols.update(loc("Char_%d_Exp" % k, tk + " " + sk, tk + ": " + se))
+            rows.append(row(**cols))
+        chart("Commander_%d" % code, rows)
+
+
+# ---------------------------------------------------------------------------------------------
+# Relics: 65 codes with an in-battle effect; grade = code // 100.
+
+RELICS = {
+    0: ("방어 주문 조각", "Ward Fragment", "거대한 적이나 보스를 처치하면 {0}% 확률로 방어 주문서를 얻습니다.",
+        "{0}% chance to gain a defence scroll when a giant or boss falls.", (8, 15)),
+    1: ("신병 모집 문서", "Recruit Papers", "거대한 적이나 보스를 처치하면 {0}% 확률로 개미 카드를 얻습니다.",
+        "{0}% chance to gain an ant card when a giant or boss falls.", (8, 15)),
+    2: ("흥정꾼의 동전", "Haggler's Coin", "거대한 적이나 보스를 처치하면 {0}% 확률로 흥정의 주문서를 얻습니다.",
+        "{0}% chance to gain a Scroll of Bargains when a giant or boss falls.", (5, 10)),
+    3: ("절약가의 지갑", "Thrifty Purse", "거대한 적이나 보스를 처치하면 {0}% 확률로 절약의 주문서를 얻습니다.",
+        "{0}% chance to gain a Scroll of Thrift when a giant or boss falls.", (5, 10)),
+    4: ("할인 쿠폰", "Discount Coupon", "상점에서 구매하면 절반의 확률로 다른 상품 가격이 {0}% 내려갑니다.",
+        "After a store purchase, half the time another product gets {0}% cheaper.", (10, 20)),
+    5: ("치유의 이슬", "Healing Dew", "성이 다치지 않고 웨이브를 마치면 {0}% 확률로 개미를 30% 치유합니다.",
+        "{0}% chance to heal ants by 30% after a wave with the castle unhurt.", (20, 35)),
+    6: ("군자금 상자", "War Chest", "전투 시작 시 붉은 젤리 {0}개와 젤리 조각 {1}개를 얻습니다.",
+        "Gain {0} red jelly and {1} jelly pieces when the battle begins.", (30, 60), (2, 5)),
+    7: ("번영의 깃발", "Banner of Plenty", "인구가 늘 때 {0}% 확률로 인구와 수입이 1 더 늘어납니다.",
+        "{0}% chance for one more population and income when the population grows.", (20, 40)),
+    8: ("추모의 꽃", "Memorial Flower", "개미가 쓰러지면 {0}% 확률로 붉은 젤리 10~50개를 얻습니다.",
+        "{0}% chance to gain 10 to 50 red jelly when an ant falls.", (15, 30)),
+    9: ("상인의 저울", "Merchant's Scale", "카드를 팔면 판매 가격의 {0}%를 더 얻습니다.",
+        "Selling cards earns {0}% of the price again.", (10, 25)),
+    10: ("보급 상자", "Supply Crate", "성이 다치지 않고 웨이브를 마치면 {0}% 확률로 방어 주문서 세 장을 얻습니다.",
+         "{0}% chance to gain three defence scrolls after a wave with the castle unhurt.", (5, 10)),
+    11: ("서기의 펜", "Scribe's Pen", "주문서를 팔면 판매 가격의 {0}%를 더 얻습니다.",
+         "Selling scrolls earns {0}% of the price again.", (10, 25)),
+    12: ("마법 잉크", "Magic Ink", "주문서를 쓰면 {0}% 확률로 붉은 젤리 20~100개를 얻습니다.",
+         "{0}% chance to gain 20 to 100 red jelly when a scroll is used.", (10, 20)),
+    13: ("치유의 두루마리", "Healing Scroll Case", "주문서를 쓰면 {0}% 확률로 개미를 10% 치유합니다.",
+         "{0}% chance to heal ants by 10% when a scroll is used.", (15, 30)),
+    14: ("절제의 반지", "Ring of Restraint", "구매 없이 웨이브를 마치면 {0}% 확률로 무료 새로고침을 얻습니다.",
+         "{0}% chance of a free store refresh after a wave without purchases.", (20, 40)),
+    15: ("행운의 네잎", "Four-leaf Clover", "웨이브를 마칠 때마다 {0}% 확률로 무료 새로고침을 얻습니다.",
+         "{0}% chance of a free store refresh at every wave end.", (10, 20)),
+    16: ("저금통", "Piggy Bank", "카드를 쓰지 않고 웨이브를 마치면 절반의 확률로 붉은 젤리 {0}개를 얻습니다.",
+         "After a wave without cards, half the time gain {0} red jelly.", (30, 60)),
+    17: ("수리공의 망치", "Mender's Hammer", "웨이브를 마칠 때마다 {0}% 확률로 성과 방벽을 수리합니다.",
+         "{0}% chance to repair the castle and barriers at every wave end.", (15, 30)),
+    18: ("풍요의 뿔", "Horn of Plenty", "웨이브 보상을 받을 때 {0}% 확률로 절반을 더 받습니다.",
+         "{0}% chance to receive half the wave reward again.", (15, 30)),
+}
+RELIC_GENERIC = {  # codes without a hand-written row take the wording of their effect family
+    "chance_scroll": ("지혜의 조각", "Shard of Lore", "{0}% 확률로 무작위 주문서를 얻습니다.", "{0}% chance to gain a random scroll."),
+    "chance_card": ("소집 나팔", "Muster Horn", "{0}% 확률로 무작위 개미 카드를 얻습니다.", "{0}% chance to gain a random ant card."),
+    "chance_refresh": ("새로고침 부적", "Refresh Charm", "{0}% 확률로 무료 새로고침을 얻습니다.", "{0}% chance of a free store refresh."),
+    "chance_jp": ("결정 주머니", "Crystal Pouch", "{0}% 확률로 젤리 조각을 얻습니다.", "{0}% chance to gain jelly pieces."),
+    "chance_rj": ("젤리 항아리", "Jelly Jar", "{0}% 확률로 붉은 젤리를 얻습니다.", "{0}% chance to gain red jelly."),
+    "chance_pop": ("둥지 확장 도면", "Nest Blueprint", "{0}% 확률로 인구 수용량이 1 늘어납니다.", "{0}% chance to raise the population cap by 1."),
+    "chance_copy": ("복제의 거울", "Mirror of Echoes", "{0}% 확률로 카드 한 장을 복제합니다.", "{0}% chance to copy a card."),
+    "percent": ("황금 저울", "Golden Scale", "얻는 붉은 젤리에 {0}%가 더해집니다.", "Adds {0}% to the red jelly gained."),
+}
+RELIC_FAMILY = {
+    100: ("reflect", "가시 왕관", "Thorn Crown", "성과 방벽이 받은 피해의 {0}%를 반사합니다.",
+          "The castle and barriers reflect {0}% of damage taken.", (3, 8)),
+    101: ("chance_scroll", (0.5, 2.0)), 102: ("chance_refresh", (10, 20)), 103: ("chance_scroll", (0.5, 2.0)),
+    104: ("hp", "성벽 설계도", "Rampart Plans", "성과 방벽의 체력이 {0}% 오릅니다.", "Castle and barrier HP +{0}%.", (5, 15)),
+    105: ("percent", (10, 30)), 106: ("chance_jp", (0.5, 2.0)), 107: ("free_reroll", "행운의 주사위", "Lucky Die",
+          "구매할 때 {0}% 확률로 무료 다시 뽑기를 얻습니다.", "{0}% chance of a free reroll after a purchase.", (0.5, 2.0)),
+    108: ("chance_jp", (0.5, 2.0)), 109: ("chance_pop", (5, 10)), 110: ("chance_rj", (10, 20)),
+    111: ("chance_jp", (15, 30)), 112: ("chance_jp", (10, 20)), 113: ("chance_refresh", (5, 15)),
+    114: ("chance_refresh", (5, 15)), 115: ("chance_scroll", (10, 20)), 116: ("chance_rj", (10, 20)),
+    117: ("chance_copy", (10, 20)),
+    200: ("discount_all", "상인 길드 증서", "Guild Charter", "성이 다치지 않고 웨이브를 마치면 {0}% 확률로 모든 상품이 20% 싸집니다.",
+          "{0}% chance that every product gets 20% cheaper after a wave with the castle unhurt.", (10, 20)),
+    201: ("chance_scroll", (10, 20)), 202: ("chance_card", (10, 20)), 203: ("chance_scroll", (5, 10)),
+    204: ("discount_one", "반값 표", "Half-price Tag", "카드를 쓰지 않고 웨이브를 마치면 {0}% 확률로 상품 하나가 50% 싸집니다.",
+          "{0}% chance that one product gets 50% cheaper after a wave without cards.", (15, 30)),
+    205: ("chance_card", (15, 30)), 206: ("free_item", "선물 상자", "Gift Box",
+          "거대한 적이나 보스를 처치하면 {0}% 확률로 가장 싼 상품을 무료로 얻습니다.",
+          "{0}% chance to receive the cheapest product free when a giant or boss falls.", (5, 10)),
+    207: ("chance_card", (20, 40)), 208: ("chance_scroll", (10, 20)), 209: ("chance_scroll", (20, 40)),
+    210: ("chance_scroll", (10, 20)), 211: ("percent", (10, 20)), 212: ("percent", (10, 20)),
+    213: ("chance_jp", (10, 20)), 214: ("chance_pop", (3, 6)),
+    300: ("chance_copy", (10, 20)), 301: ("double", "쌍둥이 별", "Twin Star", "상점에서 구매하면 {0}% 확률로 두 개를 얻습니다.",
+          "{0}% chance to receive a store purchase twice.", (5, 10)),
+    302: ("chance_copy", (10, 20)), 303: ("chance_copy", (10, 20)), 304: ("chance_copy", (10, 20)),
+    305: ("chance_copy", (10, 20)), 306: ("chance_pop", (10, 20)), 307: ("chance_card", (15, 30)),
+    308: ("chance_copy", (5, 10)),
+    309: ("commander_cards", "지휘관의 인장", "Commander's Seal", "전투 시작 시 {0}% 확률로 지휘관의 카드 네 장을 더 얻습니다.",
+          "{0}% chance to gain four more commander cards when the battle begins.", (20, 40)),
+    310: ("chance_copy", (5, 10)), 311: ("chance_copy", (10, 20)), 312: ("chance_scroll", (10, 20)),
+}
+RELIC_FLAT = {6, 16}  # amounts rather than percentages
+RELIC_CODES = list(range(0, 19)) + list(range(100, 118)) + list(range(200, 215)) + list(range(300, 313))
+
+
+def relic_entry(code):
+    if code in RELICS:
+        kor, eng, exp_kor, exp_eng, *ranges = RELICS[code]
+    else:
+        spec = RELIC_FAMILY[code]
+        if len(spec) == 2:
+            kor, eng, exp_kor, exp_eng = RELIC_GENERIC[spec[0]]
+            ranges = [spec[1]]
+        else:
+            _, kor, eng, exp_kor, exp_eng, r = spec
+            ranges = [r]
+    grade = code // 100
+    boosted = [(lo * (1 + 0.25 * grade), hi * (1 + 0.25 * grade)) for lo, hi in ranges]
+    return kor, eng, exp_kor, exp_eng, boosted
+
+
+def build_relics():
+    info, reinforce = [], []
+    for index, code in enumerate(RELIC_CODES):
+        kor, eng, exp_kor, exp_eng, ranges = relic_entry(code)
+        whole = all(float(lo).is_integer() and float(hi).is_integer() for lo, hi in ranges)
+        fmt = (lambda v: int(v)) if whole else (lambda v: round(v, 2))
+        info.append(row(Code=code, Grade=code // 100, Ability_Min=joined(fmt(lo) for lo, _ in ranges),
+                        Ability_Max=joined(fmt(hi) for _, hi in ranges), IsInt=whole,
+                        **loc("Name", kor, eng), **loc("Exp", exp_kor, exp_eng)))
+    for index, code in enumerate(RELIC_CODES):
+        _, _, _, _, ranges = relic_entry(code)
+        increase = [round((hi - lo) / 50.0 + 0.01, 2) for lo, hi in ranges]
+        reinforce.append(dict(Increase_Ability=joined(increase), IsConst=code in RELIC_FLAT))
+    gear_reinforce("Relic_Reinforce", reinforce)
+    chart("Relic_Info", info)
+
+
+def gear_reinforce(name, extra_rows=()):
+    rows = []
+    count = max(50, len(extra_rows))
+    for i in range(count):
+        cols = dict(Level=i, Need_Exp=int(100 * 1.09 ** i) if i < 50 else 0)
+        if i < 4:
+            cols.update(Add_Exp=[50, 120, 300, 800][i], Consume_Gold=[200, 500, 1200, 3000][i],
+                        Add_Exp_ReinforceStone=[20, 15, 10, 6][i])
+        if i < len(extra_rows):
+            cols.update(extra_rows[i])
+        rows.append(row(**cols))
+    chart(name, rows)
+
+
+# ---------------------------------------------------------------------------------------------
+# Gear option tables.
+
+EQUIP_MAIN = [  # name, const range or None, percent range
+    ("체력", "HP", (40, 120), (3, 8)), ("공격력", "Attack", (5, 15), (3, 8)),
+    ("물리 방어", "Physical defence", (3, 10), (3, 8)), ("마법 방어", "Magic defence", (3, 10), (3, 8)),
+    ("모든 방어", "All defence", (2, 6), (2, 5)), ("공격 속도", "Attack speed", None, (2, 6)),
+    ("치명타 피해", "Critical damage", None, (5, 12)), ("치명타 확률", "Critical chance", None, (2, 5)),
+    ("이동 속도", "Move speed", None, (2, 6)), ("소환 비용 할인", "Summon cost discount", None, (2, 5)),
+    ("상점 가격 할인", "Store price discount", None, (2, 5)),
+]
+EQUIP_SUB = [  # name, percent mark, base range at grade 0
+    ("체력", "HP", True, (1, 3)), ("체력", "HP", False, (10, 30)), ("공격력", "Attack", True, (1, 3)),
+    ("공격력", "Attack", False, (2, 5)), ("물리 방어", "Physical defence", True, (1, 3)),
+    ("물리 방어", "Physical defence", False, (1, 4)), ("마법 방어", "Magic defence", True, (1, 3)),
+    ("마법 방어", "Magic defence", False, (1, 4)), ("모든 방어", "All defence", True, (1, 2)),
+    ("모든 방어", "All defence", False, (1, 3)), ("공격 속도", "Attack speed", True, (1, 3)),
+    ("치명타 피해", "Critical damage", True, (2, 5)), ("치명타 확률", "Critical chance", True, (1, 2)),
+    ("이동 속도", "Move speed", True, (1, 3)), ("소환 비용 할인", "Summon cost discount", True, (1, 2)),
+    ("상점 가격 할인", "Store price discount", True, (1, 2)),
+]
+RUNE_MAIN = [
+    ("체력", "HP", (30, 100), (2, 6), "생명의 룬", "Rune of Life"),
+    ("공격력", "Attack", (4, 12), (2, 6), "힘의 룬", "Rune of Might"),
+    ("물리 방어", "Physical defence", (2, 8), (2, 6), "바위의 룬", "Rune of Stone"),
+    ("마법 방어", "Magic defence", (2, 8), (2, 6), "달의 룬", "Rune of the Moon"),
+    ("공격 속도", "Attack speed", None, (2, 5), "바람의 룬", "Rune of Wind"),
+    ("치명타 피해", "Critical damage", None, (4, 10), "칼날의 룬", "Rune of Blades"),
+    ("치명타 확률", "Critical chance", None, (1, 4), "매의 룬", "Rune of the Hawk"),
+]
+RUNE_SUB = EQUIP_SUB[:14] + [
+    ("사거리", "Attack range", True, (1, 2)), ("성 체력", "Castle HP", True, (1, 3)), ("성 체력", "Castle HP", False, (50, 150)),
+    ("성 공격력", "Castle attack", True, (1, 3)), ("성 공격력", "Castle attack", False, (2, 6)),
+    ("성 방어", "Castle defence", True, (1, 3)), ("성 방어", "Castle defence", False, (2, 6)),
+    ("성 공격 속도", "Castle attack speed", True, (1, 3)), ("성 사거리", "Castle attack range", True, (1, 3)),
+    ("소환 비용 할인", "Summon cost discount", True, (1, 2)), ("상점 가격 할인", "Store price discount", True, (1, 2)),
+]
+GRADE_SCALE = [1.0, 1.6, 2.4, 3.5]
+
+
+def option_range(lo_hi, scale=1.0):
+    lo, hi = lo_hi
+    return "%s/%s" % (cell(round(lo * scale, 2)), cell(round(hi * scale, 2)))
+
+
+def sub_rows(table):
+    rows = []
+    for i, (kor, eng, percent, base) in enumerate(table):
+        cols = {"Ability_%d" % g: option_range(base, GRADE_SCALE[g]) for g in range(4)}
+        cols.update(Code=i, Mark="%" if percent else "", SubOptionNum="1/2/3/4" if i == 0 else None,
+                    **loc("AbName", kor, eng))
+        rows.append(row(**cols))
+    return rows
+
+
+def build_gear():
+    chart("Equipment_MainOption", [
+        row(Code=i, Ability_Const=option_range(c) if c else "0/0", Ability_Persent=option_range(p),
+            IsExistOfConst="true" if c else "false", **loc("AbName", kor, eng))
+        for i, (kor, eng, c, p) in enumerate(EQUIP_MAIN)])
+    chart("Equipment_SubOption", sub_rows(EQUIP_SUB))
+    chart("Rune_MainOption", [
+        row(Code=i, Ability_Const=option_range(c) if c else "0/0", Ability_Persent=option_range(p),
+            IsExistOfConst="true" if c else "false", **loc("AbName", kor, eng), **loc("Name", nk, ne))
+        for i, (kor, eng, c, p, nk, ne) in enumerate(RUNE_MAIN)])
+    chart("Rune_SubOption", sub_rows(RUNE_SUB))
+    gear_reinforce("Equipment_Reinforce")
+    gear_reinforce("Rune_Reinforce")
+    for name in ("Equipment_Decompose", "Rune_Decompose", "Relic_Decompose"):
+        chart(name, [row(Grade=g, Gold=gold) for g, gold in enumerate([100, 300, 900, 2500])])
+    for name in ("Equip_SecondaryStat", "Rune_SecondaryStat"):
+        chart(name, [row(Grade=g, Consume_Gold=gold) for g, gold in enumerate([500, 1500, 4000, 10000])])
+
+
+# ---------------------------------------------------------------------------------------------
+# Gacha offers and reward boxes.
+
+GACHA = {
+    "Card_Gacha": ("카드", "Card", [("Ads", 0, 1, 5, 600), ("Gold", 3000, 1, 10, 0), ("RBJ", 300, 10, 0, 0)]),
+    "Equipment_Gacha": ("장비", "Equipment", [("Ads", 0, 1, 3, 900), ("Gold", 8000, 1, 5, 0), ("RBJ", 600, 10, 0, 0)]),
+    "Relic_Gacha": ("유물", "Relic", [("Ads", 0, 1, 3, 900), ("Gold", 10000, 1, 5, 0), ("RBJ", 800, 10, 0, 0)]),
+    "Rune_Gacha": ("룬", "Rune", [("Ads", 0, 1, 3, 900), ("Gold", 8000, 1, 5, 0), ("RBJ", 600, 10, 0, 0)]),
+}
+
+
+def build_gacha_and_boxes():
+    for name, (kor, eng, offers) in GACHA.items():
+        rows = []
+        for money, price, draws, limit, rest in offers:
+            title = {"Ads": ("광고 보고 %s 뽑기" % kor, "Watch an ad: %s draw" % eng),
+                     "Gold": ("%s 뽑기" % kor, "%s draw" % eng),
+                     "RBJ": ("%s 10연속 뽑기" % kor, "%s draw x10" % eng)}[money]
+            rows.append(row(Price=price, Gacha_Num=draws, Money_Type=money, Oneday_Limit=limit, Time_Interval=rest,
+                            **loc("Name", *title)))
+        chart(name, rows)
+    unlock = [600, 1800, 3600, 10800, 28800, 43200]
+    immediate = [30, 80, 150, 400, 900, 1500]
+    prob = ["70/25/5/0", "55/32/11/2", "40/38/18/4", "20/40/32/8", "5/35/45/15", "0/20/50/30"]
+    rows = []
+    for i in range(6):
+        level = i  # level i: a player who has cleared the last sub-stage of i main stages
+        k = 1 + 0.6 * level
+        rows.append(row(Grade=i, Unlock_Time=cell(float(unlock[i])), Immediate_RBJ=immediate[i], Probability=prob[i],
+                        Level=level,
+                        Min_Gold=joined(int(g * k) for g in [200, 500, 1200, 3000, 7000, 15000]),
+                        Max_Gold=joined(int(g * k) for g in [400, 900, 2000, 5000, 11000, 25000]),
+                        Min_RBJ=joined(int(r * k) for r in [0, 5, 10, 30, 60, 120]),
+                        Max_RBJ=joined(int(r * k) for r in [5, 15, 30, 60, 120, 250])))
+    chart("Box_Info", rows)
+
+# ---------------------------------------------------------------------------------------------
+# Store: normal products (tab 0), packages (tab 1), passes (tab 2). Product ids are unique across all three.
+
+def product(uuid, tab, price_type, price, period, count, name, include, item, save, **extra):
+    return row(UUID=uuid, Tab=tab, Price_Type=price_type, Price=price, Period=period, Purchase_Count=count,
+               Item=item, Save_Column=save, **loc("Name", *name), **loc("IncludeItem", *include), **extra)
+
+
+def build_store():
+    normal = []
+    for i, (amount, price) in enumerate([(100, 1200), (550, 5900), (1200, 11000), (2500, 22000), (6500, 55000)]):
+        normal.append(product(i, 0, "WON", price, "NONE", 0, ("무지개 젤리 %d개" % amount, "%d Rainbow Jelly" % amount),
+                              ("무지개 젤리 %d" % amount, "Rainbow Jelly %d" % amount), "RBJ,%d" % amount, "Money/Store"))
+    for i, (gold, price) in enumerate([(10000, 100), (55000, 500), (120000, 1000)]):
+        normal.append(product(10 + i, 1, "RBJ", price, "NONE", 0, ("골드 %d" % gold, "%d Gold" % gold),
+                              ("골드 %d" % gold, "Gold %d" % gold), "Gold,%d" % gold, "Money/Store"))
+    normal.append(product(20, 2, "RBJ", 50, "DAILY", 3, ("행동력 30", "30 Stamina"), ("행동력 30", "Stamina 30"),
+                          "Stamina,30", "Money/Store"))
+    normal.append(product(21, 2, "RBJ", 80, "DAILY", 5, ("에너지 드링크 (중)", "Energy Drink (M)"),
+                          ("에너지 드링크 (중) 1", "Energy Drink (M) 1"), "ENERGYDRINK,1,1", "Money/Inventory/Store"))
+    normal.append(product(22, 2, "Gold", 5000, "WEEKLY", 3, ("에너지 드링크 (소)", "Energy Drink (S)"),
+                          ("에너지 드링크 (소) 1", "Energy Drink (S) 1"), "ENERGYDRINK,0,1", "Money/Inventory/Store"))
+    normal.append(product(30, 3, "RBJ", 150, "NONE", 0, ("영웅 열쇠", "Hero Key"), ("영웅 상자 열쇠 1", "Hero box key 1"),
+                          "BOXKEY,2,1", "Money/Box/Store"))
+    normal.append(product(31, 3, "RBJ", 400, "WEEKLY", 2, ("보급 상자", "Supply Box"), ("영웅 보급 상자 1", "Hero supply box 1"),
+                          "BOX,0,2,1", "Money/Inventory/Store"))
+    normal.append(product(32, 3, "Gold", 20000, "WEEKLY", 1, ("강화석 묶음", "Stone Bundle"),
+                          ("장비 강화석 30-유물 강화석 30-룬 강화석 30", "Equipment stones 30-Relic stones 30-Rune stones 30"),
+                          "RS,EQUIPMENT,30/RS,RELIC,30/RS,RUNE,30", "Money/Store"))
+    chart("Store_Normal", normal)
+
+    packages = [
+        product(1000, 0, "WON", 3300, "ONCE", 1, ("초보 지휘관 패키지", "Starter Package"),
+                ("무지개 젤리 500-골드 30000-희귀 카드 상자 2", "Rainbow Jelly 500-Gold 30000-Rare card box 2"),
+                "RBJ,500/Gold,30000/BOX,1,1,2", "Money/Inventory/Store", Standard_Date="2024/1/1"),
+        product(1001, 0, "WON", 9900, "ONCE", 1, ("성장 지원 패키지", "Growth Package"),
+                ("무지개 젤리 1500-전설 보급 상자 1-영웅 열쇠 3", "Rainbow Jelly 1500-Legend supply box 1-Hero key 3"),
+                "RBJ,1500/BOX,0,3,1/BOXKEY,2,3", "Money/Inventory/Box/Store", Pre_Purchase="1000"),
+        product(1004, 1, "WON", 11000, "ONCE", 1, ("지휘관 성장 패키지", "Commander Growth Pass"),
+                ("지휘관 레벨 보상 추가 수령", "Extra commander level-up rewards"), "COMMANDER_BOOST", "Commander/Store"),
+        product(1005, 1, "WON", 11000, "ONCE", 1, ("계정 성장 패키지", "Account Growth Pass"),
+                ("계정 레벨 보상 추가 수령", "Extra account level-up rewards"), "ACCOUNT_BOOST", "Base/Store"),
+        product(1010, 2, "WON", 5500, "WEEKLY", 1, ("주간 보급 패키지", "Weekly Supply"),
+                ("무지개 젤리 300-영웅 장비 상자 1", "Rainbow Jelly 300-Hero equipment box 1"), "RBJ,300/BOX,2,2,1",
+                "Money/Inventory/Store"),
+        product(1011, 2, "RBJ", 600, "TWOWEEK", 1, ("격주 룬 패키지", "Fortnight Rune Pack"),
+                ("룬 뽑기권 10-룬 강화석 50", "Rune ticket x10-Rune stones 50"), "TICKET,RUNE,10,1/RS,RUNE,50",
+                "Money/Inventory/Store"),
+        product(1012, 2, "WON", 22000, "MONTHLY", 1, ("월간 유물 패키지", "Monthly Relic Pack"),
+                ("유물 뽑기권 10 2장-무지개 젤리 1000", "Relic ticket x10 2-Rainbow Jelly 1000"),
+                "TICKET,RELIC,10,2/RBJ,1000", "Money/Inventory/Store"),
+        product(1020, 3, "Gold", 10000, "DAILY", 1, ("일일 행동력", "Daily Stamina"), ("행동력 60", "Stamina 60"),
+                "Stamina,60", "Money/Store"),
+        product(1021, 3, "RBJ", 100, "DAILY", 1, ("일일 뽑기권", "Daily Ticket"), ("무작위 뽑기권 1", "Random ticket 1"),
+                "TICKET,RANDOM,1,1", "Money/Inventory/Store"),
+        product(1022, 3, "WON", 1200, "DAILY", 1, ("일일 보급", "Daily Supply"),
+                ("무지개 젤리 120-에너지 드링크 (대) 1", "Rainbow Jelly 120-Energy Drink (L) 1"), "RBJ,120/ENERGYDRINK,2,1",
+                "Money/Inventory/Store"),
+    ]
+    chart("Store_Package", packages)
+
+    passes = []
+    for uuid, (kor, eng, price, rbj) in zip((2000, 2001, 2002), [("브론즈 개미 패스", "Bronze Ant Pass", 5500, 100),
+                                                                 ("실버 개미 패스", "Silver Ant Pass", 11000, 200),
+                                                                 ("골드 개미 패스", "Gold Ant Pass", 22000, 400)]):
+        slots = {2000: "", 2001: "-상자 잠금 해제 칸 1개 추가", 2002: "-상자 잠금 해제 칸 2개 추가"}[uuid]
+        slots_e = {2000: "", 2001: "-One more box unlock slot", 2002: "-Two more box unlock slots"}[uuid]
+        others = "/".join(str(u) for u in (2000, 2001, 2002) if u != uuid)
+        passes.append(product(uuid, 0, "WON", price, "MONTHLY", 1, (kor, eng),
+                              ("배속 2배-경험치 50%% 추가-출석 무지개 젤리 %d%s" % (rbj, slots),
+                               "Battle speed x2-50%% more experience-Attendance Rainbow Jelly +%d%s" % (rbj, slots_e)),
+                              "ANTPASS,%d" % uuid, "Store", Link=others))
+    chart("Store_Subscribe", passes)
+
+
+# ---------------------------------------------------------------------------------------------
+# Quests, achievements, attendance, events.
+
+QUEST_KINDS = [  # code offset, name, objective per period, reward per period
+    (0, ("광고 보고 뽑기 {0}회", "Make {0} ad-paid draws"), (2, 10, 30), ("GOLD/3000", "RBJ/100", "RBJ/300")),
+    (1, ("행동력 {0} 사용", "Spend {0} stamina"), (30, 200, 800), ("GOLD/5000", "BOX/0/1/1", "BOX/0/3/1")),
+    (2, ("출석 보상 {0}회 받기", "Claim the attendance reward {0} times"), (1, 5, 20), ("GOLD/2000", "RBJ/80", "RBJ/300")),
+    (3, ("골드 {0} 사용", "Spend {0} gold"), (5000, 50000, 200000), ("STONE/RANDOM/5", "STONE/RANDOM/30", "STONE/RANDOM/100")),
+    (4, ("무지개 젤리 {0} 사용", "Spend {0} rainbow jelly"), (100, 1000, 4000), ("ENERGYDRINK/0/1", "ENERGYDRINK/1/2", "ENERGYDRINK/2/3")),
+    (5, ("상자 {0}개 열기", "Open {0} boxes"), (1, 7, 25), ("BOXKEY/0/1", "TICKET/CARD/10/1", "TICKET/RELIC/10/1")),
+    (99, ("다른 퀘스트 {0}개 완료", "Complete {0} other quests"), (5, 5, 5), ("RBJ/50", "RBJ/200", "BOX/0/4/1")),
+]
+PERIOD_NAMES = [("DAILY", "일일", "Daily"), ("WEEKLY", "주간", "Weekly"), ("MONTHLY", "월간", "Monthly")]
+
+ACHIEVEMENTS = [  # code, type, name, reward, extra per level, base, increase, levels
+    (0, "NORMAL", ("광고 보고 뽑기 {0}회", "Make {0} ad-paid draws"), "RBJ/30", 10, 5, 10, 10),
+    (1, "NORMAL", ("행동력 {0} 사용", "Spend {0} stamina"), "GOLD/3000", 1000, 100, 200, 20),
+    (2, "NORMAL", ("골드 {0} 사용", "Spend {0} gold"), "RBJ/50", 10, 10000, 20000, 20),
+    (3, "NORMAL", ("무지개 젤리 {0} 사용", "Spend {0} rainbow jelly"), "GOLD/5000", 1000, 500, 1000, 20),
+    (4, "NORMAL", ("상자 {0}개 열기", "Open {0} boxes"), "BOXKEY/1/1", 0, 5, 10, 15),
+    (5, "NORMAL", ("카드 {0}번 강화", "Upgrade cards {0} times"), "GOLD/5000", 2000, 5, 10, 15),
+    (6, "NORMAL", ("룬 {0}레벨 강화", "Reinforce runes by {0} levels"), "STONE/2/20", 0, 10, 20, 15),
+    (7, "NORMAL", ("장비 {0}레벨 강화", "Reinforce equipment by {0} levels"), "STONE/0/20", 0, 10, 20, 15),
+    (8, "NORMAL", ("유물 {0}레벨 강화", "Reinforce relics by {0} levels"), "STONE/1/20", 0, 10, 20, 15),
+    (100, "BATTLE", ("주문서 {0}장 사용", "Use {0} scrolls"), "GOLD/2000", 500, 20, 40, 20),
+    (101, "BATTLE", ("개미 {0}마리 소환", "Summon {0} ants"), "GOLD/2000", 500, 100, 200, 20),
+    (102, "BATTLE", ("카드 {0}번 합성", "Compose cards {0} times"), "RBJ/30", 10, 10, 20, 20),
+    (103, "BATTLE", ("방어형 적 {0}마리 처치", "Defeat {0} defender enemies"), "GOLD/2000", 500, 200, 400, 20),
+    (104, "BATTLE", ("공격형 적 {0}마리 처치", "Defeat {0} attacker enemies"), "GOLD/2000", 500, 200, 400, 20),
+    (105, "BATTLE", ("지원형 적 {0}마리 처치", "Defeat {0} support enemies"), "GOLD/2000", 500, 200, 400, 20),
+    (106, "BATTLE", ("보스 {0}마리 처치", "Defeat {0} bosses"), "RBJ/50", 20, 5, 10, 20),
+    (107, "BATTLE", ("거대한 적 {0}마리 처치", "Defeat {0} giants"), "RBJ/30", 10, 10, 20, 20),
+    (108, "BATTLE", ("시너지 {0}번 발동", "Activate synergies {0} times"), "BOX/0/1/1", 0, 10, 20, 10),
+    (109, "BATTLE", ("전투 임무 {0}개 성공", "Complete {0} battle missions"), "TICKET/CARD/1/1", 0, 10, 20, 10),
+]
+
+
+def build_progress():
+    rows = []
+    for p, (period, pk, pe) in enumerate(PERIOD_NAMES):
+        for offset, (nk, ne), objectives, rewards in QUEST_KINDS:
+            rows.append(row(Code=p * 100 + offset, Type=period, Objective=objectives[p], Reward=rewards[p],
+                            **loc("Name", "[%s] " % pk + nk.format(objectives[p]), "[%s] " % pe + ne.format(objectives[p]))))
+    chart("Quest_Info", rows)
+    chart("Achievement_Info", [
+        row(Code=code, Type=kind, Reward=reward, Increase_Reward=extra, Base=base, Increase=inc, Max=levels,
+            **loc("Name", nk.format(base), ne.format(base)))
+        for code, kind, (nk, ne), reward, extra, base, inc, levels in ACHIEVEMENTS])
+    days = []
+    for day in range(28):
+        n = day + 1
+        if n % 28 == 0:
+            reward = "BOX/0/4/1"
+        elif n % 7 == 0:
+            reward = "RBJ/%d" % (100 * (n // 7))
+        elif n % 7 in (3, 5):
+            reward = "STONE/%s/%d" % ("ALL" if n % 7 == 5 else "RANDOM", 10 + day)
+        elif n % 7 == 6:
+            reward = "BOX/%d/1/1" % (day % 5)
+        else:
+            reward = "GOLD/%d" % (2000 + 500 * day)
+        days.append(row(Day=n, Reward=reward))
+    chart("Attendance", days)
+    event_days = [row(Day=d + 1, Reward="BOX/%d/%d/%d" % (d % 5, 1 + d // 3, 1 + (d == 6))) for d in range(7)]
+    event_days[0] = row(Day=1, Reward="BOX/0/1/1", Enable=True, Version=1, End_Date="2030/12/31/23/59",
+                        **loc("ButtonName", "출석 이벤트", "Login Event"), **loc("Name", "7일 출석 이벤트", "7-Day Login Event"),
+                        **loc("Exp", "7일 동안 접속하고 매일 상자를 받으세요!", "Log in for seven days and collect a box each day!"))
+    chart("Event_Attendance", event_days)
+    chart("Event_PurchaseBonus", [row(Enable=True, Version=1, Reward="GOLD/10000,RBJ/300,BOXKEY/2/1", End_Date="null",
+                                      **loc("ButtonName", "구매 보너스", "Purchase Bonus"),
+                                      **loc("Name", "첫 구매 보너스", "First Purchase Bonus"),
+                                      **loc("Exp", "현금 상품을 구매하면 보너스를 드립니다.",
+                                            "Buy any cash product to receive a bonus."))])
+
+
+# ---------------------------------------------------------------------------------------------
+# Battle missions (row index = mission code), chat formats, tutorial messages, save-section tables.
+
+MISSIONS = [  # rule text, objective, min wave, max wave, red jelly range, jelly pieces
+    (("성이 피해 없이 {0}웨이브", "{0} waves without castle damage"), 2, 0, 99, (40, 80), 3),
+    (("주문서 없이 {0}웨이브", "{0} waves without scrolls"), 2, 0, 99, (30, 60), 2),
+    (("소환 없이 {0}웨이브", "{0} waves without summons"), 1, 2, 99, (40, 80), 3),
+    (("소환 없이 {0}웨이브", "{0} waves without summons"), 2, 5, 99, (80, 150), 5),
+    (("상점에서 {0}번 구매", "Buy {0} times in the store"), 3, 0, 99, (30, 60), 2),
+    (("붉은 젤리 {0} 사용", "Spend {0} red jelly"), 300, 0, 99, (40, 80), 2),
+    (("손패 다시 뽑기 {0}회", "Reroll the hand {0} times"), 2, 0, 99, (20, 40), 1),
+    (("상점 새로고침 {0}회", "Refresh the store {0} times"), 2, 0, 99, (20, 40), 1),
+    (("거대한 적 {0}마리 처치", "Defeat {0} giants"), 1, 0, 99, (40, 80), 3),
+    (("개미 손실 없이 {0}웨이브", "{0} waves without losing an ant"), 1, 0, 99, (50, 100), 3),
+    (("카드 {0}번 합성", "Compose cards {0} times"), 1, 0, 99, (30, 60), 2),
+    (("개미 {0}마리 소환", "Summon {0} ants"), 8, 0, 99, (30, 60), 2),
+    (("주문서 {0}장 사용", "Use {0} scrolls"), 2, 0, 99, (30, 60), 2),
+    (("{0}초 버티기", "Hold out for {0} seconds"), 120, 0, 99, (40, 80), 2),
+    (("지휘관 스킬 {0}회 사용", "Use commander skills {0} times"), 1, 0, 99, (30, 60), 2),
+    (("시너지 {0}개 발동", "Activate {0} synergies"), 1, 0, 99, (50, 100), 3),
+    (("적 {0}마리 처치", "Defeat {0} enemies"), 30, 0, 99, (30, 60), 2),
+    (("젤리 조각 {0}개 사용", "Spend {0} jelly pieces"), 10, 0, 99, (40, 80), 2),
+    (("주문서 {0}장 사용", "Use {0} scrolls"), 4, 5, 99, (60, 120), 4),
+    (("거대한 적 {0}마리 처치", "Defeat {0} giants"), 2, 5, 99, (60, 120), 4),
+    (("거대한 적 {0}마리 처치", "Defeat {0} giants"), 3, 10, 99, (100, 180), 6),
+    (("상점에서 {0}번 구매", "Buy {0} times in the store"), 5, 5, 99, (60, 120), 4),
+    (("상점에서 {0}번 구매", "Buy {0} times in the store"), 8, 10, 99, (100, 180), 6),
+    (("붉은 젤리 {0} 사용", "Spend {0} red jelly"), 800, 5, 99, (80, 150), 4),
+    (("붉은 젤리 {0} 사용", "Spend {0} red jelly"), 1500, 10, 99, (120, 220), 6),
+    (("손패 다시 뽑기 {0}회", "Reroll the hand {0} times"), 4, 5, 99, (50, 100), 3),
+    (("손패 다시 뽑기 {0}회", "Reroll the hand {0} times"), 6, 10, 99, (80, 150), 5),
+    (("상점 새로고침 {0}회", "Refresh the store {0} times"), 4, 5, 99, (50, 100), 3),
+    (("상점 새로고침 {0}회", "Refresh the store {0} times"), 6, 10, 99, (80, 150), 5),
+    (("개미 {0}마리 소환", "Summon {0} ants"), 15, 5, 99, (60, 120), 4),
+    (("개미 {0}마리 소환", "Summon {0} ants"), 25, 10, 99, (100, 180), 6),
+    (("주문서 {0}장 사용", "Use {0} scrolls"), 6, 10, 99, (100, 180), 6),
+    (("지휘관 스킬 {0}회 사용", "Use commander skills {0} times"), 3, 5, 99, (60, 120), 4),
+    (("적 {0}마리 처치", "Defeat {0} enemies"), 60, 5, 99, (60, 120), 4),
+    (("적 {0}마리 처치", "Defeat {0} enemies"), 100, 10, 99, (100, 180), 6),
+    (("젤리 조각 {0}개 사용", "Spend {0} jelly pieces"), 25, 5, 99, (80, 150), 4),
+    (("젤리 조각 {0}개 사용", "Spend {0} jelly pieces"), 50, 10, 99, (120, 220), 6),
+]
+
+TUTORIAL = [  # messages per step (Korean, English); the first message of step 0 greets the player by name
+    [("{0}님, 개미 왕국에 오신 것을 환영합니다!", "Welcome to the ant kingdom, {0}!"),
+     ("먼저 전투를 이끌 지휘관을 살펴볼까요?", "First, let's look at the commander who leads the battle.")],
+    [("지휘관의 능력을 확인했다면 창을 닫아 주세요.", "When you have seen the commander's skills, close the panel.")],
+    [("이제 지휘관을 선택하세요.", "Now choose your commander.")],
+    [("지휘관이 덱을 나누어 줍니다.", "Your commander deals the deck.")],
+    [("손패가 준비되었습니다.", "Your hand is ready.")],
+    [("카드를 눌러 선택하세요.", "Tap a card to select it.")],
+    [("왼쪽이나 오른쪽 버튼으로 개미를 소환하세요.", "Use the left or right button to summon an ant.")],
+    [("붉은 젤리로 손패를 다시 뽑을 수 있습니다.", "You can spend red jelly to reroll your hand.")],
+    [("지휘관 스킬로 손패를 무료로 다시 뽑아 보세요.", "Use the commander skill to reroll for free.")],
+    [("준비가 되면 웨이브를 시작하세요!", "When you are ready, start the wave!")],
+    [("웨이브를 막아냈습니다! 상점을 열어 볼까요?", "Wave cleared! Let's open the store.")],
+    [("새로고침으로 상품을 바꿀 수 있습니다.", "Refresh to change the offers.")],
+    [("상품 두 개를 구매해 보세요.", "Buy two offers.")],
+    [("상점을 닫으세요.", "Close the store.")],
+    [("주문서 목록을 열어 보세요.", "Open your scrolls.")],
+    [("주문서를 눌러 자세히 보세요.", "Tap a scroll for its details.")],
+    [("주문서를 사용하세요.", "Use the scroll.")],
+    [("주문서 목록을 닫으세요.", "Close the scroll list.")],
+    [("다시 한 번 손패를 다시 뽑아 보세요.", "Reroll your hand once more.")],
+    [("같은 카드 세 장을 모았습니다. 카드를 선택하세요.", "You have three equal cards. Select one.")],
+    [("합성 버튼으로 더 강한 카드를 만드세요.", "Compose them into a stronger card.")],
+    [("시너지 목록을 열어 보세요.", "Open the synergy list.")],
+    [("시너지를 확인했다면 닫아 주세요.", "Close it when you are done.")],
+    [("마지막 웨이브입니다. 시작하세요!", "This is the last wave. Start it!")],
+    [("훌륭합니다! 이제 왕국을 지킬 준비가 되었습니다.", "Well done! You are ready to defend the kingdom.")],
+]
+
+SAVE_TABLES = [("SaveTime", "base"), ("Base", "base"), ("Money", "base"), ("Accumulate", "base"),
+               ("Attendance", "base"), ("Battle", "content"), ("Commander", "content"), ("Castle", "content"),
+               ("Ant", "ant"), ("Synergy", "ant"), ("Quest", "ant"), ("Store", "ant"), ("Box", "inventory"),
+               ("Inventory", "inventory"), ("Rune", "item"), ("Relic", "item"), ("Equipment", "item"),
+               ("Equipment_2", "item_2")]
+
+
+def build_misc():
+    chart("BattleMission", [row(Code=i, Objective=obj, Min_Wave=lo, Max_Wave=hi, Reward_RJ=joined(rj), Reward_JP=jp,
+                                **loc("Name", nk.format(obj), ne.format(obj)))
+                            for i, ((nk, ne), obj, lo, hi, rj, jp) in enumerate(MISSIONS)])
+    chart("Chat_SystemMessage", [
+        row(Kind=kind, **loc("Format", "{0}님이 {1} {2} %s을(를) 획득했습니다!" % k, "{0} found a {1} {2} %s!" % e))
+        for kind, k, e in [("EQUIPMENT", "장비", "weapon"), ("RELIC", "유물", "relic"), ("RUNE", "룬", "rune")]])
+    rows = []
+    for step, messages in enumerate(TUTORIAL):
+        for i, (kor, eng) in enumerate(messages):
+            rows.append(row(Step=step, MsgNum_0=len(messages) if i == 0 else None, **loc("Msg_0", kor, eng)))
+    chart("Tutorial", rows)
+    chart("CloudData_Column", [row(Column=c, Table=t) for c, t in SAVE_TABLES])
+
 def write_all(check):
     stale = []
     os.makedirs(OUT, exist_ok=True)
@@ -594,7 +1372,9 @@ def write_all(check):
     return 0
 
 
-BUILDERS = [build_ants, build_ant_tables, build_constants, build_scrolls, build_synergies]
+BUILDERS = [build_ants, build_ant_tables, build_constants, build_scrolls, build_synergies, build_enemies, build_stages,
+            build_castles, build_commanders, build_relics, build_gear, build_gacha_and_boxes,
+            build_store, build_progress, build_misc]
 
 
 def main(argv):

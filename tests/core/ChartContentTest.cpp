@@ -95,12 +95,6 @@ std::set<int> Codes(const std::string& chartName, const std::string& col = "Code
   return out;
 }
 
-std::vector<int> Range(int from, int to) {
-  std::vector<int> out;
-  for (int i = from; i <= to; ++i) out.push_back(i);
-  return out;
-}
-
 // Highest number n such that the text holds the placeholder {n}; -1 when it holds none.
 int HighestPlaceholder(const std::string& text) {
   int high = -1;
@@ -359,5 +353,163 @@ TEST(ChartContentTest, SynergiesAgreeWithTheAntsTheyCount) {
       if (Cell(a, "Grade") == grade) {
         EXPECT_TRUE(listedBy[code].count(Int(a, "Code"))) << code << " misses " << Cell(a, "Code");
       }
+  }
+}
+
+namespace {
+
+// Enemies a boss of this code may summon during its wave (its skill draws from a fixed range).
+std::vector<int> SummonedBy(int bossCode) {
+  std::vector<int> out;
+  if (bossCode == 10 || bossCode == 11)
+    for (int c = 10; c <= 19; ++c) out.push_back(c);
+  if (bossCode == 18 || bossCode == 19)
+    for (int c = 30; c <= 39; ++c) out.push_back(c);
+  return out;
+}
+
+std::vector<int> IntList(const std::string& cell) {
+  std::vector<int> out;
+  if (cell == "null") return out;
+  for (const auto& p : Split(cell, '/'))
+    if (!p.empty()) out.push_back(IsInt(p) ? std::atoi(p.c_str()) : -99999);
+  return out;
+}
+
+void ExpectRewardEntries(const std::string& where, const std::string& list) {
+  int cards = 0;
+  for (const auto& entry : Split(list, '/')) {
+    auto f = Split(entry, ',');
+    ASSERT_FALSE(f.empty()) << where;
+    if (f[0] == "GOLD" || f[0] == "CARD") {
+      ASSERT_EQ(f.size(), 3u) << where << " " << entry;
+      EXPECT_TRUE(IsInt(f[1]) && IsInt(f[2]) && std::atoi(f[1].c_str()) <= std::atoi(f[2].c_str())) << where;
+      cards += f[0] == "CARD";
+    } else if (f[0] == "RBJ" || f[0] == "BOX") {
+      ASSERT_EQ(f.size(), 2u) << where << " " << entry;
+      EXPECT_TRUE(IsInt(f[1])) << where;
+      if (f[0] == "BOX") {
+        EXPECT_LT(std::atoi(f[1].c_str()), static_cast<int>(Rows("Box_Info").size())) << where << ": no such box level";
+      }
+    } else {
+      ADD_FAILURE() << where << ": unknown reward " << entry;
+    }
+  }
+  EXPECT_EQ(cards, 1) << where << ": every reward list holds one CARD entry";
+}
+
+void ExpectLobbyReward(const std::string& where, const std::string& reward) {
+  static const std::map<std::string, size_t> kFields = {{"GOLD", 2}, {"RBJ", 2}, {"STONE", 3}, {"ENERGYDRINK", 3},
+                                                        {"TICKET", 4}, {"BOX", 5}, {"BOXKEY", 3}};
+  auto f = Split(reward, '/');
+  ASSERT_TRUE(kFields.count(f[0])) << where << " " << reward;
+  EXPECT_EQ(f.size(), kFields.at(f[0])) << where << " " << reward;
+  for (size_t i = 1; i < f.size(); ++i) {
+    const bool word = i == 1 && (f[0] == "STONE" || f[0] == "TICKET");
+    EXPECT_TRUE(word || IsInt(f[i])) << where << " " << reward;
+  }
+}
+
+}  // namespace
+
+TEST(ChartContentTest, EnemiesAndBossesFillTheirStageRanges) {
+  const size_t stages = Rows("Stage_Info").size();
+  ASSERT_GE(stages, 5u) << "the boss classes 0 to 29 need five main stages";
+  ASSERT_EQ(Rows("Enemy_Info").size(), 10 * stages);
+  ASSERT_EQ(Rows("Boss_Info").size(), 6 * stages);
+  static const std::set<std::string> kClasses = {"DEFENDER", "ATTACKER", "SUPPORTER", "BOSS"};
+  for (const char* name : {"Enemy_Info", "Boss_Info"}) {
+    int index = 0;
+    for (const auto& r : Rows(name)) {
+      EXPECT_EQ(Int(r, "Code"), index) << name << ": the row number is the code";
+      EXPECT_TRUE(kClasses.count(Cell(r, "Class"))) << name << " " << index;
+      EXPECT_TRUE(Cell(r, "Attack_Type") == "0" || Cell(r, "Attack_Type") == "1") << name << " " << index;
+      EXPECT_TRUE(IsInt(Cell(r, "AttackDistance"))) << name << " " << index;
+      auto proj = Split(Cell(r, "Projectile_Info"), ',');
+      EXPECT_TRUE(proj.size() == 2 && IsInt(proj[1])) << name << " " << index;
+      auto scale = Split(Cell(r, "UI_Scale"), ',');
+      EXPECT_TRUE(scale.size() == 2 && IsNumber(scale[0]) && IsNumber(scale[1])) << name << " " << index;
+      ++index;
+    }
+  }
+}
+
+TEST(ChartContentTest, StagesHaveSubStagesWavesAndListsInsideTheirRange) {
+  const json& stageInfo = Rows("Stage_Info");
+  for (size_t m = 0; m < stageInfo.size(); ++m) {
+    const std::string name = "Stage_" + std::to_string(m) + "_Info";
+    const json& rows = Rows(name);
+    ASSERT_FALSE(rows.empty()) << name << " is missing";
+    const int subs = Int(stageInfo[m], "StageNum");
+    ASSERT_GE(subs, 15) << name << ": clear rewards sit on sub-stages 4, 9 and 14";
+    int first = 0;
+    for (int s = 0; s < subs; ++s) {
+      const json& sub = rows[s];
+      const std::string where = name + " sub " + std::to_string(s);
+      const int waves = Int(sub, "WaveNum");
+      ASSERT_GT(waves, 0) << where;
+      ASSERT_LE(static_cast<size_t>(first + waves), rows.size()) << where << ": wave rows missing";
+      for (const char* col : {"Start_Money", "Stamina", "Fail_Reward_Wave"}) EXPECT_TRUE(IsInt(Cell(sub, col))) << where << col;
+      EXPECT_TRUE(IsNumber(Cell(sub, "Skip_Money"))) << where;
+      for (const char* col : {"Account_Exp", "Commander_Exp"}) {
+        auto ranges = Split(Cell(sub, col), '/');
+        ASSERT_EQ(ranges.size(), 2u) << where << " " << col;
+        for (const auto& range : ranges) EXPECT_EQ(Numbers(range, ',').size(), 2u) << where << " " << col;
+      }
+      ExpectRewardEntries(where + " Victory_Reward", Cell(sub, "Victory_Reward"));
+      ExpectRewardEntries(where + " Defeat_Reward", Cell(sub, "Defeat_Reward"));
+      auto cards = Numbers(Cell(sub, "Card_Grade_Probability"));
+      EXPECT_EQ(cards.size(), 4u) << where;
+      EXPECT_NEAR(Sum(cards), 100.0, 1e-6) << where;
+      auto boxes = Numbers(Cell(sub, "Box_Grade_Probability"));
+      EXPECT_EQ(boxes.size(), 6u) << where;
+      EXPECT_NEAR(Sum(boxes), 100.0, 1e-6) << where;
+      EXPECT_EQ(Numbers(Cell(sub, "Tower")).size(), 9u) << where;
+      EXPECT_EQ(Numbers(Cell(sub, "Barrier")).size(), 9u) << where;
+      EXPECT_TRUE(AllNumbers(Cell(sub, "Tower")) && AllNumbers(Cell(sub, "Barrier"))) << where;
+      if (s % 5 == 4) ExpectLobbyReward(where, Cell(sub, "Lobby_Reward"));
+
+      for (int w = 0; w < waves; ++w) {
+        const json& wave = rows[first + w];
+        const std::string at = where + " wave " + std::to_string(w);
+        std::vector<int> spawned;
+        size_t named = 0;
+        for (auto [codes, timesCol, perStage, isBoss] :
+             {std::tuple{"Left_Monster", "Left_Spawn_Time", 10, false}, {"Right_Monster", "Right_Spawn_Time", 10, false},
+              {"Left_Boss", "Left_Boss_Spawn_Time", 6, true}, {"Right_Boss", "Right_Boss_Spawn_Time", 6, true}}) {
+          auto list = IntList(Cell(wave, codes));
+          named += list.size();
+          if (!list.empty()) {
+            EXPECT_EQ(Split(Cell(wave, timesCol), '/').size(), list.size()) << at << " " << timesCol;
+            EXPECT_TRUE(AllNumbers(Cell(wave, timesCol))) << at << " " << timesCol;
+          }
+          for (int c : list) {
+            const int lo = perStage * static_cast<int>(m), hi = lo + perStage - 1;
+            EXPECT_TRUE(c >= lo && c + 1 <= hi) << at << " " << codes << " " << c << " spawns " << c << " or "
+                                                << c + 1 << ", outside " << lo << ".." << hi;
+            for (int code : {c, c + 1}) {
+              spawned.push_back(isBoss ? -1 - code : code);
+              if (isBoss)
+                for (int e : SummonedBy(code)) spawned.push_back(e);
+            }
+          }
+        }
+        EXPECT_GT(named, 0u) << at << ": a wave without units can never be cleared";
+        auto reward = Split(Cell(wave, "Clear_Reward"), '/');
+        EXPECT_TRUE(reward.size() == 2 && IsInt(reward[0]) && IsInt(reward[1])) << at;
+        // Every unit that can appear takes its stats from the latest wave row of the sub-stage that sets them.
+        for (int code : spawned) {
+          const bool boss = code < 0;
+          const int index = boss ? (-1 - code) - 6 * static_cast<int>(m) : code - 10 * static_cast<int>(m);
+          const std::string col = (boss ? "Boss_" : "Enemy_") + std::to_string(index) + "_Info";
+          std::string stats;
+          for (int r = first + w; r >= first && stats.empty(); --r) stats = Has(rows[r], col) ? Cell(rows[r], col) : "";
+          ASSERT_FALSE(stats.empty()) << at << ": no stats for " << col;
+          EXPECT_EQ(Split(stats, '/').size(), 12u) << at << " " << col;
+          EXPECT_TRUE(AllNumbers(stats)) << at << " " << col;
+        }
+      }
+      first += waves;
+    }
   }
 }
