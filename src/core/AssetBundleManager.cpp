@@ -134,6 +134,7 @@ void AssetBundleManager::UnLoad() {
   m_loadedBytes.clear();
   m_loadedJson.clear();
   m_loadedClips.clear();
+  m_loadedTemplates.clear();
 }
 
 AssetBundleManager::Bytes AssetBundleManager::LoadBytes(const std::string& kind, const std::string& name) {
@@ -174,8 +175,17 @@ std::shared_ptr<const nlohmann::json> AssetBundleManager::LoadJson(const std::st
   return result;
 }
 
-std::shared_ptr<const nlohmann::json> AssetBundleManager::LoadGameObject(const std::string& name) {
-  return LoadJson(kKindGameObject, name);
+std::shared_ptr<const engine::ObjectTemplate> AssetBundleManager::LoadGameObject(const std::string& name) {
+  auto found = m_loadedTemplates.find(name);
+  if (found != m_loadedTemplates.end()) return found->second;
+  std::shared_ptr<const engine::ObjectTemplate> result;
+  if (auto json = LoadJson(kKindGameObject, name)) {
+    std::string error;
+    result = engine::ObjectTemplate::FromJson(*json, &error);
+    if (!result) engine::Log::Error("Template '{0}' is not usable: {1}", name, error);
+  }
+  if (m_db) m_loadedTemplates[name] = result;
+  return result;
 }
 
 AssetBundleManager::Bytes AssetBundleManager::LoadSpriteAsset(const std::string& name) {

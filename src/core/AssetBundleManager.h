@@ -15,6 +15,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Service.h"
 
 struct sqlite3;
@@ -63,7 +64,7 @@ class AssetBundleManager : public engine::Behaviour, public engine::Service<Asse
   bool Get_IsOpen() const { return m_db != nullptr; }
 
   // Typed loaders: the asset of that name, or nothing.
-  std::shared_ptr<const nlohmann::json> LoadGameObject(const std::string& name);
+  std::shared_ptr<const engine::ObjectTemplate> LoadGameObject(const std::string& name);
   Bytes LoadSpriteAsset(const std::string& name);
   engine::AudioClipPtr LoadAudioClip(const std::string& name);
   std::shared_ptr<const nlohmann::json> Load_AnimatorController(const std::string& name);
@@ -99,4 +100,5 @@ class AssetBundleManager : public engine::Behaviour, public engine::Service<Asse
   std::map<std::string, Bytes> m_loadedBytes;  // by kind + "/" + name, nullptr for a missing asset
   std::map<std::string, std::shared_ptr<const nlohmann::json>> m_loadedJson;
   std::map<std::string, engine::AudioClipPtr> m_loadedClips;
+  std::map<std::string, std::shared_ptr<const engine::ObjectTemplate>> m_loadedTemplates;
 };

@@ -190,7 +190,7 @@ TEST_F(AssetBundleManagerTest, FileAddressRelativeToTheInstalledData) {
   M().Load();
   auto heal = M().LoadGameObject("Effect_HEAL");
   ASSERT_NE(heal, nullptr);
-  EXPECT_EQ((*heal)["name"], "Heal");
+  EXPECT_EQ(heal->name(), "Heal");
 }
 
 TEST_F(AssetBundleManagerTest, TypedLoadersByNameAndUnload) {

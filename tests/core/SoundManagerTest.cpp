@@ -2,6 +2,10 @@
 
 #include "core/AssetBundleManager.h"
 #include "core/AssetPackageFixture.h"
+#include "core/BtnClickSoundAddListener.h"
+#include "core/ToggleSoundAddListener.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -112,6 +116,24 @@ TEST_F(SoundManagerTest, EffectSoundsObeyTheSwitch) {
   S().Play_EffectSound(S().Get_AudioClip("Lobby"));
   EXPECT_EQ(D().Count("PlayOneShot"), 0);
   EXPECT_FALSE(S().KeptClips().count("Sound_Lobby"));  // nothing loaded or kept while off
+}
+
+TEST_F(SoundManagerTest, ButtonsAndTogglesClick) {
+  S().Init();
+  auto* b = engine::Object::Create("Button");
+  auto* button = b->AddComponent<engine::Button>();
+  b->AddComponent<BtnClickSoundAddListener>();
+  auto* t = engine::Object::Create("Toggle");
+  auto* toggle = t->AddComponent<engine::Toggle>();
+  t->AddComponent<ToggleSoundAddListener>();
+  Frames(1);  // the listeners are added when first shown
+
+  button->onClick.Invoke();
+  EXPECT_EQ(Plays("Sounds/Sound_Click", "PlayOneShot"), 1);
+  toggle->setIsOn(true);
+  EXPECT_EQ(Plays("Sounds/Sound_Click", "PlayOneShot"), 2);
+  toggle->setIsOn(false);
+  EXPECT_EQ(Plays("Sounds/Sound_Click", "PlayOneShot"), 2);
 }
 
 }  // namespace

@@ -4,7 +4,12 @@
 #include "core/AnimationController.h"
 #include "core/CanvasGroupController.h"
 #include "core/ContentSizeController.h"
+#include "core/EventSystemController.h"
 #include "core/TextColor.h"
+#include "core/VersionText.h"
+#include "engine/Screen.h"
+#include "engine/ui/Text.h"
+#include "platform/Prefs.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "support/EngineTest.h"
@@ -250,6 +255,21 @@ TEST_F(UiComponentsTest, ListSizersCountTheExtraRows) {
   size = engine::RectTransform::Of(g.content())->size();
   EXPECT_FLOAT_EQ(size.x, 4.0f * 4 + 140.0f * 5 + 10 + 20);
   EXPECT_FLOAT_EQ(size.y, 300);
+}
+
+TEST_F(UiComponentsTest, VersionLabelAndDragThreshold) {
+  platform::Prefs::UseMemory();
+  auto* o = engine::Object::Create("Version");
+  auto* text = o->AddComponent<engine::Text>();
+  o->AddComponent<VersionText>();
+  Frames(1);
+  EXPECT_EQ(text->text, "Ver 1.1.10");
+
+  EXPECT_EQ(EventSystemController::ToPixels(0.5f, 320), 62);
+  engine::Screen::SetDpi(320);
+  engine::Object::Create("EventSystem")->AddComponent<EventSystemController>();
+  EXPECT_EQ(EventSystemController::PixelDragThreshold(), 62);
+  engine::Screen::Reset();
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+#include "core/BtnClickSoundAddListener.h"
+
+#include "core/SoundManager.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+
+void BtnClickSoundAddListener::Start() {
+  if (auto* button = gameObject()->GetComponent<engine::Button>())
+    button->onClick.AddListener([] { SoundManager::Instance().Play_ClickSound(); });
+}

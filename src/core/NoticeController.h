@@ -1,0 +1,43 @@
+// The scene's toasts and its yes/cancel dialog. Toasts fade in at the spawn point and push older ones
+// up; at most three are counted on screen. The dialog takes over the back key while it is open.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/NoticeObject.h"
+#include "core/UtilManager.h"
+#include "engine/Behaviour.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Service.h"
+#include "engine/ui/Text.h"
+
+class NoticeController : public engine::Behaviour, public engine::SceneSingleton<NoticeController> {
+ public:
+  void Set_Notice(const std::string& text);
+  void Open_NoticePanel(const std::string& message, UtilManager::void_void yes, UtilManager::void_void cancel);
+  void OnClick_Yes();
+  void OnClick_Cancel();
+  void Add_EnableNotice(int count) { m_nEnableNotice += count; }
+  void Scroll_Notice();
+
+  /// A toast panel and a dialog of our own look under a canvas, for scenes that set none.
+  void BuildDefaultViews(engine::Object* canvas);
+
+  std::shared_ptr<const engine::ObjectTemplate> m_NoticeObjPrefab;
+  engine::Object* m_spawnPos = nullptr;
+  int m_nPossibleEnableNotice = 3;
+  float m_fEnableTime = 2;
+  float m_fScrollUpY = 33;
+  std::vector<NoticeObject*> m_listNoticeObj;
+  int m_nEnableNotice = 0;
+  engine::Object* m_noticePanel = nullptr;
+  engine::Text* m_noticePanelNoticeText = nullptr;
+  UtilManager::void_void m_noticePanelYesMethod;
+  UtilManager::void_void m_noticePanelCacelMethod;
+
+ private:
+  NoticeObject* NewNotice();
+  static engine::Object* BuildDefaultToast(engine::Object* parent);
+};
