@@ -116,7 +116,11 @@ void Animator::OnEnable() {
 }
 
 void Animator::Update() {
-  if (!state_) return;
+  if (!state_) {
+    // The controller was named after the object showed (code-built objects): start it now.
+    OnEnable();
+    return;
+  }
   float length = state_->length();
   float dt = unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
   if (length > 0) normalizedTime_ += dt * speed / length;
