@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -512,4 +514,337 @@ TEST(ChartContentTest, StagesHaveSubStagesWavesAndListsInsideTheirRange) {
       first += waves;
     }
   }
+}
+
+TEST(ChartContentTest, EveryChartTheGameReadsExists) {
+  std::vector<std::string> names = {
+      "Account_Level",      "Achievement_Info",   "Ant_Info",          "Ant_LevelEffect",     "AssetBundle",
+      "Attendance",         "BattleMission",      "Boss_Info",         "Box_Info",            "CardStar_Coefficient",
+      "Card_Gacha",         "Card_Reinforce",     "Castle_Info",       "Chat_SystemMessage",  "CloudData_Column",
+      "Commander_Level",    "Enemy_Info",         "Equip_SecondaryStat", "Equipment_Decompose", "Equipment_Gacha",
+      "Equipment_MainOption", "Equipment_Reinforce", "Equipment_SubOption", "Event_Attendance", "Event_PurchaseBonus",
+      "Quest_Info",         "Relic_Decompose",    "Relic_Gacha",       "Relic_Info",          "Relic_Reinforce",
+      "Rune_Decompose",     "Rune_Gacha",         "Rune_MainOption",   "Rune_Reinforce",      "Rune_SecondaryStat",
+      "Rune_SubOption",     "Scroll_Info",        "Stage_Info",        "Store_Normal",        "Store_Package",
+      "Store_Subscribe",    "Synergy_Info",       "Tutorial"};
+  for (size_t m = 0; m < Rows("Stage_Info").size(); ++m) names.push_back("Stage_" + std::to_string(m) + "_Info");
+  for (int c = 0; c <= 2; ++c) names.push_back("Commander_" + std::to_string(c));
+  for (const auto& n : names) EXPECT_TRUE(Charts().count(n)) << n;
+  EXPECT_EQ(Charts().size(), names.size()) << "a chart file that nothing reads";
+}
+
+TEST(ChartContentTest, CloudDataColumnListsEverySaveSectionOnce) {
+  const std::vector<std::string> sections = {"SaveTime", "Base",  "Money", "Accumulate", "Attendance",  "Battle",
+                                             "Commander", "Castle", "Ant",  "Rune",       "Relic",       "Equipment",
+                                             "Equipment_2", "Box", "Inventory", "Store",  "Synergy",     "Quest"};
+  std::map<std::string, std::string> table;
+  std::vector<std::string> order;
+  for (const auto& r : Rows("CloudData_Column")) {
+    EXPECT_TRUE(table.emplace(Cell(r, "Column"), Cell(r, "Table")).second) << "listed twice: " << Cell(r, "Column");
+    EXPECT_FALSE(Cell(r, "Table").empty());
+    order.push_back(Cell(r, "Column"));
+  }
+  for (const auto& s : sections) EXPECT_TRUE(table.count(s)) << s;
+  EXPECT_EQ(table.size(), sections.size());
+  EXPECT_EQ(table["Equipment_2"], "item_2");
+  EXPECT_EQ(table["Base"], "base") << "the first-player test reads the table base";
+  EXPECT_EQ(table["Battle"], "content") << "rankings read the battle section from the public table content";
+  auto at = [&](const std::string& s) { return std::find(order.begin(), order.end(), s) - order.begin(); };
+  EXPECT_LT(at("Equipment"), at("Equipment_2")) << "the legacy equipment reader runs first";
+}
+
+TEST(ChartContentTest, CommandersHaveBaseCardsSkillsAndThirtyLevels) {
+  static const std::set<std::string> kAttackStats = {"ATK", "ATKSPD", "CRIDMG", "CRIPROB"};
+  static const std::set<std::string> kDefendStats = {"HP", "HP_DEF", "DEF", "EVA"};
+  for (int c = 0; c <= 2; ++c) {
+    const std::string name = "Commander_" + std::to_string(c);
+    const json& rows = Rows(name);
+    ASSERT_EQ(rows.size(), 31u) << name << ": row 0 and one row per level 1..30";
+    const json& head = rows[0];
+    auto cards = Split(Cell(head, "Card"), ',');
+    ASSERT_EQ(cards.size(), 12u) << name << ": six base ants, two copies each";
+    for (size_t i = 0; i < cards.size(); i += 2) {
+      EXPECT_EQ(cards[i], cards[i + 1]) << name;
+      EXPECT_NE(AntRow(std::atoi(cards[i].c_str())), nullptr) << name << " " << cards[i];
+    }
+    EXPECT_TRUE(IsInt(Cell(head, "Price"))) << name;
+    for (int s = 0; s < 2; ++s) {
+      const std::string k = "Skill_" + std::to_string(s);
+      auto cost = Split(Cell(head, k + "_Cost"), '/');
+      EXPECT_TRUE(cost.size() == 2 && IsInt(cost[0]) && IsInt(cost[1])) << name << " " << k;
+      EXPECT_TRUE(IsNumber(Cell(head, k + "_ReloadTime"))) << name << " " << k;
+      EXPECT_TRUE(Has(head, k + "_Type") && Has(head, k + "_Name_Eng") && Has(head, k + "_Exp_Eng")) << name << k;
+    }
+    EXPECT_EQ(Cell(head, "Skill_0_Type") == "ACTIVE", false) << name << ": skill 0 of every commander is passive";
+    EXPECT_EQ(Cell(head, "Skill_1_Type"), "ACTIVE") << name;
+    for (int level = 1; level <= 30; ++level) {
+      const json& r = rows[level];
+      for (int k = 0; k < 3; ++k) {
+        const std::string p = "Char_" + std::to_string(k);
+        const std::string target = Cell(r, p + "_Target");
+        const bool offered = target != "null";
+        if (level % 5 == 0) {
+          EXPECT_EQ(offered, k == 1) << name << " level " << level << ": the unique characteristic is choice 1";
+        } else {
+          ASSERT_TRUE(offered) << name << " level " << level << " choice " << k;
+          const auto& stats = target == "DEFENDER" ? kDefendStats : kAttackStats;
+          EXPECT_TRUE(target == "ATTACKER" || target == "SUPPORTER" || target == "DEFENDER") << name << level;
+          EXPECT_TRUE(stats.count(Cell(r, p + "_Stat"))) << name << " level " << level << " " << Cell(r, p + "_Stat");
+        }
+        if (offered) {
+          EXPECT_TRUE(IsNumber(Cell(r, p + "_Ab"))) << name << " level " << level;
+          EXPECT_LE(HighestPlaceholder(Cell(r, p + "_Exp_Eng")), 0) << name << " level " << level;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(Cell(Rows("Commander_0")[0], "Price"), "0") << "a new player owns commander 0";
+  EXPECT_GE(Rows("Castle_Info").size(), 2u) << "castle 0 and at least one skin for the store";
+}
+
+TEST(ChartContentTest, RelicsHaveEveryEffectCodeAndTheirLevelTable) {
+  std::vector<int> expected;
+  for (auto range : std::vector<std::pair<int, int>>{{0, 18}, {100, 117}, {200, 214}, {300, 312}})
+    for (int c = range.first; c <= range.second; ++c) expected.push_back(c);
+  const json& rows = Rows("Relic_Info");
+  ASSERT_EQ(rows.size(), expected.size());
+  const json& reinforce = Rows("Relic_Reinforce");
+  ASSERT_GE(reinforce.size(), std::max<size_t>(50, rows.size()));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const json& r = rows[i];
+    const int code = Int(r, "Code");
+    EXPECT_EQ(code, expected[i]) << "relic rows are grouped by grade";
+    EXPECT_EQ(Int(r, "Grade"), code / 100) << code;
+    auto lo = Numbers(Cell(r, "Ability_Min")), hi = Numbers(Cell(r, "Ability_Max"));
+    ASSERT_EQ(lo.size(), hi.size()) << code;
+    EXPECT_TRUE(lo.size() >= 1 && lo.size() <= 3) << code;
+    EXPECT_EQ(lo.size(), code == 6 ? 2u : 1u) << code << ": the effect reads this many values";
+    for (size_t k = 0; k < lo.size(); ++k) EXPECT_LE(lo[k], hi[k]) << code;
+    EXPECT_EQ(HighestPlaceholder(Cell(r, "Exp_Eng")), static_cast<int>(lo.size()) - 1) << code;
+    EXPECT_EQ(Numbers(Cell(reinforce[i], "Increase_Ability")).size(), lo.size()) << code;
+    EXPECT_TRUE(AllNumbers(Cell(reinforce[i], "Increase_Ability"))) << code;
+  }
+}
+
+TEST(ChartContentTest, GearTablesCoverEveryOptionGradeAndLevel) {
+  for (auto [name, count, grades] : {std::tuple{"Equipment_MainOption", 11u, false}, {"Rune_MainOption", 7u, false},
+                                     {"Equipment_SubOption", 16u, true}, {"Rune_SubOption", 25u, true}}) {
+    const json& rows = Rows(name);
+    ASSERT_EQ(rows.size(), count) << name;
+    for (const auto& r : rows) {
+      std::vector<std::string> cols;
+      if (grades) {
+        for (int g = 0; g < 4; ++g) cols.push_back("Ability_" + std::to_string(g));
+      } else {
+        cols = {"Ability_Const", "Ability_Persent"};
+      }
+      for (const auto& col : cols) {
+        auto v = Numbers(Cell(r, col));
+        ASSERT_EQ(v.size(), 2u) << name << " " << col;
+        EXPECT_LE(v[0], v[1]) << name << " " << col;
+      }
+    }
+    if (grades) {
+      auto counts = Numbers(Cell(rows[0], "SubOptionNum"));
+      ASSERT_EQ(counts.size(), 4u) << name;
+      for (double n : counts) EXPECT_TRUE(n >= 0 && n <= count) << name;
+    }
+  }
+  for (const char* name : {"Equipment_Reinforce", "Rune_Reinforce", "Relic_Reinforce"}) {
+    const json& rows = Rows(name);
+    ASSERT_GE(rows.size(), 50u) << name;
+    for (int level = 0; level < 50; ++level) EXPECT_GT(Int(rows[level], "Need_Exp"), 0) << name << " " << level;
+    for (int g = 0; g < 4; ++g)
+      for (const char* col : {"Add_Exp", "Consume_Gold", "Add_Exp_ReinforceStone"})
+        EXPECT_TRUE(IsInt(Cell(rows[g], col))) << name << " " << col;
+  }
+  for (const char* name : {"Equipment_Decompose", "Rune_Decompose", "Relic_Decompose"}) {
+    ASSERT_EQ(Rows(name).size(), 4u) << name;
+    for (const auto& r : Rows(name)) EXPECT_TRUE(IsInt(Cell(r, "Gold"))) << name;
+  }
+  for (const char* name : {"Equip_SecondaryStat", "Rune_SecondaryStat"}) {
+    ASSERT_EQ(Rows(name).size(), 4u) << name;
+    for (const auto& r : Rows(name)) EXPECT_TRUE(IsInt(Cell(r, "Consume_Gold"))) << name;
+  }
+}
+
+TEST(ChartContentTest, BoxesAndGachaOffersHaveTheirOddsAndRanges) {
+  const json& boxes = Rows("Box_Info");
+  ASSERT_EQ(boxes.size(), 6u) << "one row per box grade 0..5";
+  size_t levels = 0;
+  while (levels < boxes.size() && Has(boxes[levels], "Level") && !Cell(boxes[levels], "Level").empty()) ++levels;
+  EXPECT_GE(levels, Rows("Stage_Info").size()) << "a box level for every count of cleared main stages";
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const json& r = boxes[i];
+    EXPECT_TRUE(IsNumber(Cell(r, "Unlock_Time")) && IsInt(Cell(r, "Immediate_RBJ"))) << i;
+    EXPECT_NEAR(Sum(Numbers(Cell(r, "Probability"))), 100.0, 1e-6) << i;
+    EXPECT_EQ(Numbers(Cell(r, "Probability")).size(), 4u) << i;
+    if (i >= levels) continue;
+    for (auto [lo, hi] : {std::pair{"Min_Gold", "Max_Gold"}, {"Min_RBJ", "Max_RBJ"}}) {
+      auto a = Numbers(Cell(r, lo)), b = Numbers(Cell(r, hi));
+      ASSERT_EQ(a.size(), 6u) << i << " " << lo;
+      ASSERT_EQ(b.size(), 6u) << i << " " << hi;
+      for (int g = 0; g < 6; ++g) EXPECT_LE(a[g], b[g]) << i << " " << lo << " grade " << g;
+    }
+  }
+  for (const char* name : {"Card_Gacha", "Equipment_Gacha", "Relic_Gacha", "Rune_Gacha"}) {
+    ASSERT_FALSE(Rows(name).empty()) << name;
+    for (const auto& r : Rows(name)) {
+      const std::string money = Cell(r, "Money_Type");
+      EXPECT_TRUE(money == "Ads" || money == "Gold" || money == "RBJ") << name;
+      for (const char* col : {"Price", "Gacha_Num", "Oneday_Limit", "Time_Interval"})
+        EXPECT_TRUE(IsInt(Cell(r, col))) << name << " " << col;
+      EXPECT_GT(Int(r, "Gacha_Num"), 0) << name;
+    }
+  }
+}
+
+namespace {
+
+const std::set<std::string> kSections = {"Base", "Money", "Accumulate", "Attendance", "Battle", "Commander", "Castle",
+                                         "Ant", "Rune", "Relic", "Equipment", "Box", "Inventory", "Store", "Synergy",
+                                         "Quest"};
+
+// A product's "Item" string: entries joined by "/", fields by ",".
+void ExpectStoreItem(const std::string& where, const std::string& item) {
+  static const std::map<std::string, size_t> kFields = {
+      {"Gold", 2},      {"RBJ", 2},         {"Stamina", 2}, {"RS", 3},           {"BOX", 4},     {"BOXKEY", 3},
+      {"ENERGYDRINK", 3}, {"TICKET", 4},    {"ANTPASS", 2}, {"ACCOUNT_BOOST", 1}, {"COMMANDER_BOOST", 1}};
+  for (const auto& entry : Split(item, '/')) {
+    auto f = Split(entry, ',');
+    ASSERT_TRUE(kFields.count(f[0])) << where << ": unknown kind " << entry;
+    EXPECT_EQ(f.size(), kFields.at(f[0])) << where << " " << entry;
+  }
+}
+
+// Reward strings of quests, achievements, attendance and events: fields joined by "/".
+void ExpectRewardString(const std::string& where, const std::string& reward, const std::set<std::string>& kinds) {
+  static const std::map<std::string, size_t> kFields = {{"GOLD", 2},   {"RBJ", 2},    {"STONE", 3},      {"TICKET", 4},
+                                                        {"BOX", 4},    {"BOXKEY", 3}, {"ENERGYDRINK", 3}};
+  auto f = Split(reward, '/');
+  ASSERT_TRUE(kinds.count(f[0])) << where << ": " << reward;
+  EXPECT_EQ(f.size(), kFields.at(f[0])) << where << ": " << reward;
+  if (f[0] == "STONE") {
+    EXPECT_TRUE(f[1] == "RANDOM" || f[1] == "ALL" || (IsInt(f[1]) && std::atoi(f[1].c_str()) <= 2)) << where;
+  } else if (f[0] == "TICKET") {
+    EXPECT_TRUE(f[1] == "CARD" || f[1] == "EQUIPMENT" || f[1] == "RELIC" || f[1] == "RUNE") << where;
+  } else if (f[0] == "BOX") {
+    EXPECT_TRUE(std::atoi(f[1].c_str()) <= 4 && std::atoi(f[2].c_str()) <= 5) << where << ": box type or grade";
+  }
+}
+
+const std::set<std::string> kAllRewardKinds = {"GOLD", "RBJ", "STONE", "TICKET", "BOX", "BOXKEY", "ENERGYDRINK"};
+
+}  // namespace
+
+TEST(ChartContentTest, StoreProductsAreUniqueSellableAndSaveRealSections) {
+  static const std::set<std::string> kPeriods = {"NONE", "ONCE", "DAILY", "WEEKLY", "TWOWEEK", "MONTHLY"};
+  std::set<int> ids;
+  for (const char* name : {"Store_Normal", "Store_Package", "Store_Subscribe"}) {
+    ASSERT_FALSE(Rows(name).empty()) << name;
+    for (const auto& r : Rows(name)) {
+      const std::string where = std::string(name) + " " + Cell(r, "UUID");
+      EXPECT_TRUE(ids.insert(Int(r, "UUID")).second) << where << ": ids are unique across the three charts";
+      EXPECT_TRUE(kPeriods.count(Cell(r, "Period"))) << where;
+      const std::string price = Cell(r, "Price_Type");
+      EXPECT_TRUE(price == "WON" || price == "Gold" || price == "RBJ") << where;
+      for (const char* col : {"Tab", "Price", "Purchase_Count"}) EXPECT_TRUE(IsInt(Cell(r, col))) << where << col;
+      if (Cell(r, "Period") != "NONE") {
+        EXPECT_GT(Int(r, "Purchase_Count"), 0) << where;
+      }
+      ExpectStoreItem(where, Cell(r, "Item"));
+      for (const auto& s : Split(Cell(r, "Save_Column"), '/')) EXPECT_TRUE(kSections.count(s)) << where << " " << s;
+    }
+  }
+  auto item = [](const char* chart, int id) {
+    for (const auto& r : Rows(chart))
+      if (Int(r, "UUID") == id) return Cell(r, "Item");
+    return std::string("<none>");
+  };
+  EXPECT_EQ(item("Store_Package", 1004), "COMMANDER_BOOST");
+  EXPECT_EQ(item("Store_Package", 1005), "ACCOUNT_BOOST");
+  EXPECT_TRUE(Has(Rows("Store_Package")[0], "Standard_Date"));
+  EXPECT_EQ(Split(Cell(Rows("Store_Package")[0], "Standard_Date"), '/').size(), 3u);
+  for (const auto& r : Rows("Store_Package")) {
+    if (!Has(r, "Pre_Purchase") || Cell(r, "Pre_Purchase").empty()) continue;
+    for (const auto& id : Split(Cell(r, "Pre_Purchase"), '/')) EXPECT_TRUE(ids.count(std::atoi(id.c_str()))) << id;
+  }
+  std::set<int> passes;
+  for (const auto& r : Rows("Store_Subscribe")) {
+    passes.insert(Int(r, "UUID"));
+    EXPECT_EQ(Cell(r, "Price_Type"), "WON") << "the pass tab sells cash rows only";
+    EXPECT_NE(Cell(r, "Period"), "NONE") << "a pass ends after its period";
+    for (const auto& id : Split(Cell(r, "Link"), '/')) EXPECT_TRUE(id.empty() || ids.count(std::atoi(id.c_str()))) << id;
+  }
+  EXPECT_EQ(passes, (std::set<int>{2000, 2001, 2002}));
+}
+
+TEST(ChartContentTest, QuestsAchievementsAttendanceAndEventsGrantKnownRewards) {
+  std::set<int> quests;
+  for (const auto& r : Rows("Quest_Info")) {
+    quests.insert(Int(r, "Code"));
+    const std::string period = Split(Cell(r, "Type"), '/')[0];
+    EXPECT_TRUE(period == "DAILY" || period == "WEEKLY" || period == "MONTHLY") << Cell(r, "Code");
+    EXPECT_EQ(Int(r, "Code") / 100, period == "DAILY" ? 0 : period == "WEEKLY" ? 1 : 2) << Cell(r, "Code");
+    EXPECT_GT(Int(r, "Objective"), 0);
+    ExpectRewardString("quest " + Cell(r, "Code"), Cell(r, "Reward"), kAllRewardKinds);
+  }
+  for (int p = 0; p < 3; ++p)
+    for (int code : {0, 1, 2, 3, 4, 5, 99}) EXPECT_TRUE(quests.count(100 * p + code)) << "quest " << 100 * p + code;
+
+  std::set<int> achievements;
+  for (const auto& r : Rows("Achievement_Info")) {
+    achievements.insert(Int(r, "Code"));
+    EXPECT_TRUE(Cell(r, "Type") == "NORMAL" || Cell(r, "Type") == "BATTLE");
+    for (const char* col : {"Increase_Reward", "Base", "Increase", "Max"}) EXPECT_TRUE(IsInt(Cell(r, col))) << col;
+    EXPECT_GT(Int(r, "Base"), 0);
+    EXPECT_GT(Int(r, "Max"), 0);
+    ExpectRewardString("achievement " + Cell(r, "Code"), Cell(r, "Reward"), kAllRewardKinds);
+  }
+  for (int code : {0, 1, 2, 3, 4, 5, 6, 7, 8, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109})
+    EXPECT_TRUE(achievements.count(code)) << "achievement " << code;
+
+  ASSERT_EQ(Rows("Attendance").size(), 28u);
+  for (const auto& r : Rows("Attendance"))
+    ExpectRewardString("attendance", Cell(r, "Reward"), {"GOLD", "RBJ", "STONE", "BOX"});
+  const json& event = Rows("Event_Attendance");
+  ASSERT_EQ(event.size(), 7u);
+  EXPECT_TRUE(IsInt(Cell(event[0], "Version")));
+  EXPECT_EQ(Numbers(Cell(event[0], "End_Date")).size(), 5u);
+  for (const auto& r : event) ExpectRewardString("event attendance", Cell(r, "Reward"), {"BOX"});
+  const json& bonus = Rows("Event_PurchaseBonus");
+  ASSERT_EQ(bonus.size(), 1u);
+  for (const auto& reward : Split(Cell(bonus[0], "Reward"), ','))
+    ExpectRewardString("purchase bonus", reward, {"GOLD", "RBJ", "BOXKEY"});
+  EXPECT_TRUE(Cell(bonus[0], "End_Date") == "null" || Numbers(Cell(bonus[0], "End_Date")).size() == 5u);
+}
+
+TEST(ChartContentTest, MissionsTutorialAndChatFormatsAreComplete) {
+  const json& missions = Rows("BattleMission");
+  ASSERT_EQ(missions.size(), 37u) << "one row per mission class 0..36";
+  bool openingCandidate = false;
+  for (const auto& r : missions) {
+    EXPECT_LE(Int(r, "Min_Wave"), Int(r, "Max_Wave"));
+    EXPECT_GT(Int(r, "Objective"), 0);
+    auto rj = Numbers(Cell(r, "Reward_RJ"));
+    EXPECT_TRUE(rj.size() == 2 && rj[0] <= rj[1]);
+    EXPECT_TRUE(IsInt(Cell(r, "Reward_JP")));
+    openingCandidate |= Int(r, "Min_Wave") == 0;
+  }
+  EXPECT_TRUE(openingCandidate) << "the first mission is picked before any wave is cleared";
+
+  const json& tutorial = Rows("Tutorial");
+  size_t row = 0;
+  for (int step = 0; step < 25; ++step) {
+    ASSERT_LT(row, tutorial.size()) << "messages of step " << step;
+    const int n = Int(tutorial[row], "MsgNum_0");
+    EXPECT_GT(n, 0) << "step " << step;
+    row += static_cast<size_t>(std::max(n, 1));
+  }
+  EXPECT_EQ(row, tutorial.size());
+  EXPECT_EQ(HighestPlaceholder(Cell(tutorial[0], "Msg_0_Eng")), 0) << "the greeting names the player";
+
+  const json& chat = Rows("Chat_SystemMessage");
+  ASSERT_EQ(chat.size(), 3u);
+  for (const auto& r : chat) EXPECT_EQ(HighestPlaceholder(Cell(r, "Format_Eng")), 2);
 }
