@@ -30,8 +30,10 @@ CREATE TABLE IF NOT EXISTS session(access TEXT PRIMARY KEY, refresh TEXT NOT NUL
 CREATE TABLE IF NOT EXISTS chart(file_id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, content TEXT NOT NULL,
   old INTEGER NOT NULL DEFAULT 0, imported TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS row_data(in_date TEXT PRIMARY KEY, tbl TEXT NOT NULL, owner TEXT NOT NULL,
-  data TEXT NOT NULL, updated TEXT NOT NULL);
+  updated TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS row_by_owner ON row_data(tbl, owner, in_date);
+CREATE TABLE IF NOT EXISTS row_column(in_date TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL,
+  PRIMARY KEY(in_date, name)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS log(id INTEGER PRIMARY KEY AUTOINCREMENT, owner TEXT NOT NULL, type TEXT NOT NULL,
   param TEXT NOT NULL, at TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS push_token(owner TEXT PRIMARY KEY, token TEXT NOT NULL);
@@ -400,8 +402,13 @@ bool LocalBackend::Readable(const std::string& table, const std::string& owner, 
 }
 
 json LocalBackend::RowJson(const SqlRow& row) {
-  json out = json::parse(row.Text(2), nullptr, false);
-  if (!out.is_object()) out = json::object();
+  json out = json::object();
+  std::vector<SqlRow> columns;
+  db_.Run("SELECT name, value FROM row_column WHERE in_date = ?", {row.Text(0)}, &columns);
+  for (const auto& c : columns) {
+    json value = json::parse(c.Text(1), nullptr, false);
+    out[c.Text(0)] = value.is_discarded() ? json() : std::move(value);
+  }
   out["inDate"] = TypedText(row.Text(0));
   out["owner_inDate"] = TypedText(row.Text(1));
   return out;
@@ -410,7 +417,7 @@ json LocalBackend::RowJson(const SqlRow& row) {
 BackendResult LocalBackend::GetMyData(const std::string& table, int limit) {
   return Authed("GetMyData", [&](const std::string& me) -> BackendResult {
     std::vector<SqlRow> rows;
-    if (!db_.Run("SELECT in_date, owner, data FROM row_data WHERE tbl = ? AND owner = ? ORDER BY in_date LIMIT ?",
+    if (!db_.Run("SELECT in_date, owner FROM row_data WHERE tbl = ? AND owner = ? ORDER BY in_date LIMIT ?",
                  {table, me, int64_t(limit > 0 ? limit : 10)}, &rows))
       return DbError(db_);
     json list = json::array();
@@ -424,7 +431,7 @@ BackendResult LocalBackend::GetDataByOwner(const std::string& table, const std::
     if (!Readable(table, owner, me))
       return BackendResult::Fail("403", "ForbiddenException", "the rows of another player are not readable");
     std::vector<SqlRow> rows;
-    if (!db_.Run("SELECT in_date, owner, data FROM row_data WHERE tbl = ? AND owner = ? ORDER BY in_date LIMIT ?",
+    if (!db_.Run("SELECT in_date, owner FROM row_data WHERE tbl = ? AND owner = ? ORDER BY in_date LIMIT ?",
                  {table, owner, int64_t(limit > 0 ? limit : 10)}, &rows))
       return DbError(db_);
     json list = json::array();
@@ -436,11 +443,10 @@ BackendResult LocalBackend::GetDataByOwner(const std::string& table, const std::
 BackendResult LocalBackend::InsertRow(const std::string& me, const std::string& table, const Param& param) {
   if (table.empty()) return BackendResult::Fail("400", "BadParameterException", "no table name");
   if (!param.is_object()) return BackendResult::Fail("400", "BadParameterException", "the parameters are not a map");
-  json data = json::object();
-  for (const auto& [key, value] : param.items()) data[key] = ToTyped(value);
   std::string stamp = NewStamp();
-  if (!db_.Run("INSERT INTO row_data(in_date, tbl, owner, data, updated) VALUES (?, ?, ?, ?, ?)",
-               {stamp, table, me, data.dump(), IsoTime(Now())}))
+  if (!db_.Run("INSERT INTO row_data(in_date, tbl, owner, updated) VALUES (?, ?, ?, ?)",
+               {stamp, table, me, IsoTime(Now())}) ||
+      !WriteColumns(stamp, param))
     return DbError(db_);
   return BackendResult::Ok({{"inDate", stamp}}, "201");
 }
@@ -448,17 +454,28 @@ BackendResult LocalBackend::InsertRow(const std::string& me, const std::string& 
 BackendResult LocalBackend::UpdateRow(const std::string& me, const std::string& table, const std::string& inDate,
                                       const Param& param) {
   if (!param.is_object()) return BackendResult::Fail("400", "BadParameterException", "the parameters are not a map");
-  std::vector<SqlRow> rows;
-  if (!db_.Run("SELECT data FROM row_data WHERE in_date = ? AND tbl = ? AND owner = ?", {inDate, table, me}, &rows))
+  // The owner is part of the address: another player's row answers like a missing one.
+  if (!db_.Run("UPDATE row_data SET updated = ? WHERE in_date = ? AND tbl = ? AND owner = ?",
+               {IsoTime(Now()), inDate, table, me}))
     return DbError(db_);
-  // Another player's row answers like a missing one, so its stamp tells nothing.
-  if (rows.empty()) return BackendResult::Fail("404", "NotFoundException", "no row " + inDate + " of yours in " + table);
-  json data = json::parse(rows[0].Text(0), nullptr, false);
-  if (!data.is_object()) data = json::object();
-  for (const auto& [key, value] : param.items()) data[key] = ToTyped(value);
-  if (!db_.Run("UPDATE row_data SET data = ?, updated = ? WHERE in_date = ?", {data.dump(), IsoTime(Now()), inDate}))
-    return DbError(db_);
+  if (db_.Changes() == 0)
+    return BackendResult::Fail("404", "NotFoundException", "no row " + inDate + " of yours in " + table);
+  if (!WriteColumns(inDate, param)) return DbError(db_);
   return BackendResult::Ok(json::object(), "204");
+}
+
+// Each named column replaces its stored value; the columns not named stay as they are.
+bool LocalBackend::WriteColumns(const std::string& inDate, const Param& param) {
+  std::string text;
+  for (const auto& [key, value] : param.items()) {
+    text.clear();
+    AppendTypedText(value, text);
+    if (!db_.Run("INSERT INTO row_column(in_date, name, value) VALUES (?, ?, ?) "
+                 "ON CONFLICT(in_date, name) DO UPDATE SET value = excluded.value",
+                 {inDate, key, text}))
+      return false;
+  }
+  return true;
 }
 
 BackendResult LocalBackend::Insert(const std::string& table, const Param& param) {
@@ -505,7 +522,7 @@ BackendResult LocalBackend::TransactionReadV2(const std::vector<TransactionRead>
       if (!Readable(r.table, r.ownerInDate, me))
         return BackendResult::Fail("403", "ForbiddenException", "the rows of another player are not readable");
       std::vector<SqlRow> rows;
-      if (!db_.Run("SELECT in_date, owner, data FROM row_data WHERE in_date = ? AND tbl = ? AND owner = ?",
+      if (!db_.Run("SELECT in_date, owner FROM row_data WHERE in_date = ? AND tbl = ? AND owner = ?",
                    {r.inDate, r.table, r.ownerInDate}, &rows))
         return DbError(db_);
       if (rows.empty()) return BackendResult::Fail("404", "NotFoundException", "no row " + r.inDate + " in " + r.table);
@@ -533,11 +550,11 @@ BackendResult LocalBackend::GetPublicContents(const std::string& table, int limi
     int n = limit > 0 ? limit : 10;
     // One row more than the page tells whether a next page exists.
     return Page(
-        "SELECT r.in_date, r.owner, r.data, a.nickname FROM row_data r LEFT JOIN account a ON a.in_date = r.owner "
+        "SELECT r.in_date, r.owner, a.nickname FROM row_data r LEFT JOIN account a ON a.in_date = r.owner "
         "WHERE r.tbl = ? AND r.in_date > ? ORDER BY r.in_date LIMIT ?",
         {table, startKey, int64_t(n + 1)}, n, [&](const SqlRow& r) {
           json row = RowJson(r);
-          row["nickname"] = TypedText(r.Text(3));
+          row["nickname"] = TypedText(r.Text(2));
           return row;
         });
   });

@@ -117,7 +117,8 @@ class LocalBackend : public BackendService {
   BackendResult UpdateRow(const std::string& me, const std::string& table, const std::string& inDate,
                           const Param& param);
   BackendResult InsertRow(const std::string& me, const std::string& table, const Param& param);
-  nlohmann::json RowJson(const SqlRow& row);  // columns: in_date, owner, data
+  bool WriteColumns(const std::string& inDate, const Param& param);
+  nlohmann::json RowJson(const SqlRow& row);  // columns: in_date, owner
   BackendResult Page(const char* sql, const std::vector<SqlValue>& args, int limit,
                      const std::function<nlohmann::json(const SqlRow&)>& toRow);
   void PushChatEvent(ChatEvent event);

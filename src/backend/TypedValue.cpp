@@ -1,27 +1,40 @@
-// Conversion of plain JSON values to the typed form.
+// Writing plain JSON values in the typed form.
 #include "backend/TypedValue.h"
 
 namespace backend {
 
-nlohmann::json ToTyped(const nlohmann::json& plain) {
+void AppendTypedText(const nlohmann::json& plain, std::string& out) {
   using nlohmann::json;
   switch (plain.type()) {
-    case json::value_t::string: return {{"S", plain}};
-    case json::value_t::boolean: return {{"BOOL", plain}};
+    case json::value_t::string: out += "{\"S\":", out += plain.dump(), out += "}"; return;
+    case json::value_t::boolean: out += plain.get<bool>() ? "{\"BOOL\":true}" : "{\"BOOL\":false}"; return;
     case json::value_t::number_integer:
     case json::value_t::number_unsigned:
-    case json::value_t::number_float: return {{"N", plain.dump()}};
+    case json::value_t::number_float: out += "{\"N\":\"", out += plain.dump(), out += "\"}"; return;
     case json::value_t::array: {
-      json list = json::array();
-      for (const auto& item : plain) list.push_back(ToTyped(item));
-      return {{"L", list}};
+      out += "{\"L\":[";
+      bool first = true;
+      for (const auto& item : plain) {
+        if (!first) out += ",";
+        first = false;
+        AppendTypedText(item, out);
+      }
+      out += "]}";
+      return;
     }
     case json::value_t::object: {
-      json map = json::object();
-      for (const auto& [key, value] : plain.items()) map[key] = ToTyped(value);
-      return {{"M", map}};
+      out += "{\"M\":{";
+      bool first = true;
+      for (const auto& [key, value] : plain.items()) {
+        if (!first) out += ",";
+        first = false;
+        out += json(key).dump(), out += ":";
+        AppendTypedText(value, out);
+      }
+      out += "}}";
+      return;
     }
-    default: return {{"NULL", true}};
+    default: out += "{\"NULL\":true}"; return;
   }
 }
 

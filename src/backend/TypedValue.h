@@ -6,8 +6,9 @@
 
 namespace backend {
 
-/// The typed form of a plain JSON value: numbers as their decimal text under "N", objects under "M".
-nlohmann::json ToTyped(const nlohmann::json& plain);
+/// Writes the typed form of a plain JSON value as JSON text: numbers as their decimal text under "N",
+/// texts under "S", arrays under "L", objects under "M".
+void AppendTypedText(const nlohmann::json& plain, std::string& out);
 /// {"S": text}.
 nlohmann::json TypedText(const std::string& text);
 
