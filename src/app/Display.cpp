@@ -63,8 +63,11 @@ Display::~Display() {
 
 void Display::BeginDraw() {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // Only the letterbox bars need clearing: the frame covers the rest.
+  if (window_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
 }
 
 void Display::Present() { SDL_RenderPresent(renderer_); }

@@ -54,10 +54,33 @@ void Fan(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<engine:
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Painter::~Painter() {
   for (auto& [key, t] : texts_) FreeText(t);
+  for (auto& [key, s] : solids_) SDL_DestroyTexture(s.texture);
+}
+
+SDL_Texture* Painter::Solid(int w, int h, uint32_t argb) {
+  if (!software_ || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+  // Sizes up to 4096 fit 12 bits each; the colour takes the low 32.
+  uint64_t key = (uint64_t(w) << 44) | (uint64_t(h) << 32) | argb;
+  auto it = solids_.find(key);
+  if (it == solids_.end()) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr, argb);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    it = solids_.emplace(key, CachedSolid{t, frame_}).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.texture;
 }
 
 void Painter::FreeText(CachedText& t) {
@@ -71,6 +94,14 @@ void Painter::BeginFrame() {
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (frame_ % 60 != 0) return;
+  for (auto it = solids_.begin(); it != solids_.end();) {
+    if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = solids_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > kTextKeepFrames) {
       FreeText(it->second);
@@ -84,9 +115,22 @@ void Painter::BeginFrame() {
 void Painter::FillRect(const PaintRect& r, engine::Color c) {
   SDL_Color s = ToSdl(c);
   if (s.a == 0) return;
+  if (s.a < 255 && r.w * r.h >= 256) {
+    int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
+    int w = static_cast<int>(std::lround(r.x + r.w)) - x, h = static_cast<int>(std::lround(r.y + r.h)) - y;
+    uint32_t argb = (uint32_t(s.a) << 24) | (uint32_t(s.r) << 16) | (uint32_t(s.g) << 8) | s.b;
+    if (SDL_Texture* t = Solid(w, h, argb)) {
+      SDL_Rect d{x, y, w, h};
+      SDL_RenderCopy(renderer_, t, nullptr, &d);
+      return;
+    }
+  }
   SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+  // Opaque fills skip blending, which software rendering does pixel by pixel.
+  if (s.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_FRect f = ToSdl(r);
   SDL_RenderFillRectF(renderer_, &f);
+  if (s.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::FrameRect(const PaintRect& r, engine::Color c, float t) {

@@ -83,6 +83,15 @@ class Painter {
   };
   void ApplyClip();
   void FreeText(CachedText& t);
+  /// With software rendering, a translucent rectangle of that size and colour as a texture: copying it
+  /// blends several times faster than a blended fill. nullptr with a graphics card.
+  SDL_Texture* Solid(int w, int h, uint32_t argb);
+  struct CachedSolid {
+    SDL_Texture* texture = nullptr;
+    int64_t lastUsed = 0;
+  };
+  std::unordered_map<uint64_t, CachedSolid> solids_;
+  bool software_ = false;
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;

@@ -17,8 +17,9 @@ void Presenter::DrawFrame() {
   engine::Screen::SetSize(Display::kLogicalWidth, Display::kLogicalHeight);
   display_.BeginDraw();
   painter_.BeginFrame();
-  painter_.FillRect({0, 0, float(Display::kLogicalWidth), float(Display::kLogicalHeight)}, {0.12f, 0.14f, 0.18f, 1});
-  world_.Draw();
+  // The camera clears to its background; a scene without one shows a plain backdrop.
+  if (!world_.Draw())
+    painter_.FillRect({0, 0, float(Display::kLogicalWidth), float(Display::kLogicalHeight)}, {0.12f, 0.14f, 0.18f, 1});
   ui_.Draw();
 }
 

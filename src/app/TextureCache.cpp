@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/Log.h"
 
 namespace app {
@@ -27,17 +29,23 @@ bool TextureCache::HasImageSource() { return static_cast<bool>(Source()); }
 
 void TextureCache::Invalidate() { ++Generation(); }
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 TextureCache::~TextureCache() { Clear(); }
 
 void TextureCache::Clear() {
-  for (auto& [name, t] : textures_)
+  for (auto& [name, t] : textures_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& c : t.copies) SDL_DestroyTexture(c.texture);
+    if (t.pixels) SDL_FreeSurface(t.pixels);
+  }
   textures_.clear();
 }
 
-const SpriteTexture* TextureCache::Get(const std::string& name) {
+SpriteTexture* TextureCache::Get(const std::string& name) {
   if (name.empty()) return nullptr;
   if (generation_ != Generation()) {
     Clear();
@@ -49,19 +57,68 @@ const SpriteTexture* TextureCache::Get(const std::string& name) {
     std::shared_ptr<const std::vector<uint8_t>> bytes = Source() ? Source()(name) : nullptr;
     if (bytes && !bytes->empty()) {
       SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-      SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+      SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+      SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+      if (loaded) SDL_FreeSurface(loaded);
       if (surface) {
         t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         t.w = surface->w;
         t.h = surface->h;
-        SDL_FreeSurface(surface);
-        if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        if (t.texture) {
+          SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+          t.pixels = surface;
+        } else {
+          SDL_FreeSurface(surface);
+        }
       }
       if (!t.texture) engine::Log::Warning("Sprite '{0}' could not be decoded: {1}", name, IMG_GetError());
     }
     it = textures_.emplace(name, t).first;
   }
   return it->second.texture ? &it->second : nullptr;
+}
+
+SDL_Texture* TextureCache::Sized(SpriteTexture& sprite, int w, int h, bool flipX, bool flipY) {
+  constexpr int kCopiesPerSprite = 6;
+  if (!software_ || !sprite.pixels || w <= 0 || h <= 0 || w > 2048 || h > 2048) return nullptr;
+  int flips = (flipX ? 1 : 0) | (flipY ? 2 : 0);
+  ++uses_;
+  for (auto& c : sprite.copies)
+    if (c.w == w && c.h == h && c.flips == flips) {
+      c.lastUsed = uses_;
+      return c.texture;
+    }
+  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!scaled) return nullptr;
+  SDL_SetSurfaceBlendMode(sprite.pixels, SDL_BLENDMODE_NONE);
+  SDL_BlitScaled(sprite.pixels, nullptr, scaled, nullptr);
+  if (flips) {
+    SDL_Surface* mirrored = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!mirrored) {
+      SDL_FreeSurface(scaled);
+      return nullptr;
+    }
+    for (int y = 0; y < h; ++y) {
+      const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(scaled->pixels) + y * scaled->pitch);
+      auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(mirrored->pixels) + (flipY ? h - 1 - y : y) * mirrored->pitch);
+      for (int x = 0; x < w; ++x) to[flipX ? w - 1 - x : x] = from[x];
+    }
+    SDL_FreeSurface(scaled);
+    scaled = mirrored;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, scaled);
+  SDL_FreeSurface(scaled);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (sprite.copies.size() >= kCopiesPerSprite) {
+    // A sprite whose size keeps changing (a tween) recycles its least recently used copy.
+    auto oldest = std::min_element(sprite.copies.begin(), sprite.copies.end(),
+                                   [](const auto& a, const auto& b) { return a.lastUsed < b.lastUsed; });
+    SDL_DestroyTexture(oldest->texture);
+    sprite.copies.erase(oldest);
+  }
+  sprite.copies.push_back({w, h, flips, texture, uses_});
+  return texture;
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace app {
 
@@ -18,6 +19,13 @@ namespace app {
 struct SpriteTexture {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
+  SDL_Surface* pixels = nullptr;  // kept to make sized copies
+  struct Copy {
+    int w = 0, h = 0, flips = 0;
+    SDL_Texture* texture = nullptr;
+    int64_t lastUsed = 0;
+  };
+  std::vector<Copy> copies;
 };
 
 class TextureCache {
@@ -37,13 +45,19 @@ class TextureCache {
   static void Invalidate();
 
   /// The sprite's texture, or nullptr when it has no image (asked once per name).
-  const SpriteTexture* Get(const std::string& name);
+  SpriteTexture* Get(const std::string& name);
+  /// With software rendering, a copy of the sprite already scaled to w x h pixels and mirrored as asked,
+  /// which then draws as a plain copy, far faster than a scaled or mirrored one. nullptr when rendering
+  /// is done by the graphics card (which scales for free) or the size is out of reason.
+  SDL_Texture* Sized(SpriteTexture& sprite, int w, int h, bool flipX, bool flipY);
   void Clear();
 
  private:
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, SpriteTexture> textures_;
   uint64_t generation_ = 0;
+  bool software_ = false;
+  int64_t uses_ = 0;
 };
 
 }  // namespace app

@@ -118,7 +118,7 @@ void UiDrawer::DrawImage(const engine::Image& image, const PaintRect& r, float a
   engine::Color tint = image.color;
   tint.a *= alpha;
   if (tint.a <= 0.001f || r.w <= 0 || r.h <= 0) return;
-  const SpriteTexture* art = textures_.Get(image.sprite);
+  SpriteTexture* art = textures_.Get(image.sprite);
   if (!art && !image.sprite.empty()) {
     if (image.type == engine::Image::Type::Filled && image.fillAmount() < 1) {
       engine::Color shade = Painter::ColorFor(image.sprite);
@@ -145,8 +145,15 @@ void UiDrawer::DrawImage(const engine::Image& image, const PaintRect& r, float a
     DrawFilled(image, dst, tint, art);
     return;
   }
-  if (art) painter_.DrawTexture(art->texture, dst, 0, tint);
-  else painter_.FillRect(dst, tint);
+  if (!art) {
+    painter_.FillRect(dst, tint);
+    return;
+  }
+  int pw = static_cast<int>(std::lround(dst.w)), ph = static_cast<int>(std::lround(dst.h));
+  if (SDL_Texture* sized = textures_.Sized(*art, pw, ph, false, false))
+    painter_.DrawTexture(sized, {std::round(dst.x), std::round(dst.y), float(pw), float(ph)}, 0, tint);
+  else
+    painter_.DrawTexture(art->texture, dst, 0, tint);
 }
 
 void UiDrawer::DrawFilled(const engine::Image& image, const PaintRect& r, engine::Color tint, const SpriteTexture* art) {

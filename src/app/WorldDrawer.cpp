@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "app/Display.h"
@@ -38,9 +39,9 @@ void WorldDrawer::Collect(engine::Object& root, std::vector<Item>& out) {
   }
 }
 
-void WorldDrawer::Draw() {
+bool WorldDrawer::Draw() {
   engine::Camera* camera = engine::Camera::main();
-  if (!camera) return;
+  if (!camera) return false;
   const engine::Color bg = camera->backgroundColor;
   painter_.FillRect({0, 0, float(Display::kLogicalWidth), float(Display::kLogicalHeight)}, {bg.r, bg.g, bg.b, 1});
   std::vector<Item> items;
@@ -54,12 +55,13 @@ void WorldDrawer::Draw() {
     return a.sequence < b.sequence;
   });
   for (const Item& item : items) DrawItem(*camera, item);
+  return true;
 }
 
 void WorldDrawer::DrawItem(const engine::Camera& camera, const Item& item) {
   const engine::SpriteRenderer& s = *item.sprite;
   const engine::Object& o = *s.gameObject();
-  const SpriteTexture* art = textures_.Get(s.sprite);
+  SpriteTexture* art = textures_.Get(s.sprite);
   engine::Vec3 scale = o.lossyScale();
   float unitsW = art ? art->w / kPixelsPerUnit : kPlaceholderUnits;
   float unitsH = art ? art->h / kPixelsPerUnit : kPlaceholderUnits;
@@ -78,7 +80,15 @@ void WorldDrawer::DrawItem(const engine::Camera& camera, const Item& item) {
     return;
   }
   bool flipX = s.flipX != (scale.x < 0), flipY = s.flipY != (scale.y < 0);
-  painter_.DrawTexture(art->texture, dst, -o.worldRotationZ(), s.color, nullptr, flipX, flipY);
+  float angle = -o.worldRotationZ();
+  if (angle == 0) {
+    int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
+    if (SDL_Texture* sized = textures_.Sized(*art, pw, ph, flipX, flipY)) {
+      painter_.DrawTexture(sized, {std::round(dst.x), std::round(dst.y), float(pw), float(ph)}, 0, s.color);
+      return;
+    }
+  }
+  painter_.DrawTexture(art->texture, dst, angle, s.color, nullptr, flipX, flipY);
 }
 
 }  // namespace app

@@ -23,8 +23,9 @@ class WorldDrawer {
 
   WorldDrawer(Painter& painter, TextureCache& textures) : painter_(painter), textures_(textures) {}
 
-  /// Clears to the camera's background and draws every visible world item; nothing without a camera.
-  void Draw();
+  /// Clears to the camera's background and draws every visible world item; false (and nothing drawn)
+  /// without a camera.
+  bool Draw();
   /// Position of a sorting layer in draw order: the known layers in order, any other name as "Default".
   static int SortingLayerIndex(const std::string& name);
 
