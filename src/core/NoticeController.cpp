@@ -1,5 +1,6 @@
 #include "core/NoticeController.h"
 
+#include "core/AssetBundleManager.h"
 #include "core/LanguageManager.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,9 @@ namespace {
 // Text codes of the built-in dialog's buttons.
 constexpr int kYesText = 9001;
 constexpr int kCancelText = 9002;
+// The package's toast and dialog templates.
+const char* const kToastTemplate = "UI_NoticeObject";
+const char* const kDialogTemplate = "UI_NoticePanel";
 
 engine::Text* AddLabel(engine::Object* parent, const std::string& name, const std::string& text, int size) {
   engine::Object* o = engine::UI::CreateObject(name, parent);
@@ -49,24 +53,50 @@ void NoticeController::BuildDefaultViews(engine::Object* canvas) {
     m_spawnPos = engine::UI::CreateObject("NoticeSpawnPos", canvas);
     engine::RectTransform::Of(m_spawnPos)->Place({0.5f, 0.3f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   }
-  if (!m_noticePanel) {
-    m_noticePanel = engine::UI::CreateObject("NoticePanel", canvas);
-    engine::RectTransform::Of(m_noticePanel)->Stretch();
-    m_noticePanel->AddComponent<engine::Image>()->color = {0, 0, 0, 0.5f};  // blocks touches below
-    engine::Object* box = engine::UI::CreateObject("Box", m_noticePanel);
-    engine::RectTransform::Of(box)->SetSize({620, 320});
-    box->AddComponent<engine::Image>()->color = {0.12f, 0.12f, 0.16f, 1};
-    engine::Object* message = engine::UI::CreateObject("Message", box);
-    engine::RectTransform::Of(message)->Stretch({30, 110}, {30, 30});
-    m_noticePanelNoticeText = message->AddComponent<engine::Text>();
-    m_noticePanelNoticeText->fontSize = 26;
-    m_noticePanelNoticeText->alignment = engine::TextAnchor::MiddleCenter;
-    AddButton(box, "Yes", LanguageManager::Get_Text(kYesText), {-110, 60})
-        ->onClick.AddListener([this] { OnClick_Yes(); });
-    AddButton(box, "Cancel", LanguageManager::Get_Text(kCancelText), {110, 60})
-        ->onClick.AddListener([this] { OnClick_Cancel(); });
-    m_noticePanel->SetActive(false);
+  if (!m_NoticeObjPrefab) m_NoticeObjPrefab = AssetBundleManager::Instance().LoadGameObject(kToastTemplate);
+  if (m_noticePanel) return;
+  engine::Object* panel = nullptr;
+  if (auto tpl = AssetBundleManager::Instance().LoadGameObject(kDialogTemplate)) panel = tpl->Instantiate(canvas);
+  if (!panel || !Bind_NoticePanel(panel)) {
+    if (panel) engine::Object::Destroy(panel);
+    panel = BuildDefaultPanel(canvas);
+    Bind_NoticePanel(panel);
   }
+  panel->SetActive(false);
+}
+
+bool NoticeController::Bind_NoticePanel(engine::Object* panel) {
+  auto* message = panel->FindChild("Box/Message");
+  auto* yes = panel->FindChild("Box/Yes");
+  auto* cancel = panel->FindChild("Box/Cancel");
+  if (!message || !yes || !cancel || !message->GetComponent<engine::Text>() || !yes->GetComponent<engine::Button>() ||
+      !cancel->GetComponent<engine::Button>())
+    return false;
+  m_noticePanel = panel;
+  m_noticePanelNoticeText = message->GetComponent<engine::Text>();
+  yes->GetComponent<engine::Button>()->onClick.AddListener([this] { OnClick_Yes(); });
+  cancel->GetComponent<engine::Button>()->onClick.AddListener([this] { OnClick_Cancel(); });
+  if (auto* label = yes->GetComponentInChildren<engine::Text>(true)) label->text = LanguageManager::Get_Text(kYesText);
+  if (auto* label = cancel->GetComponentInChildren<engine::Text>(true))
+    label->text = LanguageManager::Get_Text(kCancelText);
+  return true;
+}
+
+engine::Object* NoticeController::BuildDefaultPanel(engine::Object* canvas) {
+  engine::Object* panel = engine::UI::CreateObject("NoticePanel", canvas);
+  engine::RectTransform::Of(panel)->Stretch();
+  panel->AddComponent<engine::Image>()->color = {0, 0, 0, 0.5f};  // blocks touches below
+  engine::Object* box = engine::UI::CreateObject("Box", panel);
+  engine::RectTransform::Of(box)->SetSize({620, 320});
+  box->AddComponent<engine::Image>()->color = {0.12f, 0.12f, 0.16f, 1};
+  engine::Object* message = engine::UI::CreateObject("Message", box);
+  engine::RectTransform::Of(message)->Stretch({30, 110}, {30, 30});
+  auto* text = message->AddComponent<engine::Text>();
+  text->fontSize = 26;
+  text->alignment = engine::TextAnchor::MiddleCenter;
+  AddButton(box, "Yes", "", {-110, 30});
+  AddButton(box, "Cancel", "", {110, 30});
+  return panel;
 }
 
 NoticeObject* NoticeController::NewNotice() {

@@ -22,8 +22,11 @@ class NoticeController : public engine::Behaviour, public engine::SceneSingleton
   void Add_EnableNotice(int count) { m_nEnableNotice += count; }
   void Scroll_Notice();
 
-  /// A toast panel and a dialog of our own look under a canvas, for scenes that set none.
+  /// The spawn point, the toast template and the dialog under a canvas, for scenes that set none: the
+  /// package's "UI_NoticeObject" and "UI_NoticePanel" when it has them, else built-in ones.
   void BuildDefaultViews(engine::Object* canvas);
+  /// Uses a dialog panel with "Box/Message" (a label) and the buttons "Box/Yes" and "Box/Cancel".
+  bool Bind_NoticePanel(engine::Object* panel);
 
   std::shared_ptr<const engine::ObjectTemplate> m_NoticeObjPrefab;
   engine::Object* m_spawnPos = nullptr;
@@ -40,4 +43,5 @@ class NoticeController : public engine::Behaviour, public engine::SceneSingleton
  private:
   NoticeObject* NewNotice();
   static engine::Object* BuildDefaultToast(engine::Object* parent);
+  static engine::Object* BuildDefaultPanel(engine::Object* canvas);
 };

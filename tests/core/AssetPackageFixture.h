@@ -46,6 +46,19 @@ inline std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+/// The assets the game ships (data/assets/<kind>/<name>.<ext>), as the packing tool packs them.
+inline std::vector<PackedAsset> ShippedAssets() {
+  std::vector<PackedAsset> assets;
+  std::filesystem::path root = std::filesystem::path(HG_SOURCE_DIR) / "data" / "assets";
+  for (const auto& kind : std::filesystem::directory_iterator(root)) {
+    if (!kind.is_directory()) continue;
+    for (const auto& file : std::filesystem::directory_iterator(kind.path()))
+      if (file.is_regular_file())
+        assets.push_back({file.path().stem().string(), kind.path().filename().string(), ReadFile(file.path().string())});
+  }
+  return assets;
+}
+
 inline nlohmann::json Cell(const std::string& text) { return {{"S", text}}; }
 
 /// Chart "AssetBundle" with one row.

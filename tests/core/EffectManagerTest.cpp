@@ -130,4 +130,18 @@ TEST_F(EffectManagerTest, TapEffectOnlyForTheFirstTouchAndOnRealTime) {
   EXPECT_EQ(taps.m_listClickEffect.size(), 2u);  // the free one was reused first
 }
 
+TEST_F(EffectManagerTest, EveryShippedEffectPlaysAndEnds) {
+  AssetBundleManager::Instance().UnLoad();
+  hgtest::WritePackage(folders_->Data() + "/Bundle/pack.db", hgtest::ShippedAssets());
+  AssetBundleManager::Instance().Load();
+  std::vector<Effect*> played;
+  for (int t = 0; t < EffectManager::kTypeCount; ++t) {
+    Effect* e = Spawn(static_cast<Type>(t));
+    ASSERT_NE(e, nullptr) << EffectManager::TypeName(static_cast<Type>(t));
+    played.push_back(e);
+  }
+  Frames(100, 0.02f);
+  for (Effect* e : played) EXPECT_TRUE(e->Get_IsPool());
+}
+
 }  // namespace

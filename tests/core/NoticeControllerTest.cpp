@@ -1,5 +1,8 @@
 #include "core/NoticeController.h"
 
+#include "core/AssetBundleManager.h"
+#include "core/AssetPackageFixture.h"
+
 #include "core/ServiceBehaviours.h"
 #include "engine/Input.h"
 #include "engine/ui/UI.h"
@@ -124,6 +127,29 @@ TEST_F(NoticeControllerTest, DialogTakesTheBackKeyAndHandsItToCancel) {
   EXPECT_FALSE(notices_->m_noticePanel->activeSelf());
   EXPECT_EQ(yeses, 1);
   EXPECT_FALSE(util.OnCurrEscape);
+}
+
+TEST_F(NoticeControllerTest, ShippedTemplatesServeToastsAndTheDialog) {
+  hgtest::TempFolders folders;
+  hgtest::WritePackage(folders.Data() + "/Bundle/pack.db", hgtest::ShippedAssets());
+  hgtest::SetBundleChart("pack.db", "https://a/x", "https://b/x", "0");
+  std::string size;
+  AssetBundleManager::Instance().Check_AssetBundles(size);
+  AssetBundleManager::Instance().Load();
+  auto* canvas = engine::UI::CreateCanvas("Packaged");
+  auto* notices = engine::Object::Create("Notices")->AddComponent<NoticeController>();
+  notices->BuildDefaultViews(canvas);
+  ASSERT_NE(notices->m_NoticeObjPrefab, nullptr);
+  notices->Set_Notice("from the package");
+  EXPECT_EQ(notices->m_listNoticeObj[0]->m_sNoticeText->text, "from the package");
+  EXPECT_NE(notices->m_listNoticeObj[0]->gameObject()->GetComponent<CanvasGroupController>(), nullptr);
+
+  int yeses = 0;
+  notices->Open_NoticePanel("Sure?", UtilManager::void_void([&] { ++yeses; }), nullptr);
+  Frames(2);
+  EXPECT_TRUE(engine::UI::Click("Packaged/NoticePanel/Box/Yes"));
+  EXPECT_EQ(yeses, 1);
+  EXPECT_FALSE(notices->m_noticePanel->activeSelf());
 }
 
 }  // namespace
