@@ -466,7 +466,7 @@ def scroll_specs():
             if values is None:
                 continue
             wave = key in ("scroll_wave", "cards_wave")
-            possible = BATTLE_ONLY if key == "heal" else ANY
+            possible = ANY  # the first-battle tutorial uses scroll 2 between waves
             s[grade * 100 + index] = (key, values, WAVE if wave else IMM, possible, "AFTER" if wave else None,
                                       2 if key == "scroll_wave" else 3 if wave else None, True if wave else None,
                                       False)
@@ -779,7 +779,7 @@ def build_castles():
 
 
 COMMANDERS = [
-    dict(name=("여왕 개미 아리", "Queen Ari"), price=0, card=[0, 1, 1000, 1001, 2000, 2002],
+    dict(name=("여왕 개미 아리", "Queen Ari"), price=0, card=[0, 1, 100, 1001, 2000, 2002],  # the tutorial composes ant 100
          skills=[("PASSIVE", "0/0", "0", ("풍요의 축복", "Blessing of Plenty"),
                   ("전투 시작 시 시작 붉은 젤리의 절반을 더 얻습니다.", "At the start of battle gains half the starting red jelly again.")),
                  ("ACTIVE", "30/0", "60", ("재정비", "Regroup"),
