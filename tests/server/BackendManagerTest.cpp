@@ -8,6 +8,7 @@
 #include "backend/Database.h"
 #include "backend/LocalBackend.h"
 #include "engine/Engine.h"
+#include "engine/Time.h"
 #include "platform/GamesSignIn.h"
 #include "platform/Prefs.h"
 #include "support/EngineTest.h"
@@ -223,6 +224,7 @@ TEST_F(BackendManagerTest, ChartsAreDownloadedIntoTheLocalStore) {
   BackendManager& bm = BackendManager::Instance();
   RecordingHandler handler;
   bm.Set_StartupHandler(&handler);
+  FixedStep();
   bm.GetChartToServer();
   for (int i = 0; i < 2000 && !bm.m_isSuccess_GetChart.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   FixedStep();
