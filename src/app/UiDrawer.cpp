@@ -7,9 +7,11 @@
 #include "app/DropdownList.h"
 #include "app/TextLayout.h"
 #include "app/TextureCache.h"
+#include "app/WorldDrawer.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Screen.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -110,6 +112,9 @@ void UiDrawer::DrawItem(const Item& item) {
     if (!b->enabled()) continue;
     if (auto* image = dynamic_cast<const engine::Image*>(b.get())) DrawImage(*image, item.rect, item.alpha);
     else if (auto* text = dynamic_cast<const engine::Text*>(b.get())) DrawLabel(*text, item.rect, item.alpha);
+    else if (auto* figure = dynamic_cast<engine::SkeletonGraphic*>(b.get()))
+      DrawFigurePlaceholder(painter_, item.rect, figure->skeletonDataName.empty() ? item.object->name() : figure->skeletonDataName,
+                            figure->currentAnimationName(), figure->skeleton().color.a * item.alpha, figure->skeleton().flipX);
   }
   if (item.clipped) painter_.PopClip();
 }

@@ -10,12 +10,14 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
 
 namespace app {
 
 struct WorldDrawer::Item {
   const engine::SpriteRenderer* sprite = nullptr;
+  engine::SkeletonAnimation* figure = nullptr;
   int layer = 0;
   int order = 0;
   float z = 0;
@@ -34,7 +36,14 @@ void WorldDrawer::Collect(engine::Object& root, std::vector<Item>& out) {
   root.GetComponentsInChildren(sprites);
   for (auto* s : sprites) {
     if (!s->enabled()) continue;
-    out.push_back({s, SortingLayerIndex(s->sortingLayerName), s->sortingOrder, s->gameObject()->position().z,
+    out.push_back({s, nullptr, SortingLayerIndex(s->sortingLayerName), s->sortingOrder,
+                   s->gameObject()->position().z, out.size()});
+  }
+  std::vector<engine::SkeletonAnimation*> figures;
+  root.GetComponentsInChildren(figures);
+  for (auto* f : figures) {
+    if (!f->enabled() || dynamic_cast<engine::SkeletonGraphic*>(f)) continue;  // UI figures belong to the UI
+    out.push_back({nullptr, f, SortingLayerIndex(f->sortingLayerName), f->sortingOrder, f->gameObject()->position().z,
                    out.size()});
   }
 }
@@ -59,6 +68,10 @@ bool WorldDrawer::Draw() {
 }
 
 void WorldDrawer::DrawItem(const engine::Camera& camera, const Item& item) {
+  if (item.figure) {
+    DrawFigure(camera, *item.figure);
+    return;
+  }
   const engine::SpriteRenderer& s = *item.sprite;
   const engine::Object& o = *s.gameObject();
   SpriteTexture* art = textures_.Get(s.sprite);
@@ -89,6 +102,34 @@ void WorldDrawer::DrawItem(const engine::Camera& camera, const Item& item) {
     }
   }
   painter_.DrawTexture(art->texture, dst, angle, s.color, nullptr, flipX, flipY);
+}
+
+void WorldDrawer::DrawFigure(const engine::Camera& camera, engine::SkeletonAnimation& figure) {
+  // Skeletons are shown as a labelled stand-in with the animation they play, so a battle reads without art.
+  const engine::Object& o = *figure.gameObject();
+  float perPixel = camera.UnitsPerPixel();
+  if (perPixel <= 0) return;
+  engine::Vec3 scale = o.lossyScale();
+  const engine::SkeletonData* data = figure.skeleton().data();
+  engine::Vec2 units = data && data->size.x > 0 && data->size.y > 0 ? data->size : kFigureUnits;
+  float w = units.x * std::abs(scale.x) / perPixel, h = units.y * std::abs(scale.y) / perPixel;
+  engine::Vec3 screen = camera.WorldToScreenPoint(o.position());
+  // The figure stands on its object's position.
+  PaintRect dst{screen.x - w / 2, float(Display::kLogicalHeight) - screen.y - h, w, h};
+  if (dst.x + w < 0 || dst.y + h < 0 || dst.x > Display::kLogicalWidth || dst.y > Display::kLogicalHeight) return;
+  const std::string& name = figure.skeletonDataName.empty() ? o.name() : figure.skeletonDataName;
+  DrawFigurePlaceholder(painter_, dst, name, figure.currentAnimationName(), figure.skeleton().color.a,
+                        figure.skeleton().flipX != (scale.x < 0));
+}
+
+void DrawFigurePlaceholder(Painter& painter, const PaintRect& r, const std::string& name, const std::string& animation,
+                           float alpha, bool facingLeft) {
+  painter.DrawPlaceholder(r, name, animation.empty() ? "-" : animation, alpha);
+  // A small mark on the side the figure faces.
+  float s = std::min(r.w, r.h) / 6;
+  float y = r.y + s;
+  float x = facingLeft ? r.x + s : r.x + r.w - 2 * s;
+  painter.FillRect({x, y, s, s}, {1, 1, 1, alpha});
 }
 
 }  // namespace app

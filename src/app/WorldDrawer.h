@@ -1,7 +1,9 @@
-// Draws the world as the main camera sees it: sprites (and, where art is missing, labelled placeholders),
-// ordered by sorting layer, sorting order and depth.
+// Draws the world as the main camera sees it: sprites and skeletal figures (and, where art is missing,
+// labelled placeholders; figures also name their current animation), ordered by sorting layer, sorting
+// order and depth.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/Painter.h"
@@ -9,6 +11,7 @@
 namespace engine {
 class Camera;
 class Object;
+class SkeletonAnimation;
 }  // namespace engine
 
 namespace app {
@@ -20,6 +23,8 @@ class WorldDrawer {
   /// World units per sprite pixel, and the size of a placeholder for a sprite without art.
   static constexpr float kPixelsPerUnit = 100;
   static constexpr float kPlaceholderUnits = 1;
+  /// The stand-in of a skeletal figure whose data gives no size, in world units; it stands on the figure's position.
+  static constexpr engine::Vec2 kFigureUnits{1.2f, 1.6f};
 
   WorldDrawer(Painter& painter, TextureCache& textures) : painter_(painter), textures_(textures) {}
 
@@ -33,10 +38,15 @@ class WorldDrawer {
   struct Item;
   void Collect(engine::Object& root, std::vector<Item>& out);
   void DrawItem(const engine::Camera& camera, const Item& item);
+  void DrawFigure(const engine::Camera& camera, engine::SkeletonAnimation& figure);
 
   Painter& painter_;
   TextureCache& textures_;
   std::vector<Item*> order_;
 };
+
+/// A skeletal figure without art: its name, its current animation and a mark on the side it faces.
+void DrawFigurePlaceholder(Painter& painter, const PaintRect& r, const std::string& name, const std::string& animation,
+                           float alpha, bool facingLeft);
 
 }  // namespace app

@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -14,6 +17,7 @@
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/SceneManager.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -25,13 +29,15 @@ namespace {
 
 // A solid 40x40 red PNG, encoded by SDL_image.
 std::shared_ptr<const std::vector<uint8_t>> RedPng() {
-  std::string path = testing::TempDir() + "/red.png";
+  std::string path = testing::TempDir() + "/red_" + std::to_string(getpid()) + ".png";
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 230, 20, 20, 255));
   IMG_SavePNG(s, path.c_str());
   SDL_FreeSurface(s);
   std::ifstream in(path, std::ios::binary);
-  return std::make_shared<const std::vector<uint8_t>>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  auto bytes = std::make_shared<const std::vector<uint8_t>>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::remove(path.c_str());
+  return bytes;
 }
 
 engine::Object* Widget(const char* name, engine::Object* parent, engine::Vec2 pos, engine::Vec2 size) {
@@ -47,6 +53,12 @@ void BuildScene() {
   engine::Object* unit = engine::Object::Create("Ant_1002");
   unit->localPosition = {-4, 0, 0};  // 4 units left of the centre: x = 640 - 4 * 72 = 352
   unit->AddComponent<engine::SpriteRenderer>()->sprite = "Ant_1002_Idle";
+  engine::Object* boss = engine::Object::Create("Boss_16");
+  boss->localPosition = {4, -1, 0};  // stands at x = 640 + 288 = 928, y = 360 + 72 = 432 from the top
+  auto* figure = boss->AddComponent<engine::SkeletonAnimation>();
+  figure->SetSkeletonData(engine::SkeletonData::Parse(
+      R"({"name": "Boss_16", "size": [2, 2], "animations": [{"name": "walk", "duration": 1, "loop": true}]})"));
+  figure->state().SetAnimation(0, "walk", true);
 
   engine::Object* canvas = engine::Object::Create("Canvas");
   canvas->AddComponent<engine::Canvas>();
@@ -65,7 +77,7 @@ TEST_F(ScreenshotTest, KoreanTextImagesAndSpritesLeaveInkWhereTheyStand) {
     return name == "Red" ? png : nullptr;
   });
   engine::SceneManager::Register("ShotScene", BuildScene);
-  std::string file = testing::TempDir() + "/shot.png";
+  std::string file = testing::TempDir() + "/shot_" + std::to_string(getpid()) + ".png";
   app::ParseResult parsed = app::ParseOptions({"--screenshot", file, "--frames", "2", "--scene", "ShotScene"});
   ASSERT_TRUE(parsed.ok);
   ASSERT_EQ(app::RunWindow(parsed.options, true), 0);
@@ -100,10 +112,14 @@ TEST_F(ScreenshotTest, KoreanTextImagesAndSpritesLeaveInkWhereTheyStand) {
   EXPECT_GT(countInk(700, 560, 1100, 620, notBackground), 400);
   // The world sprite's placeholder: 1 unit (72 px) square around (352, 360).
   EXPECT_GT(countInk(320, 330, 385, 390, notBackground), 60 * 55);
+  // The skeletal figure's stand-in: 2 units (144 px) square standing on (928, 432), naming its animation.
+  EXPECT_GT(countInk(860, 292, 996, 428, notBackground), 136 * 136 * 3 / 4);
+  EXPECT_EQ(countInk(860, 440, 996, 470, notBackground), 0);
   // Elsewhere the camera's background.
   EXPECT_EQ(countInk(500, 300, 600, 400, notBackground), 0);
   EXPECT_EQ(countInk(0, 0, 60, 60, notBackground), 0);
   SDL_FreeSurface(shot);
+  std::remove(file.c_str());
 }
 
 }  // namespace
