@@ -17,7 +17,6 @@ bool SdlSession::DisplayAvailable() {
 }
 
 SdlSession::SdlSession(bool video) {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(0) != 0) {
     error_ = SDL_GetError();
     return;
