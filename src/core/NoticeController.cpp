@@ -39,12 +39,12 @@ engine::Button* AddButton(engine::Object* parent, const std::string& name, const
 
 engine::Object* NoticeController::BuildDefaultToast(engine::Object* parent) {
   engine::Object* toast = engine::UI::CreateObject("NoticeObject", parent);
-  engine::RectTransform::Of(toast)->SetSize({560, 44});
+  engine::RectTransform::Of(toast)->SetSize({560, 30});
   toast->AddComponent<engine::Image>()->color = {0, 0, 0, 0.7f};
   toast->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
   toast->AddComponent<CanvasGroupController>();
   auto* notice = toast->AddComponent<NoticeObject>();
-  notice->m_sNoticeText = AddLabel(toast, "Text", "", 24);
+  notice->m_sNoticeText = AddLabel(toast, "Text", "", 20);
   return toast;
 }
 
