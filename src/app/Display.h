@@ -29,6 +29,8 @@ class Display {
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Window* window() const { return window_; }
   bool offscreen() const { return window_ == nullptr; }
+  /// The offscreen image (ARGB8888), nullptr for a window.
+  SDL_Surface* surface() const { return surface_; }
 
   /// Clears to the letterbox colour; the frame is then drawn in logical coordinates.
   void BeginDraw();
