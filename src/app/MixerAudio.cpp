@@ -24,7 +24,6 @@ SDL_RWops* OpenClip(const engine::AudioClip& clip) {
   if (clip.bytes && !clip.bytes->empty())
     return SDL_RWFromConstMem(clip.bytes->data(), static_cast<int>(clip.bytes->size()));
   if (clip.path.empty()) return nullptr;
-  // Opened here: SDL's own open leaks its handle when the file is missing.
   FILE* file = std::fopen(clip.path.c_str(), "rb");
   return file ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
 }
