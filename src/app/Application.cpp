@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BackendSetup.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/SdlSession.h"
@@ -46,6 +47,7 @@ int RunApplication(int argc, char** argv) {
     std::fprintf(stderr, "hillguard: cannot use the data folder %s\n", platform::DataFolder::Path().c_str());
     return 1;
   }
+  InstallLocalBackend();
   engine::Random::InitState(options.seed ? *options.seed : engine::Random::EntropySeed());
   RegisterScenes();
   // Without a desktop a screenshot is drawn offscreen; otherwise no desktop (or --headless) means no drawing.

@@ -1,21 +1,15 @@
 #include "app/StartScene.h"
 
 #include "core/GameScenes.h"
-#include "engine/Object.h"
-#include "engine/SceneManager.h"
 
 namespace app {
 
 namespace {
-const std::string kStart = "Start";
-}
+// Until the start-up scene exists the program opens on the notice demo, the one screen there is to try.
+const std::string kStart = "Demo";
+}  // namespace
 
-void RegisterScenes() {
-  game::RegisterGameScenes();
-  if (!engine::SceneManager::IsRegistered(kStart)) {
-    engine::SceneManager::Register(kStart, [] { engine::Object::Create("StartRoot"); });
-  }
-}
+void RegisterScenes() { game::RegisterGameScenes(); }
 
 const std::string& StartSceneName() { return kStart; }
 
