@@ -75,19 +75,20 @@ SqlitePrefsStore::~SqlitePrefsStore() {
 
 bool SqlitePrefsStore::HasKey(const std::string& key) {
   StatementScope scope{select_};
+  return SelectValue(key);
+}
+
+bool SqlitePrefsStore::SelectValue(const std::string& key) {
   sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  return sqlite3_step(select_) == SQLITE_ROW;
+  int rc = sqlite3_step(select_);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+    engine::Log::Error("prefs: cannot read '{0}': {1}", key, sqlite3_errmsg(db_));
+  return rc == SQLITE_ROW;
 }
 
 std::string SqlitePrefsStore::GetString(const std::string& key, const std::string& fallback) {
   StatementScope scope{select_};
-  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  int rc = sqlite3_step(select_);
-  if (rc != SQLITE_ROW) {
-    if (rc != SQLITE_DONE) engine::Log::Error("prefs: cannot read '{0}': {1}", key, sqlite3_errmsg(db_));
-    return fallback;
-  }
-  if (sqlite3_column_type(select_, 0) != SQLITE_TEXT) return fallback;
+  if (!SelectValue(key) || sqlite3_column_type(select_, 0) != SQLITE_TEXT) return fallback;
   const unsigned char* text = sqlite3_column_text(select_, 0);
   int size = sqlite3_column_bytes(select_, 0);
   return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)) : fallback;
@@ -95,13 +96,7 @@ std::string SqlitePrefsStore::GetString(const std::string& key, const std::strin
 
 int SqlitePrefsStore::GetInt(const std::string& key, int fallback) {
   StatementScope scope{select_};
-  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  int rc = sqlite3_step(select_);
-  if (rc != SQLITE_ROW) {
-    if (rc != SQLITE_DONE) engine::Log::Error("prefs: cannot read '{0}': {1}", key, sqlite3_errmsg(db_));
-    return fallback;
-  }
-  if (sqlite3_column_type(select_, 0) != SQLITE_INTEGER) return fallback;
+  if (!SelectValue(key) || sqlite3_column_type(select_, 0) != SQLITE_INTEGER) return fallback;
   sqlite3_int64 value = sqlite3_column_int64(select_, 0);
   if (value < INT32_MIN || value > INT32_MAX) return fallback;
   return static_cast<int>(value);

@@ -33,6 +33,8 @@ class SqlitePrefsStore : public PrefsStore {
  private:
   SqlitePrefsStore() = default;
   bool Prepare(std::string& error);
+  /// Binds the key to the select and steps it; true when a row stands ready, a read error is logged.
+  bool SelectValue(const std::string& key);
   /// Runs a prepared write with the key bound at 1; logs a failure.
   void RunWrite(sqlite3_stmt* statement, const char* what, const std::string& key);
 
