@@ -8,6 +8,8 @@
 #include "core/ContentSizeController.h"
 #include "core/Effect.h"
 #include "core/EventSystemController.h"
+#include "core/MatchTextLanguage.h"
+#include "core/MatchTextLanguage_Dropdown.h"
 #include "core/NoticeObject.h"
 #include "core/ToggleSoundAddListener.h"
 #include "core/VersionText.h"
@@ -26,6 +28,8 @@ void RegisterServiceBehaviours() {
   BehaviourRegistry::Register<HorizontalContentSizeController>("HorizontalContentSizeController");
   BehaviourRegistry::Register<Effect>("Effect");
   BehaviourRegistry::Register<EventSystemController>("EventSystemController");
+  BehaviourRegistry::Register<MatchTextLanguage>("MatchTextLanguage");
+  BehaviourRegistry::Register<MatchTextLanguage_Dropdown>("MatchTextLanguage_Dropdown");
   BehaviourRegistry::Register<NoticeObject>("NoticeObject");
   BehaviourRegistry::Register<ToggleSoundAddListener>("ToggleSoundAddListener");
   BehaviourRegistry::Register<VersionText>("VersionText");
