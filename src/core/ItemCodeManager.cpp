@@ -156,7 +156,11 @@ std::string ItemCodeManager::Get_Ant_ClassToString(int code) {
   const nlohmann::json* chart = Chart(kAntChart);
   const int row = Get_Ant_CodeToIndex(code);
   if (!ChartCell::Has(chart, row, "Class")) return "NONE";
-  return Get_ClassToString(Get_Class_StringToEnum(ChartCell::Text(chart, row, "Class")));
+  // A class name the text table lacks is a failure too: "NONE" rather than the table's "#code" marker.
+  const int textCode = kClassTextBase + static_cast<int>(Get_Class_StringToEnum(ChartCell::Text(chart, row, "Class")));
+  const auto texts = LanguageManager::m_dicLanguage.find(LanguageManager::Get_Nation_Name());
+  if (texts == LanguageManager::m_dicLanguage.end() || !texts->second.count(textCode)) return "NONE";
+  return texts->second.at(textCode);
 }
 
 std::string ItemCodeManager::Get_Ant_LevelEffect_Explanation(int code, int level) {

@@ -87,6 +87,8 @@ TEST_F(ItemCodeManagerTest, ClassNamesAndEnemyClass) {
   EXPECT_EQ(IC::Get_ClassToString(Class::E_BOSS), "Boss");
   EXPECT_EQ(IC::Get_Ant_ClassToString(0), "Supporter");
   EXPECT_EQ(IC::Get_Ant_ClassToString(1), "NONE");  // no class cell
+  LanguageManager::m_dicLanguage["Eng"].erase(3009);
+  EXPECT_EQ(IC::Get_Ant_ClassToString(0), "NONE");  // no text for the class
 
   SetChart("Enemy_Info", {{{"Class", "DEFENDER"}}, {{"Class", "BOSS"}}});
   EXPECT_EQ(IC::Get_Enemy_Class(1), Class::E_BOSS);
