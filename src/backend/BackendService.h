@@ -88,7 +88,7 @@ class BackendService {
   virtual BackendResult Update(const std::string& table, const std::string& inDate, const Param& param) = 0;
   /// All or nothing: either every write happens or none. "putItem" answers hold the new stamps.
   virtual BackendResult TransactionWriteV2(const std::vector<TransactionWrite>& writes) = 0;
-  /// "Responses": one row map per read, in order.
+  /// "Responses": one row map per read that found its row, in order; a read whose row does not exist adds none.
   virtual BackendResult TransactionReadV2(const std::vector<TransactionRead>& reads) = 0;
   /// A page of a public table with each row's owner nickname: "rows" and "LastEvaluatedKey" ("" at the end).
   virtual BackendResult GetPublicContents(const std::string& table, int limit = 10, const std::string& startKey = "") = 0;

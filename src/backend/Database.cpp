@@ -90,6 +90,8 @@ bool Database::Run(const char* sql, const std::vector<SqlValue>& args, std::vect
   return ok;
 }
 
+bool Database::InTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
 int Database::Changes() const { return db_ ? sqlite3_changes(db_) : 0; }
 
 }  // namespace backend

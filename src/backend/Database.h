@@ -47,6 +47,8 @@ class Database {
   bool Begin() { return ExecScript("BEGIN IMMEDIATE"); }
   bool Commit() { return ExecScript("COMMIT"); }
   void Rollback() { ExecScript("ROLLBACK"); }
+  /// True while a transaction is open on the connection.
+  bool InTransaction() const;
 
   const std::string& LastError() const { return error_; }
 

@@ -13,6 +13,7 @@
 #include "backend/UtcTime.h"
 #include "engine/Log.h"
 #include "platform/GamesSignIn.h"
+#include "platform/Sha256.h"
 
 namespace backend {
 
@@ -56,13 +57,21 @@ long long Epoch(std::chrono::system_clock::time_point t) {
   return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
 }
 
+// Tokens are secrets: drawn from the system's random source, never from a seeded generator whose
+// state a few outputs give away.
 std::string RandomToken() {
-  static thread_local std::mt19937_64 rng{std::random_device{}() ^ (uint64_t(std::random_device{}()) << 32)};
-  std::ostringstream out;
-  out << std::hex;
-  for (int i = 0; i < 4; ++i) out << rng();
-  return out.str();
+  static thread_local std::random_device source;
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  for (int i = 0; i < 8; ++i) {
+    uint32_t v = source();
+    for (int k = 0; k < 8; ++k, v >>= 4) out += hex[v & 15];
+  }
+  return out;
 }
+
+// The session table keeps only a digest of each token, so a copy of backend.db opens no session.
+std::string TokenKey(const std::string& token) { return platform::ToHex(platform::Sha256(token)); }
 
 BackendResult NotSignedIn() { return BackendResult::Fail("401", "BadUnauthorizedException", "not signed in"); }
 BackendResult DbError(const Database& db) {
@@ -74,7 +83,8 @@ LocalBackend::LocalBackend(LocalBackendOptions options) : options_(std::move(opt
   deviceToken_ = options_.deviceToken.empty() ? "local-push-" + RandomToken().substr(0, 32) : options_.deviceToken;
 }
 
-LocalBackend::~LocalBackend() = default;
+// A client that goes away leaves its chat channel, so the channel's member count stays true.
+LocalBackend::~LocalBackend() { LeaveChannel(); }
 
 std::chrono::system_clock::time_point LocalBackend::Now() const {
   return std::chrono::system_clock::now() + std::chrono::seconds(offset_.load());
@@ -109,6 +119,9 @@ BackendResult LocalBackend::Call(const char* kind, const std::function<BackendRe
     } catch (const std::exception& e) {
       result = BackendResult::Fail("500", "InternalError", e.what());
     }
+    // A body that stopped half-way (a value that cannot be written) must not leave its transaction
+    // open: later writes would join it and never be committed.
+    if (db_.InTransaction()) db_.Rollback();
     faultSteps_ = -1;
   });
   return result;
@@ -119,7 +132,7 @@ BackendResult LocalBackend::Authed(const char* kind, const std::function<Backend
   return Call(kind, [&]() -> BackendResult {
     if (access_.empty()) return NotSignedIn();
     std::vector<SqlRow> rows;
-    if (!db_.Run("SELECT account, access_expiry FROM session WHERE access = ?", {access_}, &rows)) return DbError(db_);
+    if (!db_.Run("SELECT account, access_expiry FROM session WHERE access = ?", {TokenKey(access_)}, &rows)) return DbError(db_);
     if (rows.empty()) return BackendResult::Fail("401", "BadUnauthorizedException", "the access token is not known");
     if (rows[0].Int(1) <= Epoch(Now()))
       return BackendResult::Fail("401", "AccessTokenExpired", "the access token has expired");
@@ -246,7 +259,8 @@ BackendResult LocalBackend::StartSession(const std::string& account) {
   access_ = RandomToken();
   refresh_ = RandomToken();
   if (!db_.Run("INSERT INTO session(access, refresh, account, access_expiry, refresh_expiry) VALUES (?, ?, ?, ?, ?)",
-               {access_, refresh_, account, now + options_.accessTokenSeconds, now + options_.refreshTokenSeconds})) {
+               {TokenKey(access_), TokenKey(refresh_), account, now + options_.accessTokenSeconds,
+                now + options_.refreshTokenSeconds})) {
     access_.clear(), refresh_.clear();
     return DbError(db_);
   }
@@ -286,21 +300,21 @@ BackendResult LocalBackend::RefreshTheBackendToken() {
   return Call("RefreshTheBackendToken", [&]() -> BackendResult {
     if (refresh_.empty()) return NotSignedIn();
     std::vector<SqlRow> rows;
-    if (!db_.Run("SELECT account, refresh_expiry FROM session WHERE refresh = ?", {refresh_}, &rows))
+    if (!db_.Run("SELECT account, refresh_expiry FROM session WHERE refresh = ?", {TokenKey(refresh_)}, &rows))
       return DbError(db_);
     if (rows.empty() || rows[0].Int(1) <= Epoch(Now()))
       return BackendResult::Fail("401", "RefreshTokenExpired", "the refresh token is no longer valid; sign in again");
     std::string account = rows[0].Text(0);
     BackendResult blocked = CheckBlocked(account);
     if (!blocked.isSuccess) return blocked;
-    db_.Run("DELETE FROM session WHERE refresh = ?", {refresh_});
+    db_.Run("DELETE FROM session WHERE refresh = ?", {TokenKey(refresh_)});
     return StartSession(account);
   });
 }
 
 void LocalBackend::SignOut() {
   Call("SignOut", [&]() -> BackendResult {
-    if (!access_.empty()) db_.Run("DELETE FROM session WHERE access = ?", {access_});
+    if (!access_.empty()) db_.Run("DELETE FROM session WHERE access = ?", {TokenKey(access_)});
     access_.clear(), refresh_.clear(), account_.clear();
     return BackendResult::Ok();
   });
@@ -525,8 +539,8 @@ BackendResult LocalBackend::TransactionReadV2(const std::vector<TransactionRead>
       if (!db_.Run("SELECT in_date, owner FROM row_data WHERE in_date = ? AND tbl = ? AND owner = ?",
                    {r.inDate, r.table, r.ownerInDate}, &rows))
         return DbError(db_);
-      if (rows.empty()) return BackendResult::Fail("404", "NotFoundException", "no row " + r.inDate + " in " + r.table);
-      responses.push_back(RowJson(rows[0]));
+      // A table without a row of the player (a stamp of "null") adds no response; the others still load.
+      if (!rows.empty()) responses.push_back(RowJson(rows[0]));
     }
     return BackendResult::Ok({{"Responses", responses}});
   });

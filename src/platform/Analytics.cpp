@@ -33,7 +33,8 @@ void Analytics::Record(const std::string& name, json values) {
   if (s.fileEnabled) {
     DataFolder::Ensure();
     std::ofstream out(DataFolder::File("analytics.jsonl"), std::ios::app);
-    if (!(out << line.dump() << "\n") && !s.warned) {
+    // Names can carry other players' texts: a broken UTF-8 sequence is replaced, never thrown over.
+    if (!(out << line.dump(-1, ' ', false, json::error_handler_t::replace) << "\n") && !s.warned) {
       s.warned = true;
       engine::Log::Warning("analytics: cannot write analytics.jsonl; events are kept in memory only");
     }

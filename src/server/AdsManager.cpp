@@ -22,6 +22,12 @@ void AdsManager::RequestRewardedVideo() {
     m_isAds = false;
     m_isReloadAfterClose = true;
   };
+  // A video that cannot be shown never closes: without this the holder would stay "showing" for good and
+  // refuse every later request. The action is dropped; the next request finds no loaded video.
+  m_rewardAd->OnAdFailedToShow = [this](const std::string&) {
+    m_isAds = false;
+    m_showAdsSuccessMethod = nullptr;
+  };
   m_rewardAd->LoadAd();
 }
 

@@ -109,6 +109,23 @@ TEST_F(LocalBackendTest, TransactionThatFailsHalfWayWritesNothing) {
   EXPECT_EQ(client->GetMyData("item", 10).returnValue["rows"][0]["Ant"]["N"], "1");
   EXPECT_TRUE(client->GetMyData("extra", 10).returnValue["rows"].empty());
 
+  // A value that cannot be stored (broken UTF-8) stops the transaction inside its second write: nothing
+  // of it stays, and the connection is not left inside it, so the next calls still commit.
+  auto broken = writes;
+  broken[1].param = {{"Ant", std::string("\xff\xfe")}};
+  EXPECT_EQ(client->TransactionWriteV2(broken).statusCode, "500");
+  EXPECT_EQ(client->GetMyData("base", 10).returnValue["rows"][0]["Money"]["M"]["Gold"]["N"], "1");
+  ASSERT_TRUE(client->Insert("after", {{"x", 1}}).isSuccess);
+  auto other = Client();
+  SignIn(*other, "u2");  // a write of another connection: no lock is left behind
+  {
+    backend::Database db;
+    ASSERT_TRUE(db.Open(client->DatabasePath()));
+    std::vector<backend::SqlRow> rows;
+    ASSERT_TRUE(db.Run("SELECT COUNT(*) FROM row_data WHERE tbl = 'after'", {}, &rows));
+    EXPECT_EQ(rows[0].Int(0), 1);  // committed, seen from another connection
+  }
+
   BackendResult ok = client->TransactionWriteV2(writes);
   ASSERT_TRUE(ok.isSuccess) << ok.ToString();
   EXPECT_EQ(client->GetMyData("base", 10).returnValue["rows"][0]["Money"]["M"]["Gold"]["N"], "999");
@@ -140,11 +157,29 @@ TEST_F(LocalBackendTest, RowsOfAnotherAccountAreNeitherReadNorWritten) {
   EXPECT_EQ(mine[0]["Gold"]["N"], "2");
   EXPECT_EQ(b->GetDataByOwner("base", aId, 10).statusCode, "403");
   EXPECT_EQ(b->TransactionReadV2({{"base", aRow, aId}}).statusCode, "403");
-  EXPECT_EQ(b->TransactionReadV2({{"base", aRow, bId}}).statusCode, "404");  // not as one's own either
+  // Not as one's own either: the read finds no row of b's and returns none.
+  BackendResult asOwn = b->TransactionReadV2({{"base", aRow, bId}});
+  ASSERT_TRUE(asOwn.isSuccess) << asOwn.ToString();
+  EXPECT_TRUE(asOwn.returnValue["Responses"].empty());
   EXPECT_EQ(b->Update("base", aRow, {{"Gold", 100}}).statusCode, "404");
   EXPECT_EQ(b->TransactionWriteV2({{TransactionWrite::Kind::Update, "base", aRow, {{"Gold", 100}}}}).statusCode, "404");
   EXPECT_EQ(a->GetMyData("base", 10).returnValue["rows"][0]["Gold"]["N"], "1");
   EXPECT_EQ(a->TransactionReadV2({{"base", aRow, aId}}).returnValue["Responses"][0]["Gold"]["N"], "1");
+}
+
+TEST_F(LocalBackendTest, TransactionReadSkipsTablesWithoutARowOfThePlayer) {
+  // The load reads every table of the save layout; a table the player has no row in yet is sent with the
+  // stamp "null" and must not fail the tables that have one.
+  auto client = Client();
+  std::string me = SignIn(*client, "u1");
+  std::string base = client->Insert("base", {{"Money", {{"Gold", 3}}}}).returnValue["inDate"];
+  std::string item = client->Insert("item", {{"Ant", 4}}).returnValue["inDate"];
+  BackendResult r = client->TransactionReadV2({{"base", base, me}, {"item_2", "null", me}, {"item", item, me}});
+  ASSERT_TRUE(r.isSuccess) << r.ToString();
+  json responses = r.returnValue["Responses"];
+  ASSERT_EQ(responses.size(), 2u);
+  EXPECT_EQ(responses[0]["inDate"]["S"], base);
+  EXPECT_EQ(responses[1]["Ant"]["N"], "4");
 }
 
 TEST_F(LocalBackendTest, NamesWithQuotesAndSemicolonsStayData) {
@@ -211,6 +246,8 @@ TEST_F(LocalBackendTest, TwoClientsOnOneFileSeePublicRowsAndChatLines) {
   EXPECT_TRUE(b->PollChat().empty());
   EXPECT_TRUE(a->LeaveChannel().isSuccess);
   EXPECT_EQ(b->GetChannelList().returnValue["rows"][0]["joinedUserCount"], 1);
+  b.reset();  // a client that goes away leaves its channel
+  EXPECT_EQ(a->GetChannelList().returnValue["rows"][0]["joinedUserCount"], 0);
 }
 
 TEST_F(LocalBackendTest, ChartsAreImportedAndReimportedWhenAFileChanges) {

@@ -81,4 +81,23 @@ TEST_F(AdsManagerTest, NotLoadedDropsTheActionAndRequestsANewVideo) {
   EXPECT_TRUE(panel_.calls.empty());
 }
 
+TEST_F(AdsManagerTest, AVideoThatFailsToShowDoesNotBlockTheNextRequest) {
+  platform::RewardedAd::Defaults().failShow = true;
+  AdsManager* ads = Make();
+  Frames(60);
+  int ran = 0;
+  ads->ShowAds([&] { ++ran; });
+  EXPECT_FALSE(ads->m_isAds);
+  EXPECT_FALSE(ads->m_showAdsSuccessMethod);
+
+  platform::RewardedAd::Defaults().failShow = false;
+  ads->ShowAds([&] { ++ran; });  // finds the failed video not loaded and asks for a new one
+  Frames(60);
+  ASSERT_TRUE(ads->m_rewardAd->IsLoaded());
+  ads->ShowAds([&] { ++ran; });
+  Frames(190 + 125);
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(panel_.calls, (std::vector<std::string>{"open", "close"}));
+}
+
 }  // namespace

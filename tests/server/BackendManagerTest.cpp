@@ -34,9 +34,10 @@ class BackendManagerTest : public hgtest::EngineTest {
     BackendManager::Set_Service(service_);
   }
   void TearDown() override {
+    // The client goes first: its worker finishes every completion while the wrapper they write to lives.
     BackendManager::Set_Service(nullptr);
-    EngineTest::TearDown();
     service_.reset();
+    EngineTest::TearDown();
     std::filesystem::remove_all(folder_);
   }
   std::string SignIn() {
