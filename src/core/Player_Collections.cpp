@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/ItemCodeManager.h"
 #include "shop/InventoryConrtoller.h"
 
 namespace {
@@ -86,6 +87,11 @@ void Player::Unequip_Equipment(int uuid) {
   if (Equipment* item = Get_EquipmentOfUUID(uuid)) item->Set_IsEquipped(false);
 }
 
+void Player::Set_Array_EquippedRelic(const std::vector<int>& slots) {
+  m_nArrEquippedRelicUUID = slots;
+  m_nArrEquippedRelicUUID.resize(static_cast<size_t>(ItemCodeManager::Get_Max_RelicEquipNum()), -1);
+}
+
 void Player::Equip_Relic(int uuid, int slot) {
   Relic* relic = Get_RelicOfUUID(uuid);
   if (!relic || slot < 0 || slot >= static_cast<int>(m_nArrEquippedRelicUUID.size())) return;
@@ -96,9 +102,9 @@ void Player::Equip_Relic(int uuid, int slot) {
 void Player::UnEquip_Relic(int uuid, int slot) {
   Relic* relic = Get_RelicOfUUID(uuid);
   if (!relic || slot < 0 || slot >= static_cast<int>(m_nArrEquippedRelicUUID.size())) return;
-  // A slot holding another relic stays as it is, so that relic is never left equipped without a slot.
-  if (m_nArrEquippedRelicUUID[slot] != uuid) return;
-  m_nArrEquippedRelicUUID[slot] = -1;
+  // A slot holding another relic stays as it is, so that relic is never left equipped without a slot;
+  // the flag follows the slots, so a relic marked equipped in none of them is unequipped all the same.
+  if (m_nArrEquippedRelicUUID[slot] == uuid) m_nArrEquippedRelicUUID[slot] = -1;
   if (Find_EquippedRelic_Index(uuid) < 0) relic->Set_IsEquipped(false);
 }
 

@@ -140,8 +140,21 @@ TEST_F(PlayerCollectionsTest, RelicSlotsEquipAndUnequipOnlyTheRelicTheSlotHolds)
   EXPECT_FALSE(P().Get_RelicOfUUID(2)->Get_IsEquipped());
   EXPECT_FALSE(P().Exist_EquipRelic_Code(20));
 
+  // A relic marked equipped in no slot is unequipped by any slot, and the slot keeps what it holds.
+  P().Add_Relic(MakeRelic(3, 30));
+  P().Get_RelicOfUUID(3)->Set_IsEquipped(true);
+  P().UnEquip_Relic(3, 0);
+  EXPECT_FALSE(P().Get_RelicOfUUID(3)->Get_IsEquipped());
+  EXPECT_EQ(P().Get_Array_EquippedRelic()[0], 1);
+
   P().Remove_Relic(1);  // a slot naming a relic no longer held is no match
   EXPECT_FALSE(P().Exist_EquipRelic_Code(10));
+
+  // A saved slot array of another length still gives every slot.
+  P().Set_Array_EquippedRelic({2, 3});
+  EXPECT_EQ(P().Get_Array_EquippedRelic(), (std::vector<int>{2, 3, -1, -1, -1, -1}));
+  P().Set_Array_EquippedRelic({1, 2, 3, 4, 5, 6, 7});
+  EXPECT_EQ(P().Get_Array_EquippedRelic(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(PlayerCollectionsTest, RunePageIdsStayDistinctAfterADeletionAndTheNameNumberFollowsTheCount) {

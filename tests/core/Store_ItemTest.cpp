@@ -47,6 +47,17 @@ TEST_F(Store_ItemTest, AnEndedPeriodResetsOnceAndCatchesUpToTheCurrentPeriod) {
     item.Check_Reset_Purchase_Count(At(c.now));
     EXPECT_EQ(item.Get_PurchaseCount(), 1) << c.uuid << " " << c.expiry;
   }
+
+  // The running clock carries fractions of a second: an expiry less than a second ahead counts as ended
+  // and moves on with the reset, so the next check does not reset the new period's purchase again.
+  Store_Item item(1, "2026-03-05 12:00:00", 2);
+  const TimeManager::DateTime now = At("2026-03-05 12:00:00") - std::chrono::milliseconds(500);
+  item.Check_Reset_Purchase_Count(now);
+  EXPECT_EQ(item.Get_PurchaseCount(), 0);
+  EXPECT_EQ(item.Get_ExpirationDate(), "2026-03-06 12:00:00");
+  item.Add_PurchaseCount(1);
+  item.Check_Reset_Purchase_Count(now + std::chrono::seconds(1));
+  EXPECT_EQ(item.Get_PurchaseCount(), 1);
 }
 
 TEST_F(Store_ItemTest, APeriodStillRunningOnlyRecomputesTheSecondsLeft) {

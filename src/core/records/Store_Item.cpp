@@ -32,7 +32,8 @@ void Store_Item::Check_Reset_Purchase_Count(TimeManager::DateTime now) {
   // After a long absence several periods may have passed: move on until the expiry lies ahead, so the
   // count resets once and stays valid for the current period.
   std::string text = m_sExpirationDate;
-  while (*expiry <= now) {
+  // The same whole-second test as above, so an expiry a fraction of a second ahead still moves on.
+  while (TimeManager::SecondsBetween(now, *expiry) <= 0) {
     std::string next = ItemCodeManager::Get_Store_ExpirationDate(period, text);
     std::optional<TimeManager::DateTime> moved = TimeManager::Parse_DateTime(next);
     if (!moved || *moved <= *expiry) break;  // the period did not move it on: stop rather than spin
