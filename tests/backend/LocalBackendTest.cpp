@@ -250,6 +250,41 @@ TEST_F(LocalBackendTest, TwoClientsOnOneFileSeePublicRowsAndChatLines) {
   EXPECT_EQ(a->GetChannelList().returnValue["rows"][0]["joinedUserCount"], 0);
 }
 
+TEST_F(LocalBackendTest, TwoClientsWritingAtOnceBothCommitEverything) {
+  // Each client's worker owns its own connection; both write the one file at the same time while the
+  // test thread keeps making blocking calls between the asynchronous ones.
+  auto a = Client();
+  auto b = Client();
+  std::string aId = SignIn(*a, "ua");
+  std::string bId = SignIn(*b, "ub");
+  std::string aRow = a->Insert("base", {{"n", 0}}).returnValue["inDate"];
+  std::string bRow = b->Insert("base", {{"n", 0}}).returnValue["inDate"];
+  constexpr int kWrites = 40;
+  std::atomic<int> ok{0}, done{0};
+  for (int i = 1; i <= kWrites; ++i) {
+    for (auto [client, row] : {std::pair{a.get(), aRow}, std::pair{b.get(), bRow}}) {
+      client->Async(
+          [row, i](backend::BackendService& s) {
+            return s.TransactionWriteV2({{TransactionWrite::Kind::Update, "base", row, {{"n", i}}},
+                                         {TransactionWrite::Kind::Insert, "log_rows", "", {{"i", i}}}});
+          },
+          [&](const BackendResult& r) {
+            if (r.isSuccess) ok.fetch_add(1);
+            done.fetch_add(1, std::memory_order_release);
+          });
+    }
+    EXPECT_TRUE((i % 2 ? a : b)->GetServerTime().isSuccess);
+  }
+  for (int i = 0; i < 20000 && done.load(std::memory_order_acquire) < 2 * kWrites; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_EQ(done.load(), 2 * kWrites);
+  EXPECT_EQ(ok.load(), 2 * kWrites);
+  EXPECT_EQ(a->GetMyData("base", 10).returnValue["rows"][0]["n"]["N"], std::to_string(kWrites));
+  EXPECT_EQ(b->GetMyData("base", 10).returnValue["rows"][0]["n"]["N"], std::to_string(kWrites));
+  EXPECT_EQ(a->GetDataByOwner("log_rows", aId, 100).returnValue["rows"].size(), size_t(kWrites));
+  EXPECT_EQ(b->GetDataByOwner("log_rows", bId, 100).returnValue["rows"].size(), size_t(kWrites));
+}
+
 TEST_F(LocalBackendTest, ChartsAreImportedAndReimportedWhenAFileChanges) {
   auto charts = folder_ / "charts";
   std::filesystem::create_directories(charts);
