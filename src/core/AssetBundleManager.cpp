@@ -95,6 +95,11 @@ engine::Routine AssetBundleManager::DownloadRoutine(eUrlType type, DownloadCompl
     report(false);
     co_return;
   }
+  if (m_request && !m_request->isDone()) {
+    // A transfer still running writes the same temporary file: it ends before the next one starts.
+    m_request->Cancel();
+    m_request->Wait();
+  }
   m_request = platform::Download::Start(address, GetBundlePath());
   while (!m_request->isDone()) co_await engine::NextFrame();
   if (!m_request->succeeded()) {

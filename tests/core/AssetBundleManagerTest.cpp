@@ -160,6 +160,33 @@ TEST_F(AssetBundleManagerTest, FailedFirstAddressWritesNothingAndTheSecondServes
   EXPECT_TRUE(Check());
 }
 
+TEST_F(AssetBundleManagerTest, ARestartedDownloadEndsTheOldTransferFirst) {
+  hgtest::LoopbackHttpServer slow, fresh;
+  slow.Set("/pack", {200, std::string(200000, 'o'), true});
+  fresh.Set("/pack", {200, "fresh package", false});
+  hgtest::SetBundleChart("pack.db", slow.Url("/pack"), fresh.Url("/pack"), "4");
+  Check();
+  int count = 0;
+  M().DownloadAssetBundle(Url::E_FIRST, [&](bool, Url) { ++count; });
+  auto old = M().GetWebRequest();
+  for (int i = 0; i < 5000 && !(slow.Paused() && old->downloadedBytes() > 0); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(slow.Paused());
+
+  bool ok = false;
+  Url used = Url::E_FIRST;
+  M().DownloadAssetBundle(Url::E_SECOND, [&](bool s, Url t) { ok = s, used = t, ++count; });
+  EXPECT_TRUE(old->isDone());  // ended before the new transfer writes the same temporary file
+  EXPECT_FALSE(old->succeeded());
+  ASSERT_TRUE(WaitReported(count, 1));
+  EXPECT_EQ(count, 1);  // the stopped routine never reports
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(used, Url::E_SECOND);
+  EXPECT_TRUE(hgtest::ReadFile(PackagePath()) == "fresh package");
+  EXPECT_FALSE(std::filesystem::exists(PackagePath() + ".part"));
+  slow.Resume();
+}
+
 TEST_F(AssetBundleManagerTest, ConnectionRefusedFails) {
   int port = 0;
   {
