@@ -566,7 +566,7 @@ BackendResult LocalBackend::GetPublicContents(const std::string& table, int limi
     return Page(
         "SELECT r.in_date, r.owner, a.nickname FROM row_data r LEFT JOIN account a ON a.in_date = r.owner "
         "WHERE r.tbl = ? AND r.in_date > ? ORDER BY r.in_date LIMIT ?",
-        {table, startKey, int64_t(n + 1)}, n, [&](const SqlRow& r) {
+        {table, startKey, int64_t(n) + 1}, n, [&](const SqlRow& r) {
           json row = RowJson(r);
           row["nickname"] = TypedText(r.Text(2));
           return row;

@@ -117,7 +117,7 @@ BackendResult LocalBackend::GetNoticeList(int limit, const std::string& startKey
     return Page(
         "SELECT in_date, title, content, posting_date FROM notice WHERE (? = '' OR in_date < ?) "
         "ORDER BY in_date DESC LIMIT ?",
-        {startKey, startKey, int64_t(n + 1)}, n, [](const SqlRow& r) {
+        {startKey, startKey, int64_t(n) + 1}, n, [](const SqlRow& r) {
           return json{{"inDate", TypedText(r.Text(0))},
                       {"title", TypedText(r.Text(1))},
                       {"content", TypedText(r.Text(2))},
@@ -132,7 +132,7 @@ BackendResult LocalBackend::GetEventList(int limit, const std::string& startKey)
     return Page(
         "SELECT in_date, title, content, start_date, end_date FROM event WHERE (? = '' OR in_date < ?) "
         "AND end_epoch > ? ORDER BY in_date DESC LIMIT ?",
-        {startKey, startKey, int64_t(Epoch(Now())), int64_t(n + 1)}, n, [](const SqlRow& r) {
+        {startKey, startKey, int64_t(Epoch(Now())), int64_t(n) + 1}, n, [](const SqlRow& r) {
           return json{{"inDate", TypedText(r.Text(0))},
                       {"title", TypedText(r.Text(1))},
                       {"content", TypedText(r.Text(2))},

@@ -2,6 +2,7 @@
 #include "backend/LocalBackend.h"
 
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include "BackendFixture.h"
@@ -224,6 +225,10 @@ TEST_F(LocalBackendTest, TwoClientsOnOneFileSeePublicRowsAndChatLines) {
   } while (!key.empty() && pages < 10);
   EXPECT_EQ(pages, 2);
   EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Ann", "Ann", "Bob"}));
+  BackendResult all = a->GetPublicContents("content", std::numeric_limits<int>::max(), "");  // the largest page
+  EXPECT_EQ(all.returnValue["rows"].size(), 4u);
+  EXPECT_EQ(all.returnValue["LastEvaluatedKey"], "");
+  EXPECT_EQ(a->GetNoticeList(std::numeric_limits<int>::max(), "").returnValue["LastEvaluatedKey"], "");
 
   json channels = a->GetChannelList().returnValue["rows"];
   ASSERT_FALSE(channels.empty());
