@@ -6,6 +6,11 @@
 
 namespace {
 
+// Nanosecond clock ticks hold about 292 years either side of 1970; differences of dates in this range
+// stay within them.
+constexpr int kMinYear = 1970;
+constexpr int kMaxYear = 2200;
+
 bool ReadNumber(const std::string& text, size_t& pos, int digits, int& out) {
   if (pos + digits > text.size()) return false;
   int value = 0;
@@ -62,7 +67,7 @@ std::optional<TimeManager::DateTime> TimeManager::Parse_DateTime(const std::stri
   if (pos < text.size() && text[pos] == 'Z') ++pos;
   if (pos != text.size()) return std::nullopt;
   const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
-  if (!ymd.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
+  if (!ymd.ok() || y < kMinYear || y > kMaxYear || h > 23 || mi > 59 || s > 59) return std::nullopt;
   return DateTime{sys_days{ymd} + hours{h} + minutes{mi} + seconds{s}};
 }
 

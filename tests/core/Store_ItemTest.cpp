@@ -35,6 +35,8 @@ TEST_F(Store_ItemTest, AnEndedPeriodResetsOnceAndCatchesUpToTheCurrentPeriod) {
       {1, "2026-03-05 12:00:00", "2026-03-05 12:00:00", "2026-03-06 12:00:00"},  // ends exactly now
       {2, "2026-03-01 00:00:00", "2026-03-31 08:00:00", "2026-04-05 00:00:00"},  // five weeks on
       {100, "2026-01-01 00:00:00", "2026-01-29 00:00:01", "2026-02-26 00:00:00"},
+      {2000, "2026-03-01 06:00:00", "2026-03-29 06:00:00", "2026-04-12 06:00:00"},  // two weeks, ends now
+      {1, "1970-01-01 00:00:00", "2200-12-30 23:59:59", "2200-12-31 00:00:00"},     // the whole clock range
   };
   for (const Case& c : cases) {
     Store_Item item(c.uuid, c.expiry, 2);
@@ -118,7 +120,8 @@ TEST(TimeManagerText, StoredDateTimesRoundTripAndMalformedTextsAreRefused) {
   EXPECT_EQ(TimeManager::DateTime_ToString(At("2026-02-28 23:59:59")), "2026-02-28 23:59:59");
   EXPECT_EQ(TimeManager::DateTime_ToString(At("2024-02-29T07:08:09.125Z")), "2024-02-29 07:08:09");
   for (const char* bad : {"", "null", "2026-02-30 00:00:00", "2026-13-01 00:00:00", "2026-01-01 24:00:00",
-                          "2026-01-01", "2026-01-01 00:00:00 extra", "26-01-01 00:00:00"})
+                          "2026-01-01", "2026-01-01 00:00:00 extra", "26-01-01 00:00:00",
+                          "0001-01-01 00:00:00", "1969-12-31 23:59:59", "2201-01-01 00:00:00"})
     EXPECT_FALSE(TimeManager::Parse_DateTime(bad).has_value()) << bad;
   EXPECT_EQ(TimeManager::SecondsBetween(At("2026-03-01 00:00:00"), At("2026-03-02 00:00:01")), 86401);
 }

@@ -29,16 +29,17 @@ void Store_Item::Check_Reset_Purchase_Count(TimeManager::DateTime now) {
     m_dReset_RemainTime = static_cast<double>(d);
     return;
   }
-  // After a long absence several periods may have passed: move on until the expiry lies ahead, so the
-  // count resets once and stays valid for the current period.
+  // After a long absence several periods may have passed: move on in one step to the first period end
+  // that lies ahead (by the same whole-second test as above), so the count resets once and stays valid
+  // for the current period. The period's length is what one move of the expiry adds.
   std::string text = m_sExpirationDate;
-  // The same whole-second test as above, so an expiry a fraction of a second ahead still moves on.
-  while (TimeManager::SecondsBetween(now, *expiry) <= 0) {
-    std::string next = ItemCodeManager::Get_Store_ExpirationDate(period, text);
-    std::optional<TimeManager::DateTime> moved = TimeManager::Parse_DateTime(next);
-    if (!moved || *moved <= *expiry) break;  // the period did not move it on: stop rather than spin
-    text = std::move(next);
-    expiry = moved;
+  std::optional<TimeManager::DateTime> moved =
+      TimeManager::Parse_DateTime(ItemCodeManager::Get_Store_ExpirationDate(period, m_sExpirationDate));
+  if (moved && *moved > *expiry) {
+    const auto step = *moved - *expiry;
+    const auto behind = now - *expiry + std::chrono::seconds(1);  // above 0, as d <= 0
+    const auto periods = (behind + step - TimeManager::DateTime::duration(1)) / step;
+    text = TimeManager::DateTime_ToString(*expiry + (periods > 0 ? periods : 1) * step);
   }
   m_sExpirationDate = text;
   m_nPurchaseCount = 0;
