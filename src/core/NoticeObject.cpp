@@ -57,7 +57,10 @@ void NoticeObject::InActive() {
 
 void NoticeObject::OnDisable() {
   // Hidden in the middle of a showing by another path (a fade cut short, a panel switched off).
-  if (!m_isPool) InActive();
+  if (m_isPool) return;
+  InActive();
+  // A free toast stays hidden, so it cannot reappear uncounted when its parent is shown again.
+  gameObject()->SetActive(false);
 }
 
 bool NoticeObject::SetProperty(const std::string& name, const nlohmann::json& value) {

@@ -87,6 +87,19 @@ TEST_F(NoticeControllerTest, EveryHidingPathGivesTheCountBack) {
   notices_->m_listNoticeObj[1]->gameObject()->SetActive(false);  // switched off mid fade-out
   EXPECT_EQ(notices_->m_nEnableNotice, 0);
 
+  // The spawn point switched off and on again: the toasts it hid are free, and they stay hidden
+  // instead of standing on screen uncounted.
+  notices_->Set_Notice("c");
+  Frames(5, kStep);
+  notices_->m_spawnPos->SetActive(false);
+  EXPECT_EQ(notices_->m_nEnableNotice, 0);
+  notices_->m_spawnPos->SetActive(true);
+  Frames(200, kStep);
+  for (size_t i = 0; i < notices_->m_listNoticeObj.size(); ++i) {
+    EXPECT_TRUE(notices_->m_listNoticeObj[i]->Get_IsPool()) << i;
+    EXPECT_FALSE(Shown(static_cast<int>(i))) << i;
+  }
+
   // Bursts never leave the count stuck at the limit, so the list stops growing.
   for (int burst = 0; burst < 20; ++burst) {
     for (int i = 0; i < 5; ++i) notices_->Set_Notice("x");
