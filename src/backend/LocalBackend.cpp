@@ -492,12 +492,28 @@ bool LocalBackend::WriteColumns(const std::string& inDate, const Param& param) {
   return true;
 }
 
+// A single-row write is one transaction too: a row is never left with only some of its columns.
+BackendResult LocalBackend::Atomically(const std::function<BackendResult()>& write) {
+  if (!db_.Begin()) return DbError(db_);
+  BackendResult result = write();
+  if (!result.isSuccess) {
+    db_.Rollback();
+    return result;
+  }
+  if (!db_.Commit()) {
+    result = DbError(db_);
+    db_.Rollback();
+  }
+  return result;
+}
+
 BackendResult LocalBackend::Insert(const std::string& table, const Param& param) {
-  return Authed("Insert", [&](const std::string& me) { return InsertRow(me, table, param); });
+  return Authed("Insert", [&](const std::string& me) { return Atomically([&] { return InsertRow(me, table, param); }); });
 }
 
 BackendResult LocalBackend::Update(const std::string& table, const std::string& inDate, const Param& param) {
-  return Authed("Update", [&](const std::string& me) { return UpdateRow(me, table, inDate, param); });
+  return Authed("Update",
+                [&](const std::string& me) { return Atomically([&] { return UpdateRow(me, table, inDate, param); }); });
 }
 
 BackendResult LocalBackend::TransactionWriteV2(const std::vector<TransactionWrite>& writes) {

@@ -118,6 +118,8 @@ class LocalBackend : public BackendService {
                           const Param& param);
   BackendResult InsertRow(const std::string& me, const std::string& table, const Param& param);
   bool WriteColumns(const std::string& inDate, const Param& param);
+  /// Runs the write in its own transaction: committed when it succeeds, rolled back otherwise.
+  BackendResult Atomically(const std::function<BackendResult()>& write);
   nlohmann::json RowJson(const SqlRow& row);  // columns: in_date, owner
   BackendResult Page(const char* sql, const std::vector<SqlValue>& args, int limit,
                      const std::function<nlohmann::json(const SqlRow&)>& toRow);

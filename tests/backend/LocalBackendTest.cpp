@@ -143,6 +143,13 @@ TEST_F(LocalBackendTest, UpdateMergesTheNamedColumnsAndKeepsTheOthers) {
   EXPECT_EQ(stored["Money"]["M"]["Reals"]["S"], "1.5/2/");
   EXPECT_EQ(stored["Base"]["M"]["Level"]["N"], "3");
   EXPECT_EQ(stored["inDate"]["S"], row);
+
+  // A value that cannot be stored fails the whole single-row write: no column of it lands, no row is made.
+  const std::string broken("\xff");
+  EXPECT_EQ(client->Update("base", row, {{"Base", {{"Level", 4}}}, {"Money", broken}}).statusCode, "500");
+  EXPECT_EQ(client->GetMyData("base", 10).returnValue["rows"][0]["Base"]["M"]["Level"]["N"], "3");
+  EXPECT_EQ(client->Insert("fresh", {{"A", 1}, {"B", broken}}).statusCode, "500");
+  EXPECT_TRUE(client->GetMyData("fresh", 10).returnValue["rows"].empty());
 }
 
 TEST_F(LocalBackendTest, RowsOfAnotherAccountAreNeitherReadNorWritten) {
