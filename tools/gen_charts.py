@@ -354,7 +354,7 @@ def build_ant_tables():
 
 def build_constants():
     chart("AssetBundle", [row(FileName="hillguard.assets", URL_First="file://hillguard.assets",
-                              URL_Second="file://hillguard.assets", Version=1, Size="24.0")])
+                              URL_Second="file://hillguard.assets", Version=1, Size="0.02")])
     need = [0] + [int(80 * 1.18 ** i) for i in range(30)]
     rows = []
     for level in range(31):
