@@ -159,7 +159,7 @@ void InputBridge::Press(engine::Vec2 p) {
 }
 
 void InputBridge::Drag(engine::Vec2 p, engine::Vec2 delta) {
-  if ((p - pressAt_).Length() > kClickSlop) clickCancelled_ = true;
+  if ((p - pressAt_).Length() > static_cast<float>(engine::UI::pixelDragThreshold())) clickCancelled_ = true;
   engine::Object* o = scroll_.live();
   auto* scroll = o ? o->GetComponent<engine::ScrollRect>() : nullptr;
   if (scroll && clickCancelled_) scroll->Scroll(delta * (1.0f / CanvasScale(o)));

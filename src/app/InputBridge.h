@@ -36,9 +36,6 @@ class InputBridge {
   void Key(engine::KeyCode key);
   static void Wheel(engine::Vec2 p, float dy);
 
-  /// Drags shorter than this (in pixels) still click; longer ones scroll instead.
-  static constexpr float kClickSlop = 10;
-
   // A press and its release in one frame would leave the touch no frame to begin in: the release,
   // and everything after it, waits for the next frame.
   std::deque<SDL_Event> held_;

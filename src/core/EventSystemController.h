@@ -10,12 +10,9 @@ class EventSystemController : public engine::Behaviour {
 
   /// The whole part of dragThresholdCM x dots per inch / 2.54.
   static int ToPixels(float centimetres, float dpi);
-  /// The threshold in pixels that the input uses; 0 until a controller has been created.
-  static int PixelDragThreshold() { return s_nPixelDragThreshold; }
+  /// The threshold in pixels that the input uses now.
+  static int PixelDragThreshold();
 
  protected:
   void Awake() override;
-
- private:
-  static inline int s_nPixelDragThreshold = 0;
 };

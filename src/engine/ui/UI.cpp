@@ -17,14 +17,20 @@ namespace engine {
 
 namespace {
 
+constexpr int kDefaultDragThreshold = 10;
+
 struct UIState {
   InputField* focused = nullptr;
+  int dragThreshold = kDefaultDragThreshold;
 };
 
 UIState& S() {
   static UIState* s = [] {
     auto* state = new UIState;
-    Engine::OnReset([state] { state->focused = nullptr; });
+    Engine::OnReset([state] {
+      state->focused = nullptr;
+      state->dragThreshold = kDefaultDragThreshold;
+    });
     return state;
   }();
   return *s;
@@ -214,6 +220,10 @@ void UI::RefreshLayout() {
 }
 
 InputField* UI::focused() { return S().focused; }
+
+int UI::pixelDragThreshold() { return S().dragThreshold; }
+
+void UI::setPixelDragThreshold(int pixels) { S().dragThreshold = pixels < 0 ? 0 : pixels; }
 
 void UI::SetFocus(InputField* field) {
   auto& s = S();

@@ -53,6 +53,10 @@ class UI {
   /// Active root canvases, lowest sort order first (the order to draw them in).
   static std::vector<Canvas*> RootCanvases();
 
+  /// How far (in pixels) a press may move and still click; past it the press drags instead.
+  static int pixelDragThreshold();
+  static void setPixelDragThreshold(int pixels);
+
   static InputField* focused();
   /// Moves the focus; the field that loses it ends its edit.
   static void SetFocus(InputField* field);
