@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 
 namespace app {
 
@@ -59,35 +60,11 @@ TTF_Font* FontLibrary::Get(int size, int style, int outline) {
 std::u32string FontLibrary::MissingGlyphs(std::string_view utf8) {
   std::u32string missing;
   TTF_Font* face = Get(16);
-  for (char32_t c : DecodeUtf8(utf8)) {
+  for (char32_t c : engine::DecodeUtf8(utf8)) {
     if (c == U'\n' || c == U'\r' || c == U'\t') continue;
     if (!face || !TTF_GlyphIsProvided32(face, c)) missing.push_back(c);
   }
   return missing;
-}
-
-std::u32string DecodeUtf8(std::string_view s) {
-  std::u32string out;
-  size_t i = 0;
-  while (i < s.size()) {
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-    char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1f) : extra == 2 ? (b & 0x0f) : (b & 0x07);
-    bool good = extra >= 0 && i + extra < s.size();
-    for (int k = 1; good && k <= extra; ++k) {
-      unsigned char n = static_cast<unsigned char>(s[i + k]);
-      if ((n >> 6) != 2) good = false;
-      else c = (c << 6) | (n & 0x3f);
-    }
-    if (!good) {
-      out.push_back(U'\uFFFD');
-      ++i;
-      continue;
-    }
-    out.push_back(c);
-    i += extra + 1;
-  }
-  return out;
 }
 
 }  // namespace app

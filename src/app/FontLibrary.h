@@ -37,7 +37,4 @@ class FontLibrary {
   bool failed_ = false;
 };
 
-/// Decodes UTF-8 into code points; a broken sequence gives U+FFFD and moves on.
-std::u32string DecodeUtf8(std::string_view utf8);
-
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/FontLibrary.h"
+#include "engine/Utf8.h"
 
 namespace app {
 
@@ -14,9 +15,9 @@ struct Line {
   float width = 0, ascent = 0, height = 0;
 };
 
-size_t Utf8Length(const std::string& s, size_t i) {
-  unsigned char b = static_cast<unsigned char>(s[i]);
-  size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+// Bytes of the character at i; a byte that cannot start one stands alone.
+size_t CharBytes(const std::string& s, size_t i) {
+  size_t n = std::max<size_t>(engine::Utf8SequenceLength(static_cast<unsigned char>(s[i])), 1);
   return std::min(n, s.size() - i);
 }
 
@@ -69,7 +70,7 @@ class Layouter {
     // Wider than the box: break between characters.
     size_t i = 0;
     while (i < word.size()) {
-      size_t n = Utf8Length(word, i);
+      size_t n = CharBytes(word, i);
       std::string ch = word.substr(i, n);
       float cw = Width(ch);
       if (lines_.back().width + cw > maxWidth_ && HasInk(lines_.back())) NewLine(true);

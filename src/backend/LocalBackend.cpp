@@ -12,6 +12,7 @@
 #include "backend/TypedValue.h"
 #include "backend/UtcTime.h"
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 #include "platform/GamesSignIn.h"
 #include "platform/Sha256.h"
 
@@ -341,18 +342,10 @@ bool LocalBackend::IsValidNickname(const std::string& name) {
   if (name.empty() || name.front() == ' ' || name.back() == ' ') return false;
   int chars = 0;
   for (size_t i = 0; i < name.size();) {
-    unsigned char c = static_cast<unsigned char>(name[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > name.size()) return false;
-    uint32_t cp = len == 1 ? c : c & (0xff >> (len + 1));
-    for (int k = 1; k < len; ++k) {
-      unsigned char cc = static_cast<unsigned char>(name[i + k]);
-      if ((cc >> 6) != 2) return false;
-      cp = (cp << 6) | (cc & 0x3f);
-    }
+    char32_t cp = 0;
+    if (!engine::Utf8Next(name, i, cp)) return false;
     if (cp < 0x20 || (cp >= 0x7f && cp < 0xa0) || cp == 0x2028 || cp == 0x2029 || (cp >= 0xd800 && cp < 0xe000))
       return false;
-    i += len;
     ++chars;
   }
   return chars <= 20;

@@ -42,19 +42,4 @@ TEST_F(FontLibraryTest, AMissingFontFileIsReportedNotFatal) {
   EXPECT_EQ(fonts.MissingGlyphs("ab").size(), 2u);
 }
 
-TEST(DecodeUtf8Test, DecodesAndReplacesBrokenSequences) {
-  struct Case {
-    std::string in;
-    std::u32string out;
-  } cases[] = {
-      {"Ant", U"Ant"},
-      {"\xEA\xB0\x9C\xEB\xAF\xB8", U"개미"},
-      {"\xF0\x9F\x90\x9C", U"\U0001F41C"},
-      {"a\xFFz", U"a\uFFFDz"},          // a byte that starts nothing
-      {"a\xEA\xB0", U"a\uFFFD\uFFFD"},  // cut short at the end
-      {"\xEA" "A", U"\uFFFDA"},         // a lead byte followed by plain text
-  };
-  for (const Case& c : cases) EXPECT_EQ(app::DecodeUtf8(c.in), c.out) << c.in;
-}
-
 }  // namespace

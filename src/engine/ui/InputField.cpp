@@ -7,26 +7,6 @@
 
 namespace engine {
 
-namespace {
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-}  // namespace
-
-size_t Utf8Length(std::string_view text) {
-  size_t n = 0;
-  for (char c : text)
-    if (!IsContinuation(c)) ++n;
-  return n;
-}
-
-std::string_view Utf8Prefix(std::string_view text, size_t n) {
-  size_t count = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (IsContinuation(text[i])) continue;
-    if (count == n) return text.substr(0, i);
-    ++count;
-  }
-  return text;
-}
 
 InputField::~InputField() {
   UI::ForgetFocus(this);  // no end-of-edit call from a half-destroyed field

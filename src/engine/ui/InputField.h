@@ -2,6 +2,8 @@
 // characters, not bytes), and losing the focus or submitting ends the edit.
 #pragma once
 
+#include "engine/Utf8.h"
+
 #include <string>
 #include <string_view>
 
@@ -50,10 +52,5 @@ class InputField : public Selectable {
   void Refresh();
   std::string text_;
 };
-
-/// Counts the characters of a UTF-8 text.
-size_t Utf8Length(std::string_view text);
-/// The first n characters of a UTF-8 text.
-std::string_view Utf8Prefix(std::string_view text, size_t n);
 
 }  // namespace engine
