@@ -31,18 +31,18 @@ void BM_BackendTransactionalSave(benchmark::State& state) {
 
   // Ten tables, from small sections (money, save time) to large collections (cards, equipment).
   const int sizes[10] = {2, 4, 8, 16, 40, 60, 80, 100, 120, 150};
-  std::vector<backend::TransactionWrite> writes;
+  std::vector<backend::TableWrite> writes;
   for (int t = 0; t < 10; ++t) {
     std::string table = "table_" + std::to_string(t);
     backend::Param param = {{"Section_" + std::to_string(t), Section(sizes[t])}};
     std::string row = service.Insert(table, param).returnValue.value("inDate", "");
-    writes.push_back({backend::TransactionWrite::Kind::Update, table, row, param});
+    writes.push_back({backend::TableWrite::Kind::Update, table, row, param});
   }
 
   std::vector<double> ms;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    backend::BackendResult r = service.TransactionWriteV2(writes);
+    backend::BackendResult r = service.WriteTables(writes);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     if (!r.isSuccess) state.SkipWithError(r.message.c_str());
   }

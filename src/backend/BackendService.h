@@ -12,7 +12,7 @@
 namespace backend {
 
 /// One table of a transactional write: an update of an existing row or a put of a new one.
-struct TransactionWrite {
+struct TableWrite {
   enum class Kind { Update, Insert };
   Kind kind = Kind::Update;
   std::string table;
@@ -21,7 +21,7 @@ struct TransactionWrite {
 };
 
 /// One table of a transactional read: the owner's row of the table addressed by its stamp.
-struct TransactionRead {
+struct TableRead {
   std::string table;
   std::string inDate;
   std::string ownerInDate;
@@ -55,7 +55,7 @@ class BackendService {
   /// "serverStatus": "0" open, "1" and "2" closed with a notice of their own.
   virtual BackendResult GetServerStatus() = 0;
   /// "version": the latest client version and its flag, "1.1.10c1".
-  virtual BackendResult GetLatestVersion() = 0;
+  virtual BackendResult GetLatestClientVersion() = 0;
   /// "utcTime": the server's current time, ISO 8601 in UTC ("2024-05-01T10:20:30.000Z").
   virtual BackendResult GetServerTime() = 0;
 
@@ -63,51 +63,51 @@ class BackendService {
   /// Signs in with the games sign-in id token; keeps the answer's access and refresh tokens.
   virtual BackendResult AuthorizeFederation(const std::string& idToken, const std::string& federation,
                                             const std::string& etc) = 0;
-  virtual BackendResult IsAccessTokenAlive() = 0;
-  virtual BackendResult RefreshTheBackendToken() = 0;
+  virtual BackendResult CheckAccessToken() = 0;
+  virtual BackendResult RefreshAccessToken() = 0;
   virtual void SignOut() = 0;
   /// "row" with "inDate", "nickname", "federationId".
-  virtual BackendResult GetUserInfo() = 0;
+  virtual BackendResult GetAccount() = 0;
   /// Success when the nickname is free and valid; "409" when taken, "400" when invalid.
-  virtual BackendResult CheckNicknameDuplication(const std::string& nickname) = 0;
-  virtual BackendResult UpdateNickname(const std::string& nickname) = 0;
+  virtual BackendResult CheckNicknameFree(const std::string& nickname) = 0;
+  virtual BackendResult SetNickname(const std::string& nickname) = 0;
 
   // --- Charts ---
   /// "rows" of {"chartName", "selectedChartFileId", "old"}.
   virtual BackendResult GetChartList() = 0;
   /// The chart file's JSON as its returned value.
-  virtual BackendResult GetChartContents(const std::string& fileId) = 0;
+  virtual BackendResult GetChartFile(const std::string& fileId) = 0;
 
   // --- Player tables ---
   /// The signed-in player's rows of the table: "rows", each with "inDate" and the stored columns.
-  virtual BackendResult GetMyData(const std::string& table, int limit = 10) = 0;
+  virtual BackendResult ReadOwnRows(const std::string& table, int limit = 10) = 0;
   /// Rows of the table owned by the given player, as far as the caller may read them.
-  virtual BackendResult GetDataByOwner(const std::string& table, const std::string& ownerInDate, int limit = 10) = 0;
+  virtual BackendResult ReadRowsOf(const std::string& table, const std::string& ownerInDate, int limit = 10) = 0;
   virtual BackendResult Insert(const std::string& table, const Param& param) = 0;
   /// Merges the named columns into the caller's row; other columns stay.
   virtual BackendResult Update(const std::string& table, const std::string& inDate, const Param& param) = 0;
   /// All or nothing: either every write happens or none. "putItem" answers hold the new stamps.
-  virtual BackendResult TransactionWriteV2(const std::vector<TransactionWrite>& writes) = 0;
+  virtual BackendResult WriteTables(const std::vector<TableWrite>& writes) = 0;
   /// "Responses": one row map per read that found its row, in order; a read whose row does not exist adds none.
-  virtual BackendResult TransactionReadV2(const std::vector<TransactionRead>& reads) = 0;
+  virtual BackendResult ReadTables(const std::vector<TableRead>& reads) = 0;
   /// A page of a public table with each row's owner nickname: "rows" and "LastEvaluatedKey" ("" at the end).
-  virtual BackendResult GetPublicContents(const std::string& table, int limit = 10, const std::string& startKey = "") = 0;
+  virtual BackendResult ReadPublicRows(const std::string& table, int limit = 10, const std::string& startKey = "") = 0;
 
   // --- Logs and push ---
   virtual BackendResult InsertLog(const std::string& type, const Param& param) = 0;
   /// The device's push token text.
-  virtual std::string GetDeviceToken() = 0;
-  virtual BackendResult PutDeviceToken(const std::string& token) = 0;
-  virtual BackendResult DeleteDeviceToken() = 0;
+  virtual std::string DevicePushToken() = 0;
+  virtual BackendResult RegisterPushToken(const std::string& token) = 0;
+  virtual BackendResult RemovePushToken() = 0;
 
   // --- Post box, notices and events ---
   /// "fromAdmin": the mails waiting for the player, newest first.
-  virtual BackendResult GetPostList() = 0;
-  virtual BackendResult ReceiveAdminPostItem(const std::string& postInDate) = 0;
-  virtual BackendResult ReceiveAdminPostAll() = 0;
+  virtual BackendResult ListPosts() = 0;
+  virtual BackendResult ClaimPost(const std::string& postInDate) = 0;
+  virtual BackendResult ClaimAllPosts() = 0;
   /// A page of notices: "rows" and "LastEvaluatedKey".
-  virtual BackendResult GetNoticeList(int limit = 10, const std::string& startKey = "") = 0;
-  virtual BackendResult GetEventList(int limit = 10, const std::string& startKey = "") = 0;
+  virtual BackendResult ListNotices(int limit = 10, const std::string& startKey = "") = 0;
+  virtual BackendResult ListEvents(int limit = 10, const std::string& startKey = "") = 0;
 
   // --- Chat ---
   /// "rows" of {"alias", "serverHostName", "serverPort", "uuid", "joinedUserCount", "maxUserCount"}.

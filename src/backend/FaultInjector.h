@@ -18,7 +18,7 @@ class FaultInjector {
     int afterSteps = 0;      // a multi-step call fails after this many of its steps succeeded
   };
 
-  /// The next `count` calls of `kind` (the call's name, "TransactionWriteV2") fail with the status.
+  /// The next `count` calls of `kind` (the call's name, "WriteTables") fail with the status.
   void FailNext(const std::string& kind, int count, const std::string& status, int afterSteps = 0);
   /// The next `count` calls of `kind` wait this long on the worker before they run.
   void DelayNext(const std::string& kind, int count, int delayMs);

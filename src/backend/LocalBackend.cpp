@@ -74,7 +74,7 @@ std::string RandomToken() {
 // The session table keeps only a digest of each token, so a copy of backend.db opens no session.
 std::string TokenKey(const std::string& token) { return platform::ToHex(platform::Sha256(token)); }
 
-BackendResult NotSignedIn() { return BackendResult::Fail("401", "BadUnauthorizedException", "not signed in"); }
+BackendResult NotSignedIn() { return BackendResult::Fail("401", "Unauthorized", "not signed in"); }
 BackendResult DbError(const Database& db) {
   return BackendResult::Fail("500", "DatabaseError", "the backend store failed: " + db.LastError());
 }
@@ -134,7 +134,7 @@ BackendResult LocalBackend::Authed(const char* kind, const std::function<Backend
     if (access_.empty()) return NotSignedIn();
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT account, access_expiry FROM session WHERE access = ?", {TokenKey(access_)}, &rows)) return DbError(db_);
-    if (rows.empty()) return BackendResult::Fail("401", "BadUnauthorizedException", "the access token is not known");
+    if (rows.empty()) return BackendResult::Fail("401", "Unauthorized", "the access token is not known");
     if (rows[0].Int(1) <= Epoch(Now()))
       return BackendResult::Fail("401", "AccessTokenExpired", "the access token has expired");
     account_ = rows[0].Text(0);
@@ -216,8 +216,8 @@ BackendResult LocalBackend::GetServerStatus() {
   });
 }
 
-BackendResult LocalBackend::GetLatestVersion() {
-  return Call("GetLatestVersion", [&]() -> BackendResult {
+BackendResult LocalBackend::GetLatestClientVersion() {
+  return Call("GetLatestClientVersion", [&]() -> BackendResult {
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT value FROM setting WHERE key = 'version'", {}, &rows)) return DbError(db_);
     return BackendResult::Ok({{"version", rows.empty() ? "1.1.10c1" : rows[0].Text(0)}});
@@ -273,9 +273,9 @@ BackendResult LocalBackend::AuthorizeFederation(const std::string& idToken, cons
                                                 const std::string&) {
   return Call("AuthorizeFederation", [&]() -> BackendResult {
     if (federation != options_.federation)
-      return BackendResult::Fail("400", "UndefinedParameterException", "unknown federation kind");
+      return BackendResult::Fail("400", "UndefinedParameter", "unknown federation kind");
     auto claims = platform::GamesSignIn::VerifyIdToken(idToken, options_.signInKey);
-    if (!claims) return BackendResult::Fail("401", "BadUnauthorizedException", "the id token is not valid");
+    if (!claims) return BackendResult::Fail("401", "Unauthorized", "the id token is not valid");
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT in_date FROM account WHERE federation = ? AND federation_id = ?", {federation, claims->userId},
                  &rows))
@@ -293,12 +293,12 @@ BackendResult LocalBackend::AuthorizeFederation(const std::string& idToken, cons
   });
 }
 
-BackendResult LocalBackend::IsAccessTokenAlive() {
-  return Authed("IsAccessTokenAlive", [&](const std::string&) { return BackendResult::Ok(); });
+BackendResult LocalBackend::CheckAccessToken() {
+  return Authed("CheckAccessToken", [&](const std::string&) { return BackendResult::Ok(); });
 }
 
-BackendResult LocalBackend::RefreshTheBackendToken() {
-  return Call("RefreshTheBackendToken", [&]() -> BackendResult {
+BackendResult LocalBackend::RefreshAccessToken() {
+  return Call("RefreshAccessToken", [&]() -> BackendResult {
     if (refresh_.empty()) return NotSignedIn();
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT account, refresh_expiry FROM session WHERE refresh = ?", {TokenKey(refresh_)}, &rows))
@@ -327,11 +327,11 @@ std::string LocalBackend::Nickname(const std::string& account) {
   return rows.empty() ? "" : rows[0].Text(0);
 }
 
-BackendResult LocalBackend::GetUserInfo() {
-  return Authed("GetUserInfo", [&](const std::string& me) -> BackendResult {
+BackendResult LocalBackend::GetAccount() {
+  return Authed("GetAccount", [&](const std::string& me) -> BackendResult {
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT nickname, federation_id FROM account WHERE in_date = ?", {me}, &rows)) return DbError(db_);
-    if (rows.empty()) return BackendResult::Fail("404", "NotFoundException", "no account");
+    if (rows.empty()) return BackendResult::Fail("404", "NotFound", "no account");
     json row = {{"inDate", me}, {"federationId", rows[0].Text(1)}};
     row["nickname"] = rows[0].IsNull(0) ? json() : json(rows[0].Text(0));
     return BackendResult::Ok({{"row", row}});
@@ -351,28 +351,28 @@ bool LocalBackend::IsValidNickname(const std::string& name) {
   return chars <= 20;
 }
 
-BackendResult LocalBackend::CheckNicknameDuplication(const std::string& nickname) {
-  return Authed("CheckNicknameDuplication", [&](const std::string&) -> BackendResult {
+BackendResult LocalBackend::CheckNicknameFree(const std::string& nickname) {
+  return Authed("CheckNicknameFree", [&](const std::string&) -> BackendResult {
     if (!IsValidNickname(nickname))
-      return BackendResult::Fail("400", "UndefinedParameterException", "the nickname is not allowed");
+      return BackendResult::Fail("400", "UndefinedParameter", "the nickname is not allowed");
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT 1 FROM account WHERE nickname = ?", {nickname}, &rows)) return DbError(db_);
-    if (!rows.empty()) return BackendResult::Fail("409", "DuplicatedParameterException", "the nickname is taken");
+    if (!rows.empty()) return BackendResult::Fail("409", "Duplicated", "the nickname is taken");
     return BackendResult::Ok(json::object(), "204");
   });
 }
 
-BackendResult LocalBackend::UpdateNickname(const std::string& nickname) {
-  return Authed("UpdateNickname", [&](const std::string& me) -> BackendResult {
+BackendResult LocalBackend::SetNickname(const std::string& nickname) {
+  return Authed("SetNickname", [&](const std::string& me) -> BackendResult {
     if (!IsValidNickname(nickname))
-      return BackendResult::Fail("400", "UndefinedParameterException", "the nickname is not allowed");
+      return BackendResult::Fail("400", "UndefinedParameter", "the nickname is not allowed");
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT in_date FROM account WHERE nickname = ?", {nickname}, &rows)) return DbError(db_);
     if (!rows.empty() && rows[0].Text(0) != me)
-      return BackendResult::Fail("409", "DuplicatedParameterException", "the nickname is taken");
+      return BackendResult::Fail("409", "Duplicated", "the nickname is taken");
     if (!db_.Run("UPDATE account SET nickname = ? WHERE in_date = ?", {nickname, me})) {
       // Two clients may race for one name: the unique index decides.
-      return BackendResult::Fail("409", "DuplicatedParameterException", "the nickname is taken");
+      return BackendResult::Fail("409", "Duplicated", "the nickname is taken");
     }
     return BackendResult::Ok(json::object(), "204");
   });
@@ -391,11 +391,11 @@ BackendResult LocalBackend::GetChartList() {
   });
 }
 
-BackendResult LocalBackend::GetChartContents(const std::string& fileId) {
-  return Authed("GetChartContents", [&](const std::string&) -> BackendResult {
+BackendResult LocalBackend::GetChartFile(const std::string& fileId) {
+  return Authed("GetChartFile", [&](const std::string&) -> BackendResult {
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT content FROM chart WHERE file_id = ?", {fileId}, &rows)) return DbError(db_);
-    if (rows.empty()) return BackendResult::Fail("404", "NotFoundException", "no chart file " + fileId);
+    if (rows.empty()) return BackendResult::Fail("404", "NotFound", "no chart file " + fileId);
     json value = json::parse(rows[0].Text(0), nullptr, false);
     if (value.is_discarded()) return BackendResult::Fail("500", "DatabaseError", "the stored chart is not JSON");
     return BackendResult::Ok(value);
@@ -421,8 +421,8 @@ json LocalBackend::RowJson(const SqlRow& row) {
   return out;
 }
 
-BackendResult LocalBackend::GetMyData(const std::string& table, int limit) {
-  return Authed("GetMyData", [&](const std::string& me) -> BackendResult {
+BackendResult LocalBackend::ReadOwnRows(const std::string& table, int limit) {
+  return Authed("ReadOwnRows", [&](const std::string& me) -> BackendResult {
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT in_date, owner FROM row_data WHERE tbl = ? AND owner = ? ORDER BY in_date LIMIT ?",
                  {table, me, int64_t(limit > 0 ? limit : 10)}, &rows))
@@ -433,10 +433,10 @@ BackendResult LocalBackend::GetMyData(const std::string& table, int limit) {
   });
 }
 
-BackendResult LocalBackend::GetDataByOwner(const std::string& table, const std::string& owner, int limit) {
-  return Authed("GetDataByOwner", [&](const std::string& me) -> BackendResult {
+BackendResult LocalBackend::ReadRowsOf(const std::string& table, const std::string& owner, int limit) {
+  return Authed("ReadRowsOf", [&](const std::string& me) -> BackendResult {
     if (!Readable(table, owner, me))
-      return BackendResult::Fail("403", "ForbiddenException", "the rows of another player are not readable");
+      return BackendResult::Fail("403", "Forbidden", "the rows of another player are not readable");
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT in_date, owner FROM row_data WHERE tbl = ? AND owner = ? ORDER BY in_date LIMIT ?",
                  {table, owner, int64_t(limit > 0 ? limit : 10)}, &rows))
@@ -448,8 +448,8 @@ BackendResult LocalBackend::GetDataByOwner(const std::string& table, const std::
 }
 
 BackendResult LocalBackend::InsertRow(const std::string& me, const std::string& table, const Param& param) {
-  if (table.empty()) return BackendResult::Fail("400", "BadParameterException", "no table name");
-  if (!param.is_object()) return BackendResult::Fail("400", "BadParameterException", "the parameters are not a map");
+  if (table.empty()) return BackendResult::Fail("400", "BadParameter", "no table name");
+  if (!param.is_object()) return BackendResult::Fail("400", "BadParameter", "the parameters are not a map");
   std::string stamp = NewStamp();
   if (!db_.Run("INSERT INTO row_data(in_date, tbl, owner, updated) VALUES (?, ?, ?, ?)",
                {stamp, table, me, IsoTime(Now())}) ||
@@ -460,13 +460,13 @@ BackendResult LocalBackend::InsertRow(const std::string& me, const std::string& 
 
 BackendResult LocalBackend::UpdateRow(const std::string& me, const std::string& table, const std::string& inDate,
                                       const Param& param) {
-  if (!param.is_object()) return BackendResult::Fail("400", "BadParameterException", "the parameters are not a map");
+  if (!param.is_object()) return BackendResult::Fail("400", "BadParameter", "the parameters are not a map");
   // The owner is part of the address: another player's row answers like a missing one.
   if (!db_.Run("UPDATE row_data SET updated = ? WHERE in_date = ? AND tbl = ? AND owner = ?",
                {IsoTime(Now()), inDate, table, me}))
     return DbError(db_);
   if (db_.Changes() == 0)
-    return BackendResult::Fail("404", "NotFoundException", "no row " + inDate + " of yours in " + table);
+    return BackendResult::Fail("404", "NotFound", "no row " + inDate + " of yours in " + table);
   if (!WriteColumns(inDate, param)) return DbError(db_);
   return BackendResult::Ok(json::object(), "204");
 }
@@ -509,24 +509,24 @@ BackendResult LocalBackend::Update(const std::string& table, const std::string& 
                 [&](const std::string& me) { return Atomically([&] { return UpdateRow(me, table, inDate, param); }); });
 }
 
-BackendResult LocalBackend::TransactionWriteV2(const std::vector<TransactionWrite>& writes) {
-  return Authed("TransactionWriteV2", [&](const std::string& me) -> BackendResult {
-    if (writes.empty()) return BackendResult::Fail("400", "BadParameterException", "no writes");
+BackendResult LocalBackend::WriteTables(const std::vector<TableWrite>& writes) {
+  return Authed("WriteTables", [&](const std::string& me) -> BackendResult {
+    if (writes.empty()) return BackendResult::Fail("400", "BadParameter", "no writes");
     if (!db_.Begin()) return DbError(db_);
     json answers = json::array();
     for (size_t i = 0; i < writes.size(); ++i) {
-      const TransactionWrite& w = writes[i];
+      const TableWrite& w = writes[i];
       BackendResult step;
       if (faultSteps_ >= 0 && static_cast<int>(i) >= faultSteps_)
         step = BackendResult::Fail("500", "InjectedFault", "injected failure in the middle of a transaction");
-      else if (w.kind == TransactionWrite::Kind::Insert) step = InsertRow(me, w.table, w.param);
+      else if (w.kind == TableWrite::Kind::Insert) step = InsertRow(me, w.table, w.param);
       else step = UpdateRow(me, w.table, w.inDate, w.param);
       if (!step.isSuccess) {
         db_.Rollback();
         step.message = "transaction rolled back at write " + std::to_string(i) + ": " + step.message;
         return step;
       }
-      answers.push_back(w.kind == TransactionWrite::Kind::Insert ? json{{"putItem", step.returnValue}}
+      answers.push_back(w.kind == TableWrite::Kind::Insert ? json{{"putItem", step.returnValue}}
                                                                  : json{{"updateItem", w.inDate}});
     }
     if (!db_.Commit()) {
@@ -538,12 +538,12 @@ BackendResult LocalBackend::TransactionWriteV2(const std::vector<TransactionWrit
   });
 }
 
-BackendResult LocalBackend::TransactionReadV2(const std::vector<TransactionRead>& reads) {
-  return Authed("TransactionReadV2", [&](const std::string& me) -> BackendResult {
+BackendResult LocalBackend::ReadTables(const std::vector<TableRead>& reads) {
+  return Authed("ReadTables", [&](const std::string& me) -> BackendResult {
     json responses = json::array();
     for (const auto& r : reads) {
       if (!Readable(r.table, r.ownerInDate, me))
-        return BackendResult::Fail("403", "ForbiddenException", "the rows of another player are not readable");
+        return BackendResult::Fail("403", "Forbidden", "the rows of another player are not readable");
       std::vector<SqlRow> rows;
       if (!db_.Run("SELECT in_date, owner FROM row_data WHERE in_date = ? AND tbl = ? AND owner = ?",
                    {r.inDate, r.table, r.ownerInDate}, &rows))
@@ -566,10 +566,10 @@ BackendResult LocalBackend::Page(const char* sql, const std::vector<SqlValue>& a
   return BackendResult::Ok({{"rows", list}, {"LastEvaluatedKey", lastKey}});
 }
 
-BackendResult LocalBackend::GetPublicContents(const std::string& table, int limit, const std::string& startKey) {
-  return Authed("GetPublicContents", [&](const std::string&) -> BackendResult {
+BackendResult LocalBackend::ReadPublicRows(const std::string& table, int limit, const std::string& startKey) {
+  return Authed("ReadPublicRows", [&](const std::string&) -> BackendResult {
     if (!options_.publicTables.count(table))
-      return BackendResult::Fail("403", "ForbiddenException", "the table is not public");
+      return BackendResult::Fail("403", "Forbidden", "the table is not public");
     int n = limit > 0 ? limit : 10;
     // One row more than the page tells whether a next page exists.
     return Page(
@@ -594,11 +594,11 @@ BackendResult LocalBackend::InsertLog(const std::string& type, const Param& para
   });
 }
 
-std::string LocalBackend::GetDeviceToken() { return deviceToken_; }
+std::string LocalBackend::DevicePushToken() { return deviceToken_; }
 
-BackendResult LocalBackend::PutDeviceToken(const std::string& token) {
-  return Authed("PutDeviceToken", [&](const std::string& me) -> BackendResult {
-    if (token.empty()) return BackendResult::Fail("400", "BadParameterException", "no push token");
+BackendResult LocalBackend::RegisterPushToken(const std::string& token) {
+  return Authed("RegisterPushToken", [&](const std::string& me) -> BackendResult {
+    if (token.empty()) return BackendResult::Fail("400", "BadParameter", "no push token");
     if (!db_.Run("INSERT INTO push_token(owner, token) VALUES (?, ?) ON CONFLICT(owner) DO UPDATE SET token = excluded.token",
                  {me, token}))
       return DbError(db_);
@@ -606,8 +606,8 @@ BackendResult LocalBackend::PutDeviceToken(const std::string& token) {
   });
 }
 
-BackendResult LocalBackend::DeleteDeviceToken() {
-  return Authed("DeleteDeviceToken", [&](const std::string& me) -> BackendResult {
+BackendResult LocalBackend::RemovePushToken() {
+  return Authed("RemovePushToken", [&](const std::string& me) -> BackendResult {
     if (!db_.Run("DELETE FROM push_token WHERE owner = ?", {me})) return DbError(db_);
     return BackendResult::Ok(json::object(), "204");
   });

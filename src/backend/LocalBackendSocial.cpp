@@ -56,8 +56,8 @@ json PostJson(const SqlRow& r) {
 
 // --- Post box --------------------------------------------------------------------------------------
 
-BackendResult LocalBackend::GetPostList() {
-  return Authed("GetPostList", [&](const std::string& me) -> BackendResult {
+BackendResult LocalBackend::ListPosts() {
+  return Authed("ListPosts", [&](const std::string& me) -> BackendResult {
     std::vector<SqlRow> rows;
     if (!db_.Run(kVisiblePosts, {me, int64_t(Epoch(Now())), me}, &rows)) return DbError(db_);
     json mails = json::array();
@@ -66,8 +66,8 @@ BackendResult LocalBackend::GetPostList() {
   });
 }
 
-BackendResult LocalBackend::ReceiveAdminPostItem(const std::string& postInDate) {
-  return Authed("ReceiveAdminPostItem", [&](const std::string& me) -> BackendResult {
+BackendResult LocalBackend::ClaimPost(const std::string& postInDate) {
+  return Authed("ClaimPost", [&](const std::string& me) -> BackendResult {
     std::vector<SqlRow> rows;
     if (!db_.Run(kVisiblePosts, {me, int64_t(Epoch(Now())), me}, &rows)) return DbError(db_);
     for (const auto& r : rows) {
@@ -77,12 +77,12 @@ BackendResult LocalBackend::ReceiveAdminPostItem(const std::string& postInDate) 
       if (db_.Changes() == 0) break;  // received by a concurrent call of this player
       return BackendResult::Ok({{"postItems", json::array({PostJson(r)})}});
     }
-    return BackendResult::Fail("404", "NotFoundException", "no such mail waiting");
+    return BackendResult::Fail("404", "NotFound", "no such mail waiting");
   });
 }
 
-BackendResult LocalBackend::ReceiveAdminPostAll() {
-  return Authed("ReceiveAdminPostAll", [&](const std::string& me) -> BackendResult {
+BackendResult LocalBackend::ClaimAllPosts() {
+  return Authed("ClaimAllPosts", [&](const std::string& me) -> BackendResult {
     if (!db_.Begin()) return DbError(db_);
     std::vector<SqlRow> rows;
     if (!db_.Run(kVisiblePosts, {me, int64_t(Epoch(Now())), me}, &rows)) {
@@ -104,15 +104,15 @@ BackendResult LocalBackend::ReceiveAdminPostAll() {
       db_.Rollback();
       return failed;
     }
-    if (items.empty()) return BackendResult::Fail("404", "NotFoundException", "no mail waiting");
+    if (items.empty()) return BackendResult::Fail("404", "NotFound", "no mail waiting");
     return BackendResult::Ok({{"postItems", items}});
   });
 }
 
 // --- Notices and events (newest first; the page key is the last row's stamp) ----------------------
 
-BackendResult LocalBackend::GetNoticeList(int limit, const std::string& startKey) {
-  return Authed("GetNoticeList", [&](const std::string&) -> BackendResult {
+BackendResult LocalBackend::ListNotices(int limit, const std::string& startKey) {
+  return Authed("ListNotices", [&](const std::string&) -> BackendResult {
     int n = limit > 0 ? limit : 10;
     return Page(
         "SELECT in_date, title, content, posting_date FROM notice WHERE (? = '' OR in_date < ?) "
@@ -126,8 +126,8 @@ BackendResult LocalBackend::GetNoticeList(int limit, const std::string& startKey
   });
 }
 
-BackendResult LocalBackend::GetEventList(int limit, const std::string& startKey) {
-  return Authed("GetEventList", [&](const std::string&) -> BackendResult {
+BackendResult LocalBackend::ListEvents(int limit, const std::string& startKey) {
+  return Authed("ListEvents", [&](const std::string&) -> BackendResult {
     int n = limit > 0 ? limit : 10;
     return Page(
         "SELECT in_date, title, content, start_date, end_date FROM event WHERE (? = '' OR in_date < ?) "
@@ -169,7 +169,7 @@ BackendResult LocalBackend::JoinChannel(const std::string&, unsigned short, cons
   BackendResult result = Authed("JoinChannel", [&](const std::string& me) -> BackendResult {
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT max_users FROM channel WHERE uuid = ?", {uuid}, &rows)) return DbError(db_);
-    if (rows.empty()) return BackendResult::Fail("404", "NotFoundException", "no such channel");
+    if (rows.empty()) return BackendResult::Fail("404", "NotFound", "no such channel");
     std::string key = DatabasePath() + "#" + uuid;
     if (channel_ != uuid && JoinedCount(key) >= rows[0].Int(0))
       return BackendResult::Fail("429", "ChannelFull", "the channel is full");
@@ -200,7 +200,7 @@ BackendResult LocalBackend::ChatToChannel(const std::string& message) {
   return Authed("ChatToChannel", [&](const std::string& me) -> BackendResult {
     if (channel_.empty()) return BackendResult::Fail("400", "NotJoined", "no channel joined");
     if (message.empty() || message.size() > 1000)
-      return BackendResult::Fail("400", "BadParameterException", "the line is empty or too long");
+      return BackendResult::Fail("400", "BadParameter", "the line is empty or too long");
     if (!db_.Run("INSERT INTO chat_line(channel, kind, sender, message, at) VALUES (?, 'chat', ?, ?, ?)",
                  {channel_, Nickname(me), message, IsoTime(Now())}))
       return DbError(db_);
@@ -248,11 +248,11 @@ BackendResult LocalBackend::AdminPostMail(const std::string& nickname, const std
     if (!nickname.empty()) {
       std::vector<SqlRow> rows;
       if (!db_.Run("SELECT in_date FROM account WHERE nickname = ?", {nickname}, &rows)) return DbError(db_);
-      if (rows.empty()) return BackendResult::Fail("404", "NotFoundException", "no player named " + nickname);
+      if (rows.empty()) return BackendResult::Fail("404", "NotFound", "no player named " + nickname);
       recipient = rows[0].Text(0);
     }
     if (itemCount <= 0 || expireDays <= 0)
-      return BackendResult::Fail("400", "BadParameterException", "the amount and the days must be positive");
+      return BackendResult::Fail("400", "BadParameter", "the amount and the days must be positive");
     std::string stamp = NewStamp();
     if (!db_.Run("INSERT INTO post(in_date, recipient, item_type, item_count, title, content, expiration) "
                  "VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -279,7 +279,7 @@ BackendResult LocalBackend::AdminPostEvent(const std::string& title, const std::
     auto start = startDate.empty() ? std::optional(Now()) : ParseIsoTime(startDate);
     auto end = ParseIsoTime(endDate);
     if (!start || !end || *end <= *start)
-      return BackendResult::Fail("400", "BadParameterException", "the dates are not valid or end before they start");
+      return BackendResult::Fail("400", "BadParameter", "the dates are not valid or end before they start");
     std::string stamp = NewStamp();
     if (!db_.Run("INSERT INTO event(in_date, title, content, start_date, end_date, end_epoch) VALUES (?, ?, ?, ?, ?, ?)",
                  {stamp, title, content, IsoTime(*start), IsoTime(*end), int64_t(Epoch(*end))}))
@@ -291,12 +291,12 @@ BackendResult LocalBackend::AdminPostEvent(const std::string& title, const std::
 BackendResult LocalBackend::AdminBlockAccount(const std::string& nickname, const std::string& reason,
                                               const std::string& period, long long seconds) {
   return Call("AdminBlockAccount", [&]() -> BackendResult {
-    if (reason.empty()) return BackendResult::Fail("400", "BadParameterException", "a block needs a reason");
+    if (reason.empty()) return BackendResult::Fail("400", "BadParameter", "a block needs a reason");
     SqlValue until = seconds > 0 ? SqlValue(int64_t(Epoch(Now()) + seconds)) : SqlValue(nullptr);
     if (!db_.Run("UPDATE account SET block_reason = ?, block_period = ?, block_until = ? WHERE nickname = ?",
                  {reason, period, until, nickname}))
       return DbError(db_);
-    if (db_.Changes() == 0) return BackendResult::Fail("404", "NotFoundException", "no player named " + nickname);
+    if (db_.Changes() == 0) return BackendResult::Fail("404", "NotFound", "no player named " + nickname);
     // A blocked player's sessions end at once.
     db_.Run("DELETE FROM session WHERE account IN (SELECT in_date FROM account WHERE nickname = ?)", {nickname});
     return BackendResult::Ok(json::object(), "204");
@@ -308,7 +308,7 @@ BackendResult LocalBackend::AdminUnblockAccount(const std::string& nickname) {
     if (!db_.Run("UPDATE account SET block_reason = NULL, block_period = NULL, block_until = NULL WHERE nickname = ?",
                  {nickname}))
       return DbError(db_);
-    if (db_.Changes() == 0) return BackendResult::Fail("404", "NotFoundException", "no player named " + nickname);
+    if (db_.Changes() == 0) return BackendResult::Fail("404", "NotFound", "no player named " + nickname);
     return BackendResult::Ok(json::object(), "204");
   });
 }
@@ -316,7 +316,7 @@ BackendResult LocalBackend::AdminUnblockAccount(const std::string& nickname) {
 BackendResult LocalBackend::AdminSetSetting(const std::string& key, const std::string& value) {
   return Call("AdminSetSetting", [&]() -> BackendResult {
     if (key != "serverStatus" && key != "version")
-      return BackendResult::Fail("400", "BadParameterException", "settings are serverStatus and version");
+      return BackendResult::Fail("400", "BadParameter", "settings are serverStatus and version");
     if (!db_.Run("INSERT INTO setting(key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                  {key, value}))
       return DbError(db_);

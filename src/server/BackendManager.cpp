@@ -78,7 +78,7 @@ void BackendManager::FixedUpdate() {
       ChartManager::Instance().SetChartFetcher([](const std::string& fileId) -> std::optional<std::string> {
         backend::BackendService* service = Get_Service();
         if (!service) return std::nullopt;
-        backend::BackendResult answer = service->GetChartContents(fileId);
+        backend::BackendResult answer = service->GetChartFile(fileId);
         if (!answer.isSuccess) return std::nullopt;
         return answer.returnValue.dump();
       });
@@ -161,7 +161,7 @@ bool BackendManager::Version_Passes(const std::string& serverVersion, const std:
 bool BackendManager::Check_ClientVersion_Equal_BackendVersion() {
   backend::BackendService* service = Get_Service();
   if (!service) return false;
-  backend::BackendResult answer = service->GetLatestVersion();
+  backend::BackendResult answer = service->GetLatestClientVersion();
   if (!answer.isSuccess || !answer.returnValue.is_object() || !answer.returnValue.contains("version") ||
       !answer.returnValue["version"].is_string())
     return false;
@@ -182,9 +182,9 @@ void BackendManager::Check_CloudMessage() {
     if (!answer.isSuccess) QueueDebugLine("Cloud Message Error\n" + answer.message);
   };
   if (Get_CloudMessage()) {
-    service->Async([](backend::BackendService& s) { return s.PutDeviceToken(s.GetDeviceToken()); }, logFailure);
+    service->Async([](backend::BackendService& s) { return s.RegisterPushToken(s.DevicePushToken()); }, logFailure);
   } else {
-    service->Async([](backend::BackendService& s) { return s.DeleteDeviceToken(); }, logFailure);
+    service->Async([](backend::BackendService& s) { return s.RemovePushToken(); }, logFailure);
   }
 }
 
@@ -196,7 +196,7 @@ void BackendManager::Set_CloudMessage(bool _is) {
 void BackendManager::Check_IsAliveBackendAccessToken() {
   backend::BackendService* service = Get_Service();
   if (!service) return;
-  if (!service->IsAccessTokenAlive().isSuccess) service->RefreshTheBackendToken();
+  if (!service->CheckAccessToken().isSuccess) service->RefreshAccessToken();
 }
 
 // --- Start-up requests ---------------------------------------------------------------------------
@@ -223,17 +223,17 @@ void BackendManager::AuthorizeFederation(const std::string& _sIdToken, const std
 
 backend::BackendResult BackendManager::Get_UserInfo() {
   backend::BackendService* service = Get_Service();
-  return service ? service->GetUserInfo() : backend::BackendResult::Fail("503", "NoService", "no backend client");
+  return service ? service->GetAccount() : backend::BackendResult::Fail("503", "NoService", "no backend client");
 }
 
 backend::BackendResult BackendManager::Check_NicknameDuplication(const std::string& _sNickname) {
   backend::BackendService* service = Get_Service();
-  return service ? service->CheckNicknameDuplication(_sNickname)
+  return service ? service->CheckNicknameFree(_sNickname)
                  : backend::BackendResult::Fail("503", "NoService", "no backend client");
 }
 
 void BackendManager::Async_Create_Nickname(const std::string& _sNickname) {
-  RunToSlot([=](backend::BackendService& s) { return s.UpdateNickname(_sNickname); }, &m_bro, &m_isSuccess_Nickname);
+  RunToSlot([=](backend::BackendService& s) { return s.SetNickname(_sNickname); }, &m_bro, &m_isSuccess_Nickname);
 }
 
 void BackendManager::GetChartToServer() {
@@ -251,7 +251,7 @@ void BackendManager::GetChartToServer() {
             return v.is_string() ? v.get<std::string>() : v.dump();
           };
           if (text("old", "S") == "y") continue;
-          backend::BackendResult chart = s.GetChartContents(text("selectedChartFileId", "N"));
+          backend::BackendResult chart = s.GetChartFile(text("selectedChartFileId", "N"));
           if (!chart.isSuccess) return chart;
           m_downloadedCharts.emplace_back(text("chartName", "S"), chart.returnValue.dump());
         }

@@ -44,7 +44,7 @@ class BackendFixture : public ::testing::Test {
     backend::BackendResult r = client.AuthorizeFederation(IdToken(user), "local-games", "");
     EXPECT_TRUE(r.isSuccess) << r.ToString();
     if (!nickname.empty()) {
-      EXPECT_TRUE(client.UpdateNickname(nickname).isSuccess);
+      EXPECT_TRUE(client.SetNickname(nickname).isSuccess);
     }
     return r.returnValue.value("inDate", "");
   }

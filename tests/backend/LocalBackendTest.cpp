@@ -11,7 +11,7 @@
 namespace {
 
 using backend::BackendResult;
-using backend::TransactionWrite;
+using backend::TableWrite;
 using nlohmann::json;
 using hgtest::BackendFixture;
 
@@ -20,16 +20,16 @@ using LocalBackendTest = BackendFixture;
 TEST_F(LocalBackendTest, StaleAccessTokenAnswers401AndRefreshCuresIt) {
   auto client = Client();
   SignIn(*client, "u1");
-  EXPECT_TRUE(client->IsAccessTokenAlive().isSuccess);
+  EXPECT_TRUE(client->CheckAccessToken().isSuccess);
 
   client->SetTimeOffset(std::chrono::hours(2));  // past the one-hour access token
-  EXPECT_EQ(client->GetUserInfo().statusCode, "401");
-  EXPECT_EQ(client->IsAccessTokenAlive().statusCode, "401");
-  ASSERT_TRUE(client->RefreshTheBackendToken().isSuccess);
-  EXPECT_TRUE(client->GetUserInfo().isSuccess);
+  EXPECT_EQ(client->GetAccount().statusCode, "401");
+  EXPECT_EQ(client->CheckAccessToken().statusCode, "401");
+  ASSERT_TRUE(client->RefreshAccessToken().isSuccess);
+  EXPECT_TRUE(client->GetAccount().isSuccess);
 
   client->SetTimeOffset(std::chrono::hours(24 * 40));  // past the refresh token as well
-  EXPECT_EQ(client->RefreshTheBackendToken().statusCode, "401");
+  EXPECT_EQ(client->RefreshAccessToken().statusCode, "401");
 }
 
 TEST_F(LocalBackendTest, SignInRefusesForgedTokensAndOtherFederations) {
@@ -37,14 +37,14 @@ TEST_F(LocalBackendTest, SignInRefusesForgedTokensAndOtherFederations) {
   EXPECT_EQ(client->AuthorizeFederation(IdToken("u1", "another-key"), "local-games", "").statusCode, "401");
   EXPECT_EQ(client->AuthorizeFederation("garbage", "local-games", "").statusCode, "401");
   EXPECT_EQ(client->AuthorizeFederation(IdToken("u1"), "elsewhere", "").statusCode, "400");
-  EXPECT_EQ(client->GetUserInfo().statusCode, "401");
+  EXPECT_EQ(client->GetAccount().statusCode, "401");
 
   BackendResult first = client->AuthorizeFederation(IdToken("u1"), "local-games", "");
   BackendResult again = client->AuthorizeFederation(IdToken("u1"), "local-games", "");
   EXPECT_EQ(first.statusCode, "201");
   EXPECT_EQ(again.statusCode, "200");
   EXPECT_EQ(first.returnValue["inDate"], again.returnValue["inDate"]);
-  EXPECT_EQ(client->GetUserInfo().returnValue["row"]["inDate"], first.returnValue["inDate"]);
+  EXPECT_EQ(client->GetAccount().returnValue["row"]["inDate"], first.returnValue["inDate"]);
   // The tokens stay inside the client: no answer carries them.
   EXPECT_EQ(first.ToString().find("token"), std::string::npos);
 }
@@ -53,7 +53,7 @@ TEST_F(LocalBackendTest, BlockedAccountAnswers403WithReasonAndPeriod) {
   auto client = Client();
   SignIn(*client, "u1", "Bad");
   ASSERT_TRUE(client->AdminBlockAccount("Bad", "Cheating", "7 days", 7 * 86400).isSuccess);
-  EXPECT_EQ(client->GetUserInfo().statusCode, "401");  // the session ended with the block
+  EXPECT_EQ(client->GetAccount().statusCode, "401");  // the session ended with the block
 
   BackendResult r = client->AuthorizeFederation(IdToken("u1"), "local-games", "");
   EXPECT_EQ(r.statusCode, "403");
@@ -68,10 +68,10 @@ TEST_F(LocalBackendTest, NicknamesAreUniqueAndChecked) {
   auto b = Client();
   SignIn(*a, "ua", "Ant");
   SignIn(*b, "ub");
-  EXPECT_EQ(b->CheckNicknameDuplication("Ant").statusCode, "409");
-  EXPECT_EQ(b->UpdateNickname("Ant").statusCode, "409");
-  EXPECT_TRUE(b->CheckNicknameDuplication("Bee").isSuccess);
-  EXPECT_TRUE(a->UpdateNickname("Ant").isSuccess);  // one's own name again is fine
+  EXPECT_EQ(b->CheckNicknameFree("Ant").statusCode, "409");
+  EXPECT_EQ(b->SetNickname("Ant").statusCode, "409");
+  EXPECT_TRUE(b->CheckNicknameFree("Bee").isSuccess);
+  EXPECT_TRUE(a->SetNickname("Ant").isSuccess);  // one's own name again is fine
 
   struct Case { std::string name; bool valid; };
   const Case cases[] = {
@@ -81,7 +81,7 @@ TEST_F(LocalBackendTest, NicknamesAreUniqueAndChecked) {
   for (const auto& c : cases) {
     EXPECT_EQ(backend::LocalBackend::IsValidNickname(c.name), c.valid) << c.name;
     if (!c.valid) {
-      EXPECT_EQ(b->CheckNicknameDuplication(c.name).statusCode, "400") << c.name;
+      EXPECT_EQ(b->CheckNicknameFree(c.name).statusCode, "400") << c.name;
     }
   }
 }
@@ -93,29 +93,29 @@ TEST_F(LocalBackendTest, TransactionThatFailsHalfWayWritesNothing) {
   std::string item = client->Insert("item", {{"Ant", 1}}).returnValue["inDate"];
 
   // The second write addresses a row that does not exist: the first must not survive.
-  std::vector<TransactionWrite> writes = {
-      {TransactionWrite::Kind::Update, "base", base, {{"Money", {{"Gold", 999}}}}},
-      {TransactionWrite::Kind::Update, "item", "no-such-row", {{"Ant", 2}}},
-      {TransactionWrite::Kind::Insert, "extra", "", {{"x", 1}}}};
-  BackendResult r = client->TransactionWriteV2(writes);
+  std::vector<TableWrite> writes = {
+      {TableWrite::Kind::Update, "base", base, {{"Money", {{"Gold", 999}}}}},
+      {TableWrite::Kind::Update, "item", "no-such-row", {{"Ant", 2}}},
+      {TableWrite::Kind::Insert, "extra", "", {{"x", 1}}}};
+  BackendResult r = client->WriteTables(writes);
   EXPECT_FALSE(r.isSuccess);
   EXPECT_EQ(r.statusCode, "404");
 
   // An injected fault after two good writes rolls those back too.
   writes[1].inDate = item;
-  client->Faults().FailNext("TransactionWriteV2", 1, "500", 2);
-  EXPECT_EQ(client->TransactionWriteV2(writes).statusCode, "500");
+  client->Faults().FailNext("WriteTables", 1, "500", 2);
+  EXPECT_EQ(client->WriteTables(writes).statusCode, "500");
 
-  EXPECT_EQ(client->GetMyData("base", 10).returnValue["rows"][0]["Money"]["M"]["Gold"]["N"], "1");
-  EXPECT_EQ(client->GetMyData("item", 10).returnValue["rows"][0]["Ant"]["N"], "1");
-  EXPECT_TRUE(client->GetMyData("extra", 10).returnValue["rows"].empty());
+  EXPECT_EQ(client->ReadOwnRows("base", 10).returnValue["rows"][0]["Money"]["M"]["Gold"]["N"], "1");
+  EXPECT_EQ(client->ReadOwnRows("item", 10).returnValue["rows"][0]["Ant"]["N"], "1");
+  EXPECT_TRUE(client->ReadOwnRows("extra", 10).returnValue["rows"].empty());
 
   // A value that cannot be stored (broken UTF-8) stops the transaction inside its second write: nothing
   // of it stays, and the connection is not left inside it, so the next calls still commit.
   auto broken = writes;
   broken[1].param = {{"Ant", std::string("\xff\xfe")}};
-  EXPECT_EQ(client->TransactionWriteV2(broken).statusCode, "500");
-  EXPECT_EQ(client->GetMyData("base", 10).returnValue["rows"][0]["Money"]["M"]["Gold"]["N"], "1");
+  EXPECT_EQ(client->WriteTables(broken).statusCode, "500");
+  EXPECT_EQ(client->ReadOwnRows("base", 10).returnValue["rows"][0]["Money"]["M"]["Gold"]["N"], "1");
   ASSERT_TRUE(client->Insert("after", {{"x", 1}}).isSuccess);
   auto other = Client();
   SignIn(*other, "u2");  // a write of another connection: no lock is left behind
@@ -127,10 +127,10 @@ TEST_F(LocalBackendTest, TransactionThatFailsHalfWayWritesNothing) {
     EXPECT_EQ(rows[0].Int(0), 1);  // committed, seen from another connection
   }
 
-  BackendResult ok = client->TransactionWriteV2(writes);
+  BackendResult ok = client->WriteTables(writes);
   ASSERT_TRUE(ok.isSuccess) << ok.ToString();
-  EXPECT_EQ(client->GetMyData("base", 10).returnValue["rows"][0]["Money"]["M"]["Gold"]["N"], "999");
-  EXPECT_EQ(client->GetMyData("extra", 10).returnValue["rows"].size(), 1u);
+  EXPECT_EQ(client->ReadOwnRows("base", 10).returnValue["rows"][0]["Money"]["M"]["Gold"]["N"], "999");
+  EXPECT_EQ(client->ReadOwnRows("extra", 10).returnValue["rows"].size(), 1u);
 }
 
 TEST_F(LocalBackendTest, UpdateMergesTheNamedColumnsAndKeepsTheOthers) {
@@ -138,7 +138,7 @@ TEST_F(LocalBackendTest, UpdateMergesTheNamedColumnsAndKeepsTheOthers) {
   SignIn(*client, "u1");
   std::string row = client->Insert("base", {{"Money", {{"Gold", 5}}}, {"Base", {{"Level", 3}}}}).returnValue["inDate"];
   ASSERT_TRUE(client->Update("base", row, {{"Money", {{"Gold", 7}, {"Reals", "1.5/2/"}}}}).isSuccess);
-  json stored = client->GetMyData("base", 10).returnValue["rows"][0];
+  json stored = client->ReadOwnRows("base", 10).returnValue["rows"][0];
   EXPECT_EQ(stored["Money"]["M"]["Gold"]["N"], "7");
   EXPECT_EQ(stored["Money"]["M"]["Reals"]["S"], "1.5/2/");
   EXPECT_EQ(stored["Base"]["M"]["Level"]["N"], "3");
@@ -147,9 +147,9 @@ TEST_F(LocalBackendTest, UpdateMergesTheNamedColumnsAndKeepsTheOthers) {
   // A value that cannot be stored fails the whole single-row write: no column of it lands, no row is made.
   const std::string broken("\xff");
   EXPECT_EQ(client->Update("base", row, {{"Base", {{"Level", 4}}}, {"Money", broken}}).statusCode, "500");
-  EXPECT_EQ(client->GetMyData("base", 10).returnValue["rows"][0]["Base"]["M"]["Level"]["N"], "3");
+  EXPECT_EQ(client->ReadOwnRows("base", 10).returnValue["rows"][0]["Base"]["M"]["Level"]["N"], "3");
   EXPECT_EQ(client->Insert("fresh", {{"A", 1}, {"B", broken}}).statusCode, "500");
-  EXPECT_TRUE(client->GetMyData("fresh", 10).returnValue["rows"].empty());
+  EXPECT_TRUE(client->ReadOwnRows("fresh", 10).returnValue["rows"].empty());
 }
 
 TEST_F(LocalBackendTest, RowsOfAnotherAccountAreNeitherReadNorWritten) {
@@ -160,19 +160,19 @@ TEST_F(LocalBackendTest, RowsOfAnotherAccountAreNeitherReadNorWritten) {
   std::string aRow = a->Insert("base", {{"Gold", 1}}).returnValue["inDate"];
   b->Insert("base", {{"Gold", 2}});
 
-  json mine = b->GetMyData("base", 10).returnValue["rows"];
+  json mine = b->ReadOwnRows("base", 10).returnValue["rows"];
   ASSERT_EQ(mine.size(), 1u);
   EXPECT_EQ(mine[0]["Gold"]["N"], "2");
-  EXPECT_EQ(b->GetDataByOwner("base", aId, 10).statusCode, "403");
-  EXPECT_EQ(b->TransactionReadV2({{"base", aRow, aId}}).statusCode, "403");
+  EXPECT_EQ(b->ReadRowsOf("base", aId, 10).statusCode, "403");
+  EXPECT_EQ(b->ReadTables({{"base", aRow, aId}}).statusCode, "403");
   // Not as one's own either: the read finds no row of b's and returns none.
-  BackendResult asOwn = b->TransactionReadV2({{"base", aRow, bId}});
+  BackendResult asOwn = b->ReadTables({{"base", aRow, bId}});
   ASSERT_TRUE(asOwn.isSuccess) << asOwn.ToString();
   EXPECT_TRUE(asOwn.returnValue["Responses"].empty());
   EXPECT_EQ(b->Update("base", aRow, {{"Gold", 100}}).statusCode, "404");
-  EXPECT_EQ(b->TransactionWriteV2({{TransactionWrite::Kind::Update, "base", aRow, {{"Gold", 100}}}}).statusCode, "404");
-  EXPECT_EQ(a->GetMyData("base", 10).returnValue["rows"][0]["Gold"]["N"], "1");
-  EXPECT_EQ(a->TransactionReadV2({{"base", aRow, aId}}).returnValue["Responses"][0]["Gold"]["N"], "1");
+  EXPECT_EQ(b->WriteTables({{TableWrite::Kind::Update, "base", aRow, {{"Gold", 100}}}}).statusCode, "404");
+  EXPECT_EQ(a->ReadOwnRows("base", 10).returnValue["rows"][0]["Gold"]["N"], "1");
+  EXPECT_EQ(a->ReadTables({{"base", aRow, aId}}).returnValue["Responses"][0]["Gold"]["N"], "1");
 }
 
 TEST_F(LocalBackendTest, TransactionReadSkipsTablesWithoutARowOfThePlayer) {
@@ -182,7 +182,7 @@ TEST_F(LocalBackendTest, TransactionReadSkipsTablesWithoutARowOfThePlayer) {
   std::string me = SignIn(*client, "u1");
   std::string base = client->Insert("base", {{"Money", {{"Gold", 3}}}}).returnValue["inDate"];
   std::string item = client->Insert("item", {{"Ant", 4}}).returnValue["inDate"];
-  BackendResult r = client->TransactionReadV2({{"base", base, me}, {"item_2", "null", me}, {"item", item, me}});
+  BackendResult r = client->ReadTables({{"base", base, me}, {"item_2", "null", me}, {"item", item, me}});
   ASSERT_TRUE(r.isSuccess) << r.ToString();
   json responses = r.returnValue["Responses"];
   ASSERT_EQ(responses.size(), 2u);
@@ -197,11 +197,11 @@ TEST_F(LocalBackendTest, NamesWithQuotesAndSemicolonsStayData) {
   const std::string column = "col\"; DELETE FROM account; --";
   ASSERT_TRUE(client->Insert(table, {{column, "it's; fine"}}).isSuccess);
   ASSERT_TRUE(client->InsertLog("type'); DROP TABLE log; --", {{"k'", "v;"}}).isSuccess);
-  json rows = client->GetMyData(table, 10).returnValue["rows"];
+  json rows = client->ReadOwnRows(table, 10).returnValue["rows"];
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0][column]["S"], "it's; fine");
-  EXPECT_TRUE(client->GetUserInfo().isSuccess);
-  EXPECT_TRUE(client->GetMyData("base", 10).returnValue["rows"].empty());
+  EXPECT_TRUE(client->GetAccount().isSuccess);
+  EXPECT_TRUE(client->ReadOwnRows("base", 10).returnValue["rows"].empty());
 
   backend::Database db;
   ASSERT_TRUE(db.Open(client->DatabasePath()));
@@ -218,13 +218,13 @@ TEST_F(LocalBackendTest, TwoClientsOnOneFileSeePublicRowsAndChatLines) {
   for (int i = 0; i < 3; ++i) a->Insert("content", {{"Battle", i}});
   b->Insert("content", {{"Battle", 9}});
   b->Insert("base", {{"secret", 1}});
-  EXPECT_EQ(a->GetPublicContents("base", 10, "").statusCode, "403");
+  EXPECT_EQ(a->ReadPublicRows("base", 10, "").statusCode, "403");
 
   std::vector<std::string> names;
   std::string key;
   int pages = 0;
   do {
-    BackendResult page = a->GetPublicContents("content", 2, key);
+    BackendResult page = a->ReadPublicRows("content", 2, key);
     ASSERT_TRUE(page.isSuccess) << page.ToString();
     for (const auto& row : page.returnValue["rows"]) names.push_back(row["nickname"]["S"]);
     key = page.returnValue["LastEvaluatedKey"];
@@ -232,10 +232,10 @@ TEST_F(LocalBackendTest, TwoClientsOnOneFileSeePublicRowsAndChatLines) {
   } while (!key.empty() && pages < 10);
   EXPECT_EQ(pages, 2);
   EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Ann", "Ann", "Bob"}));
-  BackendResult all = a->GetPublicContents("content", std::numeric_limits<int>::max(), "");  // the largest page
+  BackendResult all = a->ReadPublicRows("content", std::numeric_limits<int>::max(), "");  // the largest page
   EXPECT_EQ(all.returnValue["rows"].size(), 4u);
   EXPECT_EQ(all.returnValue["LastEvaluatedKey"], "");
-  EXPECT_EQ(a->GetNoticeList(std::numeric_limits<int>::max(), "").returnValue["LastEvaluatedKey"], "");
+  EXPECT_EQ(a->ListNotices(std::numeric_limits<int>::max(), "").returnValue["LastEvaluatedKey"], "");
 
   json channels = a->GetChannelList().returnValue["rows"];
   ASSERT_FALSE(channels.empty());
@@ -277,8 +277,8 @@ TEST_F(LocalBackendTest, TwoClientsWritingAtOnceBothCommitEverything) {
     for (auto [client, row] : {std::pair{a.get(), aRow}, std::pair{b.get(), bRow}}) {
       client->Async(
           [row, i](backend::BackendService& s) {
-            return s.TransactionWriteV2({{TransactionWrite::Kind::Update, "base", row, {{"n", i}}},
-                                         {TransactionWrite::Kind::Insert, "log_rows", "", {{"i", i}}}});
+            return s.WriteTables({{TableWrite::Kind::Update, "base", row, {{"n", i}}},
+                                         {TableWrite::Kind::Insert, "log_rows", "", {{"i", i}}}});
           },
           [&](const BackendResult& r) {
             if (r.isSuccess) ok.fetch_add(1);
@@ -291,10 +291,10 @@ TEST_F(LocalBackendTest, TwoClientsWritingAtOnceBothCommitEverything) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_EQ(done.load(), 2 * kWrites);
   EXPECT_EQ(ok.load(), 2 * kWrites);
-  EXPECT_EQ(a->GetMyData("base", 10).returnValue["rows"][0]["n"]["N"], std::to_string(kWrites));
-  EXPECT_EQ(b->GetMyData("base", 10).returnValue["rows"][0]["n"]["N"], std::to_string(kWrites));
-  EXPECT_EQ(a->GetDataByOwner("log_rows", aId, 100).returnValue["rows"].size(), size_t(kWrites));
-  EXPECT_EQ(b->GetDataByOwner("log_rows", bId, 100).returnValue["rows"].size(), size_t(kWrites));
+  EXPECT_EQ(a->ReadOwnRows("base", 10).returnValue["rows"][0]["n"]["N"], std::to_string(kWrites));
+  EXPECT_EQ(b->ReadOwnRows("base", 10).returnValue["rows"][0]["n"]["N"], std::to_string(kWrites));
+  EXPECT_EQ(a->ReadRowsOf("log_rows", aId, 100).returnValue["rows"].size(), size_t(kWrites));
+  EXPECT_EQ(b->ReadRowsOf("log_rows", bId, 100).returnValue["rows"].size(), size_t(kWrites));
 }
 
 TEST_F(LocalBackendTest, ChartsAreImportedAndReimportedWhenAFileChanges) {
@@ -318,14 +318,14 @@ TEST_F(LocalBackendTest, ChartsAreImportedAndReimportedWhenAFileChanges) {
     auto list = listOf(*client);
     ASSERT_EQ(list.size(), 2u);  // the broken file is skipped
     firstId = list["Item_Info"].first;
-    EXPECT_EQ(client->GetChartContents(firstId).returnValue["rows"][0]["Name"]["S"], "Gold");
+    EXPECT_EQ(client->GetChartFile(firstId).returnValue["rows"][0]["Name"]["S"], "Gold");
   }
   std::ofstream(charts / "Item_Info.json", std::ios::trunc) << R"({"rows":[{"Code":{"S":"0"},"Name":{"S":"Silver"}}]})";
   auto client = Client(o);
   SignIn(*client, "u1");
   auto list = listOf(*client);
   EXPECT_NE(list["Item_Info"].first, firstId);
-  EXPECT_EQ(client->GetChartContents(list["Item_Info"].first).returnValue["rows"][0]["Name"]["S"], "Silver");
+  EXPECT_EQ(client->GetChartFile(list["Item_Info"].first).returnValue["rows"][0]["Name"]["S"], "Silver");
   EXPECT_EQ(client->GetChartList().returnValue["rows"].size(), 3u);  // the old file id stays listed as old
 }
 
@@ -359,31 +359,31 @@ TEST_F(LocalBackendTest, MailsNoticesAndEventsFromTheOperator) {
   ASSERT_TRUE(a->AdminPostMail("Bob", "RBJ", 5, "Sorry", "for Bob", 7).isSuccess);
   EXPECT_EQ(a->AdminPostMail("Nobody", "RBJ", 5, "x", "y", 7).statusCode, "404");
 
-  json annMail = a->GetPostList().returnValue["fromAdmin"];
-  json bobMail = b->GetPostList().returnValue["fromAdmin"];
+  json annMail = a->ListPosts().returnValue["fromAdmin"];
+  json bobMail = b->ListPosts().returnValue["fromAdmin"];
   ASSERT_EQ(annMail.size(), 1u);
   ASSERT_EQ(bobMail.size(), 2u);
   EXPECT_EQ(bobMail[0]["item"]["M"]["Type"]["S"], "RBJ");
   EXPECT_EQ(bobMail[0]["itemCount"]["N"], "5");
   std::string gift = annMail[0]["inDate"]["S"];
-  ASSERT_TRUE(a->ReceiveAdminPostItem(gift).isSuccess);
-  EXPECT_EQ(a->ReceiveAdminPostItem(gift).statusCode, "404");  // once only
-  EXPECT_TRUE(a->GetPostList().returnValue["fromAdmin"].empty());
-  EXPECT_EQ(b->GetPostList().returnValue["fromAdmin"].size(), 2u);  // Ann's receipt is hers alone
-  EXPECT_TRUE(b->ReceiveAdminPostAll().isSuccess);
-  EXPECT_TRUE(b->GetPostList().returnValue["fromAdmin"].empty());
+  ASSERT_TRUE(a->ClaimPost(gift).isSuccess);
+  EXPECT_EQ(a->ClaimPost(gift).statusCode, "404");  // once only
+  EXPECT_TRUE(a->ListPosts().returnValue["fromAdmin"].empty());
+  EXPECT_EQ(b->ListPosts().returnValue["fromAdmin"].size(), 2u);  // Ann's receipt is hers alone
+  EXPECT_TRUE(b->ClaimAllPosts().isSuccess);
+  EXPECT_TRUE(b->ListPosts().returnValue["fromAdmin"].empty());
 
   for (int i = 0; i < 12; ++i) a->AdminPostNotice("Eng/Notice " + std::to_string(i), "text");
-  json first = a->GetNoticeList(10, "").returnValue;
+  json first = a->ListNotices(10, "").returnValue;
   EXPECT_EQ(first["rows"].size(), 10u);
   EXPECT_EQ(first["rows"][0]["title"]["S"], "Eng/Notice 11");
-  json second = a->GetNoticeList(10, first["LastEvaluatedKey"]).returnValue;
+  json second = a->ListNotices(10, first["LastEvaluatedKey"]).returnValue;
   EXPECT_EQ(second["rows"].size(), 2u);
   EXPECT_EQ(second["LastEvaluatedKey"], "");
 
   EXPECT_EQ(a->AdminPostEvent("Eng/E", "c", "", "not a date").statusCode, "400");
   ASSERT_TRUE(a->AdminPostEvent("Eng/E", "c", "", "2200-01-01T00:00:00Z").isSuccess);
-  json events = a->GetEventList(10, "").returnValue["rows"];
+  json events = a->ListEvents(10, "").returnValue["rows"];
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0]["endDate"]["S"], "2200-01-01T00:00:00.000Z");
 }

@@ -78,7 +78,7 @@ TEST_F(BackendManagerTest, VersionRule) {
   bm.Check_Version();
   service_->AdminSetSetting("version", "1.1.10c0");
   EXPECT_TRUE(bm.Check_ClientVersion_Equal_BackendVersion());
-  service_->Faults().FailNext("GetLatestVersion", 1, "500");
+  service_->Faults().FailNext("GetLatestClientVersion", 1, "500");
   bm.Check_Version();
   EXPECT_EQ(reported, (std::vector<bool>{false, false}));
 }
@@ -116,7 +116,7 @@ TEST_F(BackendManagerTest, PushSettingDefaultsToOnAndRegistersTheToken) {
   auto rows = WaitRows("SELECT owner, token FROM push_token", 1);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].Text(0), me);
-  EXPECT_EQ(rows[0].Text(1), service_->GetDeviceToken());
+  EXPECT_EQ(rows[0].Text(1), service_->DevicePushToken());
 
   bm.Set_CloudMessage(false);
   EXPECT_EQ(platform::Prefs::GetString("CloudMessage"), "Off");
