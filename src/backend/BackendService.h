@@ -50,6 +50,8 @@ class BackendService {
   virtual bool IsInitialized() const = 0;
   /// Runs the operation on the worker thread; the completion runs there too, with its answer.
   virtual void Async(Operation operation, Completion completion) = 0;
+  /// Returns once every call made so far has completed and its completion has run.
+  virtual void WaitForPendingCalls() = 0;
 
   // --- Server records ---
   /// "serverStatus": "0" open, "1" and "2" closed with a notice of their own.

@@ -149,6 +149,11 @@ void LocalBackend::Async(Operation operation, Completion completion) {
   });
 }
 
+void LocalBackend::WaitForPendingCalls() {
+  // One worker runs the calls in order, so a task posted now runs after all of them.
+  worker_.RunAndWait([] {});
+}
+
 bool LocalBackend::OpenOnWorker(std::string& error) {
   std::error_code ec;
   fs::create_directories(options_.dataFolder, ec);

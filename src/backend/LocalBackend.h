@@ -43,6 +43,7 @@ class LocalBackend : public BackendService {
 
   // BackendService
   BackendResult Initialize() override;
+  void WaitForPendingCalls() override;
   bool IsInitialized() const override { return initialized_.load(std::memory_order_acquire); }
   void Async(Operation operation, Completion completion) override;
   BackendResult GetServerStatus() override;

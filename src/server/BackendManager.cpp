@@ -47,6 +47,10 @@ void BackendManager::RunToSlot(std::function<backend::BackendResult(backend::Bac
 
 // --- The poll ------------------------------------------------------------------------------------
 
+BackendManager::~BackendManager() {
+  if (backend::BackendService* service = Get_Service()) service->WaitForPendingCalls();
+}
+
 void BackendManager::FixedUpdate() {
   {
     std::vector<std::string> lines;

@@ -45,6 +45,8 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   /// The client every request goes through; the program installs it before start-up, tests install theirs.
   static void Set_Service(std::shared_ptr<backend::BackendService> service);
   static backend::BackendService* Get_Service();
+  /// Completions write into this object: it waits until none is still on its way.
+  ~BackendManager() override;
 
   // --- Player identity (set during sign-in) ---
   std::string m_sUserIndate;  // the player id: "inDate" of the account row

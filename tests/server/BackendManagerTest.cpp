@@ -236,3 +236,16 @@ TEST_F(BackendManagerTest, ChartsAreDownloadedIntoTheLocalStore) {
 }
 
 }  // namespace
+
+namespace {
+
+// A call still on its way when the wrapper is dropped must finish before the wrapper's memory goes
+// (the sanitizer build turns a late write into a failure).
+TEST_F(BackendManagerTest, DroppingTheWrapperWaitsForItsCallsInFlight) {
+  service_->Faults().DelayNext("Initialize", 1, 100);
+  BackendManager::Instance().ConnectToServer();
+  engine::Engine::Reset();
+  EXPECT_FALSE(BackendManager::HasInstance());
+}
+
+}  // namespace
