@@ -1,6 +1,6 @@
 #include "app/StartScene.h"
 
-#include "core/GameScenes.h"
+#include "core/services/GameScenes.h"
 
 namespace app {
 

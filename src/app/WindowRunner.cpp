@@ -13,7 +13,7 @@
 #include "app/Presenter.h"
 #include "app/SdlSession.h"
 #include "app/TextureCache.h"
-#include "core/AssetBundleManager.h"
+#include "core/services/AssetBundleManager.h"
 #include "app/StartScene.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"

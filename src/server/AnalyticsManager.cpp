@@ -1,7 +1,7 @@
 // The analytics holder's own events.
 #include "server/AnalyticsManager.h"
 
-#include "core/UtilManager.h"
+#include "core/services/UtilManager.h"
 #include "server/BackendManager.h"
 
 platform::AnalyticsEvent& AnalyticsManager::Get_Event() {

@@ -6,8 +6,9 @@
 
 #include "backend/BackendService.h"
 #include "backend/UtcTime.h"
-#include "core/ChartManager.h"
-#include "core/UtilManager.h"
+#include "core/data/ChartManager.h"
+#include "core/services/UtilManager.h"
+#include "server/AnalyticsManager.h"
 #include "engine/Log.h"
 #include "platform/Prefs.h"
 
@@ -47,7 +48,10 @@ void BackendManager::RunToSlot(std::function<backend::BackendResult(backend::Bac
 
 // --- The poll ------------------------------------------------------------------------------------
 
+BackendManager::BackendManager() { ServerLink::Install(this); }
+
 BackendManager::~BackendManager() {
+  ServerLink::Uninstall(this);
   if (backend::BackendService* service = Get_Service()) service->WaitForPendingCalls();
 }
 
@@ -115,6 +119,8 @@ void BackendManager::FixedUpdate() {
 }
 
 // --- Small services ------------------------------------------------------------------------------
+
+platform::AnalyticsEvent& BackendManager::Get_AnalyticsEvent() { return AnalyticsManager::Get_Event(); }
 
 BackendManager::TimePoint BackendManager::Get_ServerTime() {
   // The fallback is this machine's clock on the same (UTC) time base as the server's "utcTime".
@@ -264,7 +270,7 @@ void BackendManager::GetChartToServer() {
       &m_bro, &m_isSuccess_GetChart);
 }
 
-// --- Saves (recorded until the save driver exists) -----------------------------------------------
+// --- Saves (refused until the save driver exists) ----------------------------------------------
 
 std::vector<std::string> BackendManager::Build_ColumnList(const std::string& _sColumnName, bool _isIncludeSaveTime) {
   std::string text = _isIncludeSaveTime ? engine::Format("SaveTime/{0}", _sColumnName) : _sColumnName;
@@ -282,25 +288,16 @@ std::vector<std::string> BackendManager::Build_ColumnList(const std::string& _sC
   return list;
 }
 
-void BackendManager::Record_Save(const std::string& _sColumnName, bool _isIncludeSaveTime) {
-  std::string joined;
-  for (const auto& name : Build_ColumnList(_sColumnName, _isIncludeSaveTime)) joined += (joined.empty() ? "" : "/") + name;
-  m_recordedSaves.push_back(joined);
-}
-
-void BackendManager::Async_Start_DataSave(const std::string& _sColumnName, void_void _successEvent,
-                                          bool _isInCludeLastSaveTime) {
-  Record_Save(_sColumnName, _isInCludeLastSaveTime);
+void BackendManager::Async_Start_DataSave(const std::string& _sColumnName, void_void _successEvent, bool) {
+  engine::Log::Warning("Save of \"{0}\" refused: the save driver is not built", _sColumnName);
   m_saveSuccessEvents.push_back(std::move(_successEvent));
-  m_broSaveNLoad_Async = backend::BackendResult::Ok(nlohmann::json::object(), "200");
-  m_broSaveNLoad_Async.message = "recorded only: the save driver is not built yet";
+  m_broSaveNLoad_Async = backend::BackendResult::Fail("501", "NotImplemented", "save driver not built");
   m_isSuccess_DataSave_Async.store(true, std::memory_order_release);
 }
 
 void BackendManager::Start_DataSave(const std::string& _sColumnName, void_void _successEvent) {
-  Record_Save(_sColumnName, true);
+  engine::Log::Warning("Save of \"{0}\" refused: the save driver is not built", _sColumnName);
   m_blockingSaveEvents.push_back(std::move(_successEvent));
-  m_broSaveNLoad = backend::BackendResult::Ok(nlohmann::json::object(), "200");
-  m_broSaveNLoad.message = "recorded only: the save driver is not built yet";
+  m_broSaveNLoad = backend::BackendResult::Fail("501", "NotImplemented", "save driver not built");
   m_isSuccess_DataSave.store(true, std::memory_order_release);
 }

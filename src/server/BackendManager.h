@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "backend/BackendResult.h"
+#include "core/services/ServerLink.h"
 #include "engine/Behaviour.h"
 #include "engine/Service.h"
 
@@ -37,16 +38,17 @@ class IBackendLoadHandler {
   virtual void Handle_LoadData(const backend::BackendResult& answer) = 0;
 };
 
-class BackendManager : public engine::Behaviour, public engine::Service<BackendManager> {
+class BackendManager : public engine::Behaviour, public engine::Service<BackendManager>, public ServerLink {
  public:
-  using void_void = std::function<void()>;
-  using TimePoint = std::chrono::system_clock::time_point;
+  using ServerLink::TimePoint;
+  using ServerLink::void_void;
 
   /// The client every request goes through; the program installs it before start-up, tests install theirs.
   static void Set_Service(std::shared_ptr<backend::BackendService> service);
   static backend::BackendService* Get_Service();
   /// Completions write into this object: it waits until none is still on its way.
   ~BackendManager() override;
+  BackendManager();
 
   // --- Player identity (set during sign-in) ---
   std::string m_sUserIndate;  // the player id: "inDate" of the account row
@@ -74,9 +76,11 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
 
   // --- Small services ---
   /// The server's current time (blocking); the current UTC time of this machine when there is no answer.
-  TimePoint Get_ServerTime();
+  TimePoint Get_ServerTime() override;
+  std::string Get_UserIndate() const override { return m_sUserIndate; }
+  platform::AnalyticsEvent& Get_AnalyticsEvent() override;
   /// Writes a server log record of the type, with "Client Version" added; the answer is not examined.
-  void Async_Insert_Log(const std::string& _sLogType, backend::Param _param = backend::Param::object());
+  void Async_Insert_Log(const std::string& _sLogType, backend::Param _param = backend::Param::object()) override;
   /// The server status (0 go on, 1 and 2 have notices), or 3 when the request fails.
   int Check_ServerStatus();
   /// The start-up version check; its outcome goes to the version handler.
@@ -108,17 +112,15 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   void GetChartToServer();
 
   // --- Saves ---
-  // The save driver (sections and their tables) is not built yet. Until it is, both saves only record the
-  // request's section list (after the wrapper's own additions) and run the completion action at the next
-  // fixed step; nothing is written to the service. The save driver replaces the recording with the write.
+  // The save driver (sections and their tables) is not built yet. Until it is, both saves answer a
+  // failure ("save driver not built") at the next fixed step: the asynchronous save's completion runs
+  // whatever the outcome, the blocking save's success action does not.
   void Async_Start_DataSave(const std::string& _sColumnName, void_void _successEvent = nullptr,
-                            bool _isInCludeLastSaveTime = true);
-  void Start_DataSave(const std::string& _sColumnName, void_void _successEvent = nullptr);
+                            bool _isInCludeLastSaveTime = true) override;
+  void Start_DataSave(const std::string& _sColumnName, void_void _successEvent = nullptr) override;
   /// The section lists as a save would build them: "SaveTime" in front when asked, "Accumulate" after
   /// "Money", "Equipment_2" after "Equipment"; empty names dropped.
   static std::vector<std::string> Build_ColumnList(const std::string& _sColumnName, bool _isIncludeSaveTime);
-  const std::vector<std::string>& RecordedSaveRequests() const { return m_recordedSaves; }
-  void ClearRecordedSaveRequests() { m_recordedSaves.clear(); }
 
  protected:
   void FixedUpdate() override;
@@ -127,12 +129,10 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   /// Runs a request on the client's worker; the completion stores the answer, then raises the flag.
   void RunToSlot(std::function<backend::BackendResult(backend::BackendService&)> op, backend::BackendResult* slot,
                  std::atomic<bool>* flag);
-  void Record_Save(const std::string& _sColumnName, bool _isIncludeSaveTime);
 
   IBackendStartupHandler* m_startupHandler = nullptr;
   IBackendLoadHandler* m_loadHandler = nullptr;
   std::function<void(bool)> m_onCheckVersion;
-  std::vector<std::string> m_recordedSaves;
   std::vector<void_void> m_saveSuccessEvents;       // asynchronous saves waiting for the poll
   std::vector<void_void> m_blockingSaveEvents;      // blocking saves waiting for the poll
   std::vector<std::pair<std::string, std::string>> m_downloadedCharts;  // name, JSON text; written by the worker

@@ -5,7 +5,7 @@
 #include <limits>
 #include <thread>
 
-#include "BackendFixture.h"
+#include "support/BackendFixture.h"
 #include "backend/Database.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

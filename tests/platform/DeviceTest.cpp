@@ -10,7 +10,7 @@
 #include "platform/Quit.h"
 #include "platform/SystemLanguage.h"
 #include "platform/Vibration.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/EngineTest.h"
 
 namespace {

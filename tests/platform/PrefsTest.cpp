@@ -12,7 +12,7 @@
 #include "platform/MemoryPrefsStore.h"
 #include "platform/SqlitePrefsStore.h"
 #include "support/EngineTest.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -187,25 +187,29 @@ TEST_F(BackendManagerTest, AnswersOfOneFixedStepAreHandledInThePollsOrder) {
   EXPECT_FALSE(bm.m_sUserIndate.empty());
 }
 
-TEST_F(BackendManagerTest, SavesAreRecordedWithTheWrappersAdditionsAndCompleteAtTheNextStep) {
+TEST_F(BackendManagerTest, SaveColumnListsCarryTheWrappersAdditions) {
+  EXPECT_EQ(BackendManager::Build_ColumnList("Money/Ant", true),
+            (std::vector<std::string>{"SaveTime", "Money", "Ant", "Accumulate"}));
+  EXPECT_EQ(BackendManager::Build_ColumnList("Money", false), (std::vector<std::string>{"Money", "Accumulate"}));
+  EXPECT_EQ(BackendManager::Build_ColumnList("Equipment//Box/", true),
+            (std::vector<std::string>{"SaveTime", "Equipment", "Box", "Equipment_2"}));
+}
+
+// Until the save driver exists a save answers a failure: it never reports success for nothing written.
+TEST_F(BackendManagerTest, SavesAnswerAFailureUntilTheDriverExists) {
   BackendManager& bm = BackendManager::Instance();
   FixedStep();
   int asyncDone = 0, blockingDone = 0;
   bm.Async_Start_DataSave("Money/Ant", [&] { ++asyncDone; });
   bm.Async_Start_DataSave("Money", nullptr, false);
-  bm.Async_Start_DataSave("Equipment//Box/", [&] { ++asyncDone; });
   bm.Start_DataSave("Base", [&] { ++blockingDone; });
-  EXPECT_EQ(bm.RecordedSaveRequests(),
-            (std::vector<std::string>{"SaveTime/Money/Ant/Accumulate", "Money/Accumulate",
-                                      "SaveTime/Equipment/Box/Equipment_2", "SaveTime/Base"}));
   EXPECT_EQ(asyncDone + blockingDone, 0);
   FixedStep();
-  EXPECT_EQ(asyncDone, 2);
-  EXPECT_EQ(blockingDone, 1);
-  FixedStep();
-  EXPECT_EQ(asyncDone, 2);
-  bm.ClearRecordedSaveRequests();
-  EXPECT_TRUE(bm.RecordedSaveRequests().empty());
+  EXPECT_EQ(asyncDone, 1) << "the asynchronous completion runs whatever the outcome";
+  EXPECT_EQ(blockingDone, 0) << "the blocking save's success action needs a success";
+  EXPECT_FALSE(bm.m_broSaveNLoad.isSuccess);
+  EXPECT_FALSE(bm.m_broSaveNLoad_Async.isSuccess);
+  EXPECT_EQ(&ServerLink::Get(), static_cast<ServerLink*>(&bm)) << "the wrapper is the core's server link";
 }
 
 TEST_F(BackendManagerTest, ChartsAreDownloadedIntoTheLocalStore) {

@@ -1,8 +1,0 @@
-#include "core/SceneLoadManager.h"
-
-#include "engine/SceneManager.h"
-
-void SceneLoadManager::Load_Scene(const std::string& sceneName) {
-  m_sSceneName = sceneName;
-  engine::SceneManager::LoadScene(kLoadingScene);
-}

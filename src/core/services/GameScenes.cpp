@@ -1,0 +1,18 @@
+#include "core/services/GameScenes.h"
+
+#include "core/ui/NoticeDemoController.h"
+#include "core/services/SceneLoadController.h"
+#include "core/services/SceneLoadManager.h"
+#include "core/services/ServiceBehaviours.h"
+#include "engine/SceneManager.h"
+
+namespace game {
+
+void RegisterGameScenes() {
+  RegisterServiceBehaviours();
+  // Each scene module adds its registration here.
+  engine::SceneManager::Register(SceneLoadManager::kLoadingScene, SceneLoadController::BuildScene);
+  engine::SceneManager::Register("Demo", NoticeDemoController::BuildScene);
+}
+
+}  // namespace game

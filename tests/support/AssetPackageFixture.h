@@ -1,0 +1,99 @@
+// Test helpers for the asset package: a temporary data folder, the chart row, and package files
+// written the way the packing tool writes them.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/data/ChartManager.h"
+#include "platform/DataFolder.h"
+#include "platform/Prefs.h"
+#include "platform/Resources.h"
+
+namespace hgtest {
+
+struct PackedAsset {
+  std::string name, kind, bytes;
+};
+
+inline void WritePackage(const std::string& path, const std::vector<PackedAsset>& assets) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::filesystem::remove(path);
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE assets(name TEXT NOT NULL, kind TEXT NOT NULL, bytes BLOB NOT NULL, PRIMARY KEY(kind, name))",
+               nullptr, nullptr, nullptr);
+  for (const auto& a : assets) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO assets VALUES(?1, ?2, ?3)", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, a.name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, a.kind.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_blob(st, 3, a.bytes.data(), static_cast<int>(a.bytes.size()), SQLITE_TRANSIENT);
+    sqlite3_step(st);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+/// The assets the game ships (data/assets/<kind>/<name>.<ext>), as the packing tool packs them.
+inline std::vector<PackedAsset> ShippedAssets() {
+  std::vector<PackedAsset> assets;
+  std::filesystem::path root = std::filesystem::path(HG_SOURCE_DIR) / "data" / "assets";
+  for (const auto& kind : std::filesystem::directory_iterator(root)) {
+    if (!kind.is_directory()) continue;
+    for (const auto& file : std::filesystem::directory_iterator(kind.path()))
+      if (file.is_regular_file())
+        assets.push_back({file.path().stem().string(), kind.path().filename().string(), ReadFile(file.path().string())});
+  }
+  return assets;
+}
+
+inline nlohmann::json Cell(const std::string& text) { return {{"S", text}}; }
+
+/// Chart "AssetBundle" with one row.
+inline void SetBundleChart(const std::string& file, const std::string& first, const std::string& second,
+                           const std::string& version, const std::string& size = "1.5") {
+  nlohmann::json row = {{"FileName", Cell(file)}, {"URL_First", Cell(first)}, {"URL_Second", Cell(second)},
+                        {"Version", Cell(version)}, {"Size", Cell(size)}};
+  ChartManager::Instance().SetChart("AssetBundle", {{"rows", nlohmann::json::array({row})}});
+}
+
+/// A fresh temporary data folder and resource folder per test, removed afterwards.
+class TempFolders {
+ public:
+  TempFolders() {
+    root_ = std::filesystem::temp_directory_path() /
+            ("hg_services_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "data");
+    std::filesystem::create_directories(root_ / "res");
+    platform::DataFolder::SetOverride((root_ / "data").string());
+    platform::Resources::SetRoot((root_ / "res").string());
+    platform::Prefs::UseMemory();
+  }
+  ~TempFolders() {
+    platform::DataFolder::SetOverride("");
+    platform::Resources::SetRoot("");
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+  }
+  std::string Data() const { return (root_ / "data").string(); }
+  std::string Res() const { return (root_ / "res").string(); }
+
+ private:
+  std::filesystem::path root_;
+  static inline int counter_ = 0;
+};
+
+}  // namespace hgtest
