@@ -75,7 +75,7 @@ std::string RandomToken() {
 std::string TokenKey(const std::string& token) { return platform::ToHex(platform::Sha256(token)); }
 
 BackendResult NotSignedIn() { return BackendResult::Fail("401", "Unauthorized", "not signed in"); }
-BackendResult DbError(const Database& db) {
+BackendResult DbError(const SqliteDatabase& db) {
   return BackendResult::Fail("500", "DatabaseError", "the backend store failed: " + db.LastError());
 }
 }  // namespace

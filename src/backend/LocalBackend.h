@@ -12,11 +12,14 @@
 #include <string>
 
 #include "backend/BackendService.h"
-#include "backend/Database.h"
 #include "backend/FaultInjector.h"
 #include "backend/Worker.h"
+#include "platform/SqliteDatabase.h"
 
 namespace backend {
+using platform::SqliteDatabase;
+using platform::SqlRow;
+using platform::SqlValue;
 
 struct LocalBackendOptions {
   std::string dataFolder;                   // backend.db lives here (created when missing)
@@ -133,7 +136,7 @@ class LocalBackend : public BackendService {
   std::string deviceToken_;
 
   // Owned by the worker thread.
-  Database db_;
+  SqliteDatabase db_;
   std::string access_, refresh_, account_;
   std::string channel_;
   long long lastLine_ = 0;

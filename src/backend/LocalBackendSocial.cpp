@@ -12,7 +12,7 @@ namespace {
 long long Epoch(std::chrono::system_clock::time_point t) {
   return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
 }
-BackendResult DbError(const Database& db) {
+BackendResult DbError(const SqliteDatabase& db) {
   return BackendResult::Fail("500", "DatabaseError", "the backend store failed: " + db.LastError());
 }
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "support/BackendFixture.h"
-#include "backend/Database.h"
+#include "platform/SqliteDatabase.h"
 
 namespace {
 
@@ -120,9 +120,9 @@ TEST_F(LocalBackendTest, TransactionThatFailsHalfWayWritesNothing) {
   auto other = Client();
   SignIn(*other, "u2");  // a write of another connection: no lock is left behind
   {
-    backend::Database db;
+    platform::SqliteDatabase db;
     ASSERT_TRUE(db.Open(client->DatabasePath()));
-    std::vector<backend::SqlRow> rows;
+    std::vector<platform::SqlRow> rows;
     ASSERT_TRUE(db.Run("SELECT COUNT(*) FROM row_data WHERE tbl = 'after'", {}, &rows));
     EXPECT_EQ(rows[0].Int(0), 1);  // committed, seen from another connection
   }
@@ -203,9 +203,9 @@ TEST_F(LocalBackendTest, NamesWithQuotesAndSemicolonsStayData) {
   EXPECT_TRUE(client->GetAccount().isSuccess);
   EXPECT_TRUE(client->ReadOwnRows("base", 10).returnValue["rows"].empty());
 
-  backend::Database db;
+  platform::SqliteDatabase db;
   ASSERT_TRUE(db.Open(client->DatabasePath()));
-  std::vector<backend::SqlRow> count;
+  std::vector<platform::SqlRow> count;
   ASSERT_TRUE(db.Run("SELECT COUNT(*) FROM log", {}, &count));
   EXPECT_EQ(count[0].Int(0), 1);
 }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "backend/Database.h"
+#include "platform/SqliteDatabase.h"
 #include "backend/LocalBackend.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
@@ -47,10 +47,10 @@ class BackendManagerTest : public hgtest::EngineTest {
     return r.returnValue.value("inDate", "");
   }
   /// Rows of a query on the backend file, polled until the count is reached (the worker writes them).
-  std::vector<backend::SqlRow> WaitRows(const char* sql, size_t count) {
-    backend::Database db;
+  std::vector<platform::SqlRow> WaitRows(const char* sql, size_t count) {
+    platform::SqliteDatabase db;
     EXPECT_TRUE(db.Open(service_->DatabasePath()));
-    std::vector<backend::SqlRow> rows;
+    std::vector<platform::SqlRow> rows;
     for (int i = 0; i < 500; ++i) {
       rows.clear();
       db.Run(sql, {}, &rows);
@@ -121,9 +121,9 @@ TEST_F(BackendManagerTest, PushSettingDefaultsToOnAndRegistersTheToken) {
   bm.Set_CloudMessage(false);
   EXPECT_EQ(platform::Prefs::GetString("CloudMessage"), "Off");
   EXPECT_FALSE(bm.Get_CloudMessage());
-  backend::Database db;
+  platform::SqliteDatabase db;
   ASSERT_TRUE(db.Open(service_->DatabasePath()));
-  std::vector<backend::SqlRow> left{{}};
+  std::vector<platform::SqlRow> left{{}};
   for (int i = 0; i < 500 && !left.empty(); ++i) {
     left.clear();
     db.Run("SELECT owner FROM push_token", {}, &left);

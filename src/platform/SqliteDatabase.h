@@ -13,7 +13,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace backend {
+namespace platform {
 
 using SqlValue = std::variant<std::nullptr_t, int64_t, std::string>;
 
@@ -25,12 +25,12 @@ struct SqlRow {
   bool IsNull(size_t i) const { return i >= cells.size() || !cells[i]; }
 };
 
-class Database {
+class SqliteDatabase {
  public:
-  Database() = default;
-  ~Database();
-  Database(const Database&) = delete;
-  Database& operator=(const Database&) = delete;
+  SqliteDatabase() = default;
+  ~SqliteDatabase();
+  SqliteDatabase(const SqliteDatabase&) = delete;
+  SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
   /// Opens the file in WAL mode with a busy timeout; false with the reason in LastError.
   bool Open(const std::string& path);
@@ -60,4 +60,4 @@ class Database {
   std::string error_;
 };
 
-}  // namespace backend
+}  // namespace platform

@@ -1,20 +1,20 @@
 // SQLite connection with cached prepared statements and bound values.
-#include "backend/Database.h"
+#include "platform/SqliteDatabase.h"
 
 #include <sqlite3.h>
 
 #include <cstdlib>
 
-namespace backend {
+namespace platform {
 
 int64_t SqlRow::Int(size_t i) const {
   if (IsNull(i)) return 0;
   return std::strtoll(cells[i]->c_str(), nullptr, 10);
 }
 
-Database::~Database() { Close(); }
+SqliteDatabase::~SqliteDatabase() { Close(); }
 
-bool Database::Open(const std::string& path) {
+bool SqliteDatabase::Open(const std::string& path) {
   Close();
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
       SQLITE_OK) {
@@ -26,14 +26,14 @@ bool Database::Open(const std::string& path) {
   return ExecScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
 }
 
-void Database::Close() {
+void SqliteDatabase::Close() {
   for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
   cache_.clear();
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
 }
 
-bool Database::ExecScript(const char* sql) {
+bool SqliteDatabase::ExecScript(const char* sql) {
   if (!db_) return error_ = "not open", false;
   char* message = nullptr;
   if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
@@ -44,7 +44,7 @@ bool Database::ExecScript(const char* sql) {
   return true;
 }
 
-sqlite3_stmt* Database::Prepare(const char* sql) {
+sqlite3_stmt* SqliteDatabase::Prepare(const char* sql) {
   auto it = cache_.find(sql);
   if (it != cache_.end()) return it->second;
   sqlite3_stmt* stmt = nullptr;
@@ -56,7 +56,7 @@ sqlite3_stmt* Database::Prepare(const char* sql) {
   return stmt;
 }
 
-bool Database::Run(const char* sql, const std::vector<SqlValue>& args, std::vector<SqlRow>* out) {
+bool SqliteDatabase::Run(const char* sql, const std::vector<SqlValue>& args, std::vector<SqlRow>* out) {
   if (!db_) return error_ = "not open", false;
   sqlite3_stmt* stmt = Prepare(sql);
   if (!stmt) return false;
@@ -90,8 +90,8 @@ bool Database::Run(const char* sql, const std::vector<SqlValue>& args, std::vect
   return ok;
 }
 
-bool Database::InTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+bool SqliteDatabase::InTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
 
-int Database::Changes() const { return db_ ? sqlite3_changes(db_) : 0; }
+int SqliteDatabase::Changes() const { return db_ ? sqlite3_changes(db_) : 0; }
 
-}  // namespace backend
+}  // namespace platform
