@@ -27,7 +27,8 @@ void BM_BackendTransactionalSave(benchmark::State& state) {
   o.signInKey = "bench-key-0123456789abcdef0123456789";
   backend::LocalBackend service(o);
   service.Initialize();
-  service.AuthorizeFederation(platform::GamesSignIn::MakeIdToken({"bench", "bench", 0}, o.signInKey), "local-games", "");
+  long long now = std::chrono::duration_cast<std::chrono::seconds>(service.Now().time_since_epoch()).count();
+  service.AuthorizeFederation(platform::GamesSignIn::MakeIdToken({"bench", "bench", now}, o.signInKey), "local-games", "");
 
   // Ten tables, from small sections (money, save time) to large collections (cards, equipment).
   const int sizes[10] = {2, 4, 8, 16, 40, 60, 80, 100, 120, 150};

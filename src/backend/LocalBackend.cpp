@@ -13,6 +13,7 @@
 #include "backend/UtcTime.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
+#include "platform/FileModes.h"
 #include "platform/GamesSignIn.h"
 #include "platform/Sha256.h"
 
@@ -80,7 +81,19 @@ BackendResult DbError(const SqliteDatabase& db) {
 }
 }  // namespace
 
-LocalBackend::LocalBackend(LocalBackendOptions options) : options_(std::move(options)) {
+// What the clients of one process share. Each client holds a share: a client destroyed at exit (the game
+// keeps its one client in a static) still finds it when its destructor leaves its channel, whatever the
+// order in which the statics go. A share is handed out only while a client is made.
+std::shared_ptr<LocalBackend::ProcessShared> LocalBackend::SharedState() {
+  static std::mutex mutex;
+  static std::weak_ptr<ProcessShared> current;
+  std::lock_guard lock(mutex);
+  std::shared_ptr<ProcessShared> state = current.lock();
+  if (!state) current = state = std::make_shared<ProcessShared>();
+  return state;
+}
+
+LocalBackend::LocalBackend(LocalBackendOptions options) : options_(std::move(options)), shared_(SharedState()) {
   deviceToken_ = options_.deviceToken.empty() ? "local-push-" + RandomToken().substr(0, 32) : options_.deviceToken;
 }
 
@@ -142,10 +155,27 @@ BackendResult LocalBackend::Authed(const char* kind, const std::function<Backend
   });
 }
 
+// As in Call, nothing thrown leaves the worker: an operation that throws (a reader meeting an answer of the
+// wrong shape) completes with a failure, and a completion that throws is logged.
 void LocalBackend::Async(Operation operation, Completion completion) {
   worker_.Post([this, operation = std::move(operation), completion = std::move(completion)] {
-    BackendResult result = operation ? operation(*this) : BackendResult::Fail("400", "BadParameter", "no operation");
-    if (completion) completion(result);
+    BackendResult result;
+    try {
+      result = operation ? operation(*this) : BackendResult::Fail("400", "BadParameter", "no operation");
+    } catch (const std::exception& e) {
+      result = BackendResult::Fail("500", "InternalError", e.what());
+    } catch (...) {
+      result = BackendResult::Fail("500", "InternalError", "the operation failed");
+    }
+    if (db_.InTransaction()) db_.Rollback();
+    if (!completion) return;
+    try {
+      completion(result);
+    } catch (const std::exception& e) {
+      engine::Log::Error("backend: a completion failed: {0}", e.what());
+    } catch (...) {
+      engine::Log::Error("backend: a completion failed");
+    }
   });
 }
 
@@ -155,8 +185,11 @@ void LocalBackend::WaitForPendingCalls() {
 }
 
 bool LocalBackend::OpenOnWorker(std::string& error) {
-  std::error_code ec;
-  fs::create_directories(options_.dataFolder, ec);
+  // The folder and the store hold every player's rows: the owner's alone.
+  if (!platform::MakePrivateFolder(options_.dataFolder, &error)) {
+    error = options_.dataFolder + ": " + error;
+    return false;
+  }
   if (!db_.Open(DatabasePath()) || !db_.ExecScript(kSchema)) {
     error = db_.LastError();
     db_.Close();
@@ -170,7 +203,8 @@ BackendResult LocalBackend::Initialize() {
   return Call("Initialize", [&]() -> BackendResult {
     if (db_.IsOpen()) return BackendResult::Ok();
     std::string error;
-    if (!OpenOnWorker(error)) return BackendResult::Fail("500", "InitializeFailed", "cannot open backend.db: " + error);
+    if (!OpenOnWorker(error))
+      return BackendResult::Fail("500", "InitializeFailed", "cannot open " + DatabasePath() + ": " + error);
     initialized_.store(true, std::memory_order_release);
     return BackendResult::Ok();
   });
@@ -236,13 +270,11 @@ BackendResult LocalBackend::GetServerTime() {
 // Row stamps are creation times with microseconds, kept increasing within the process so that
 // rows list in creation order; the primary key turns a clash between processes into an error.
 std::string LocalBackend::NewStamp() {
-  static std::mutex mutex;
-  static long long last = 0;
   long long us = std::chrono::duration_cast<std::chrono::microseconds>(Now().time_since_epoch()).count();
   {
-    std::lock_guard lock(mutex);
-    if (us <= last) us = last + 1;
-    last = us;
+    std::lock_guard lock(shared_->mutex);
+    if (us <= shared_->lastStamp) us = shared_->lastStamp + 1;
+    shared_->lastStamp = us;
   }
   std::string base = IsoTime(std::chrono::system_clock::time_point(std::chrono::microseconds(us)));
   char micro[16];
@@ -279,7 +311,8 @@ BackendResult LocalBackend::AuthorizeFederation(const std::string& idToken, cons
   return Call("AuthorizeFederation", [&]() -> BackendResult {
     if (federation != options_.federation)
       return BackendResult::Fail("400", "UndefinedParameter", "unknown federation kind");
-    auto claims = platform::GamesSignIn::VerifyIdToken(idToken, options_.signInKey);
+    // The token is good for its lifetime by this backend's clock.
+    auto claims = platform::GamesSignIn::VerifyIdToken(idToken, options_.signInKey, Epoch(Now()));
     if (!claims) return BackendResult::Fail("401", "Unauthorized", "the id token is not valid");
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT in_date FROM account WHERE federation = ? AND federation_id = ?", {federation, claims->userId},

@@ -1,11 +1,14 @@
 // The embedded game backend: BackendService on an SQLite file "backend.db" in the data folder (WAL,
 // prepared statements). One worker thread owns the connection; blocking calls wait for it, asynchronous
-// calls run and complete on it. Several clients may share one file; chat membership is per process.
+// calls run and complete on it. Several clients may share one file; chat membership is per process, in a
+// state every client of the process holds a share of, so that it outlives the last client (even one kept
+// in a static and destroyed at exit).
 #pragma once
 
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -85,14 +88,20 @@ class LocalBackend : public BackendService {
   std::vector<ChatEvent> PollChat() override;
 
   // Operator tools (the admin command); they need no sign-in.
-  /// A mail to one player (by nickname) or, with an empty nickname, to every player.
+  /// The longest a mail waits: a hundred years.
+  static constexpr int kMaxMailDays = 36500;
+  /// A mail to one player (by nickname) or, with an empty nickname, to every player, for 1 to kMaxMailDays.
   BackendResult AdminPostMail(const std::string& nickname, const std::string& itemType, long long itemCount,
                               const std::string& title, const std::string& content, int expireDays);
   BackendResult AdminPostNotice(const std::string& title, const std::string& content);
   /// Dates as "YYYY-MM-DDTHH:MM:SSZ"; an empty start is now.
   BackendResult AdminPostEvent(const std::string& title, const std::string& content, const std::string& startDate,
                                const std::string& endDate);
-  /// Blocks the account for the seconds given (0 or less: for good); the period text is shown to the player.
+  /// Every account, oldest first: "rows" of {"inDate", "nickname" (null when none yet), "blocked" (bool),
+  /// "blockUntil" (ISO date, "" for a block for good or none)}.
+  BackendResult AdminListAccounts();
+  /// Blocks the account for the seconds given (0 or less: for good; a block is clamped to end by the year
+  /// 2200); the period text is shown to the player.
   BackendResult AdminBlockAccount(const std::string& nickname, const std::string& reason, const std::string& period,
                                   long long seconds);
   BackendResult AdminUnblockAccount(const std::string& nickname);
@@ -129,7 +138,20 @@ class LocalBackend : public BackendService {
                      const std::function<nlohmann::json(const SqlRow&)>& toRow);
   void PushChatEvent(ChatEvent event);
 
+  /// Clients of this process joined to the channel (key: database path + "#" + channel uuid).
+  int JoinedCount(const std::string& key);
+  void AddMember(const std::string& key, int delta);
+
+  // What the clients of one process share: the chat membership and the stamp clock.
+  struct ProcessShared {
+    std::mutex mutex;
+    std::map<std::string, int> joined;  // database path + channel uuid -> clients joined
+    long long lastStamp = 0;            // microseconds of the newest row stamp made
+  };
+  static std::shared_ptr<ProcessShared> SharedState();
+
   LocalBackendOptions options_;
+  std::shared_ptr<ProcessShared> shared_;  // held until the destructor's last call has run
   FaultInjector faults_;
   std::atomic<long long> offset_{0};
   std::atomic<bool> initialized_{false};

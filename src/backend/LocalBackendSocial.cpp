@@ -1,5 +1,5 @@
 // The embedded backend's post box, notices, events, chat channels and operator tools.
-#include <map>
+#include <algorithm>
 
 #include "backend/LocalBackend.h"
 #include "backend/TypedValue.h"
@@ -16,26 +16,8 @@ BackendResult DbError(const SqliteDatabase& db) {
   return BackendResult::Fail("500", "DatabaseError", "the backend store failed: " + db.LastError());
 }
 
-// Channel membership of this process: clients of one machine share it through the database path.
-struct Membership {
-  std::mutex mutex;
-  std::map<std::string, int> joined;  // database path + channel uuid -> clients joined
-};
-Membership& Members() {
-  static Membership m;
-  return m;
-}
-int JoinedCount(const std::string& key) {
-  std::lock_guard lock(Members().mutex);
-  auto it = Members().joined.find(key);
-  return it == Members().joined.end() ? 0 : it->second;
-}
-void AddMember(const std::string& key, int delta) {
-  std::lock_guard lock(Members().mutex);
-  int& n = Members().joined[key];
-  n += delta;
-  if (n <= 0) Members().joined.erase(key);
-}
+// The latest a block may end: 2200-01-01T00:00:00Z, within what the clock's dates can hold.
+constexpr long long kLatestBlock = 7258118400;
 
 const char* kVisiblePosts =
     "SELECT p.in_date, p.item_type, p.item_count, p.title, p.content, p.expiration FROM post p "
@@ -144,6 +126,20 @@ BackendResult LocalBackend::ListEvents(int limit, const std::string& startKey) {
 
 // --- Chat: lines are rows of the shared file, so every client of it sees them at its next poll ------
 
+// Channel membership of this process: the clients of one file meet through its path in the shared state.
+int LocalBackend::JoinedCount(const std::string& key) {
+  std::lock_guard lock(shared_->mutex);
+  auto it = shared_->joined.find(key);
+  return it == shared_->joined.end() ? 0 : it->second;
+}
+
+void LocalBackend::AddMember(const std::string& key, int delta) {
+  std::lock_guard lock(shared_->mutex);
+  int& n = shared_->joined[key];
+  n += delta;
+  if (n <= 0) shared_->joined.erase(key);
+}
+
 void LocalBackend::PushChatEvent(ChatEvent event) {
   std::lock_guard lock(chatMutex_);
   chatEvents_.push_back(std::move(event));
@@ -251,8 +247,9 @@ BackendResult LocalBackend::AdminPostMail(const std::string& nickname, const std
       if (rows.empty()) return BackendResult::Fail("404", "NotFound", "no player named " + nickname);
       recipient = rows[0].Text(0);
     }
-    if (itemCount <= 0 || expireDays <= 0)
-      return BackendResult::Fail("400", "BadParameter", "the amount and the days must be positive");
+    if (itemCount <= 0 || expireDays <= 0 || expireDays > kMaxMailDays)
+      return BackendResult::Fail("400", "BadParameter",
+                                 "the amount must be positive and the days 1 to " + std::to_string(kMaxMailDays));
     std::string stamp = NewStamp();
     if (!db_.Run("INSERT INTO post(in_date, recipient, item_type, item_count, title, content, expiration) "
                  "VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -292,7 +289,12 @@ BackendResult LocalBackend::AdminBlockAccount(const std::string& nickname, const
                                               const std::string& period, long long seconds) {
   return Call("AdminBlockAccount", [&]() -> BackendResult {
     if (reason.empty()) return BackendResult::Fail("400", "BadParameter", "a block needs a reason");
-    SqlValue until = seconds > 0 ? SqlValue(int64_t(Epoch(Now()) + seconds)) : SqlValue(nullptr);
+    // A block is clamped to the start of the year 2200 (within what the clock's dates can hold), never
+    // wrapping round into the past or into a block for good.
+    long long now = Epoch(Now());
+    SqlValue until = seconds <= 0 ? SqlValue(nullptr)
+                     : seconds >= kLatestBlock - now ? SqlValue(int64_t(kLatestBlock))
+                                                : SqlValue(int64_t(now + seconds));
     if (!db_.Run("UPDATE account SET block_reason = ?, block_period = ?, block_until = ? WHERE nickname = ?",
                  {reason, period, until, nickname}))
       return DbError(db_);
@@ -300,6 +302,27 @@ BackendResult LocalBackend::AdminBlockAccount(const std::string& nickname, const
     // A blocked player's sessions end at once.
     db_.Run("DELETE FROM session WHERE account IN (SELECT in_date FROM account WHERE nickname = ?)", {nickname});
     return BackendResult::Ok(json::object(), "204");
+  });
+}
+
+BackendResult LocalBackend::AdminListAccounts() {
+  return Call("AdminListAccounts", [&]() -> BackendResult {
+    std::vector<SqlRow> rows;
+    if (!db_.Run("SELECT in_date, nickname, block_reason, block_until FROM account ORDER BY in_date", {}, &rows))
+      return DbError(db_);
+    long long now = Epoch(Now());
+    json list = json::array();
+    for (const auto& r : rows) {
+      long long until = std::min(r.Int(3), int64_t(kLatestBlock));  // a date the clock can hold
+      bool blocked = !r.IsNull(2) && (r.IsNull(3) || until <= 0 || until > now);
+      list.push_back({{"inDate", r.Text(0)},
+                      {"nickname", r.IsNull(1) ? json() : json(r.Text(1))},
+                      {"blocked", blocked},
+                      {"blockUntil", blocked && until > 0 ? IsoTime(std::chrono::system_clock::time_point(
+                                                                std::chrono::seconds(until)))
+                                                          : ""}});
+    }
+    return BackendResult::Ok({{"rows", list}});
   });
 }
 

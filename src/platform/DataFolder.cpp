@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "platform/FileModes.h"
 
 namespace platform {
 
@@ -39,11 +40,9 @@ void DataFolder::SetOverride(const std::string& path) { Override() = path; }
 
 bool DataFolder::Ensure() {
   std::string path = Path();
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return true;
-  std::filesystem::create_directories(path, ec);
-  if (ec || !std::filesystem::is_directory(path)) {
-    engine::Log::Error("data folder: cannot create {0}: {1}", path, ec ? ec.message() : "not a folder");
+  std::string reason;
+  if (!MakePrivateFolder(path, &reason)) {
+    engine::Log::Error("data folder: cannot create {0}: {1}", path, reason);
     return false;
   }
   return true;

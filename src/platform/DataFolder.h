@@ -12,7 +12,8 @@ class DataFolder {
   static std::string Path();
   /// Uses this folder instead of the default; an empty path restores the default.
   static void SetOverride(const std::string& path);
-  /// Creates the folder (and its parents) if missing; false with a logged reason when it cannot.
+  /// Creates the folder (and its parents) if missing, the folder itself the owner's alone (0700); false
+  /// with a logged reason when it cannot.
   static bool Ensure();
   /// A file or sub-folder inside the data folder.
   static std::string File(const std::string& name);

@@ -2,6 +2,7 @@
 #include "platform/GamesSignIn.h"
 
 #include <chrono>
+#include <climits>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "engine/Log.h"
 #include "platform/DataFolder.h"
 #include "platform/DeviceId.h"
+#include "platform/FileModes.h"
 #include "platform/Sha256.h"
 
 namespace platform {
@@ -76,17 +78,25 @@ void GamesSignIn::Configure(const std::string& userId, const std::string& userNa
 void GamesSignIn::SetRefuse(bool refuse) { S().refuse = refuse; }
 void GamesSignIn::SetSigningKey(const std::string& key) { S().key = key; }
 
+// Whoever reads the key can sign in as anyone: the file is the owner's alone (an older copy left readable
+// is tightened when it is read).
 std::string GamesSignIn::SigningKey() {
   State& s = S();
   if (!s.key.empty()) return s.key;
   std::string path = DataFolder::File("signin.key");
   std::ifstream in(path);
   std::string key;
-  if (in && std::getline(in, key) && key.size() >= 32) return s.key = key;
+  if (in && std::getline(in, key) && key.size() >= 32) {
+    if (!MakePrivateFile(path)) engine::Log::Warning("games sign-in: cannot make {0} the owner's alone", path);
+    return s.key = key;
+  }
   key = RandomHex(32);
-  DataFolder::Ensure();
-  std::ofstream out(path, std::ios::trunc);
-  if (!(out << key << "\n")) engine::Log::Warning("games sign-in: cannot store the sign-in key; it lasts this run");
+  bool stored = DataFolder::Ensure() && MakePrivateFile(path);
+  if (stored) {
+    std::ofstream out(path, std::ios::trunc);
+    stored = static_cast<bool>(out << key << "\n");
+  }
+  if (!stored) engine::Log::Warning("games sign-in: cannot store the sign-in key; it lasts this run");
   return s.key = key;
 }
 
@@ -124,7 +134,8 @@ std::string GamesSignIn::MakeIdToken(const Claims& claims, const std::string& ke
   return payload + "." + ToHex(HmacSha256(key, payload));
 }
 
-std::optional<GamesSignIn::Claims> GamesSignIn::VerifyIdToken(const std::string& token, const std::string& key) {
+std::optional<GamesSignIn::Claims> GamesSignIn::VerifyIdToken(const std::string& token, const std::string& key,
+                                                              long long now) {
   size_t dot = token.find('.');
   if (dot == std::string::npos || key.empty()) return std::nullopt;
   std::string payload = token.substr(0, dot), signature = token.substr(dot + 1);
@@ -135,12 +146,23 @@ std::optional<GamesSignIn::Claims> GamesSignIn::VerifyIdToken(const std::string&
   if (diff) return std::nullopt;
   auto text = HexDecode(payload);
   if (!text) return std::nullopt;
+  // A signed body is still read as an outside answer: every claim is checked for its shape.
   nlohmann::json body = nlohmann::json::parse(*text, nullptr, false);
-  if (!body.is_object() || !body.contains("sub") || !body["sub"].is_string()) return std::nullopt;
+  if (!body.is_object()) return std::nullopt;
+  auto sub = body.find("sub"), name = body.find("name"), iat = body.find("iat");
+  if (sub == body.end() || !sub->is_string() || sub->get_ref<const std::string&>().empty()) return std::nullopt;
+  if (name == body.end() || !name->is_string()) return std::nullopt;
+  if (iat == body.end() || !iat->is_number_integer()) return std::nullopt;
+  if (iat->is_number_unsigned() && iat->get<unsigned long long>() > static_cast<unsigned long long>(LLONG_MAX))
+    return std::nullopt;
   Claims c;
-  c.userId = body["sub"].get<std::string>();
-  c.userName = body.value("name", "");
-  c.issuedAt = body.value("iat", 0LL);
+  c.userId = sub->get<std::string>();
+  c.userName = name->get<std::string>();
+  c.issuedAt = iat->get<long long>();
+  // Issued within the lifetime before now, never after it, both with the skew (now is a clock's reading,
+  // far from the limits of its type, so neither bound overflows).
+  if (c.issuedAt > now + kIdTokenClockSkewSeconds) return std::nullopt;
+  if (c.issuedAt < now - kIdTokenLifetimeSeconds - kIdTokenClockSkewSeconds) return std::nullopt;
   return c;
 }
 

@@ -1,5 +1,6 @@
 // The platform games sign-in, here a local identity of this machine. It hands out id tokens signed with
-// the sign-in key (a file in the data folder) that the backend checks. It can be set to refuse, for tests.
+// the sign-in key (a file in the data folder, the owner's alone) that the backend checks; a token is good
+// for an hour. It can be set to refuse, for tests.
 #pragma once
 
 #include <functional>
@@ -34,10 +35,16 @@ class GamesSignIn {
   static std::string GetUserId();
   static std::string GetUserDisplayName();
 
+  /// How long an id token is good for after its issue time, and the clock skew allowed either way.
+  static constexpr long long kIdTokenLifetimeSeconds = 3600;
+  static constexpr long long kIdTokenClockSkewSeconds = 300;
+
   /// Signs claims into a token "payload.signature".
   static std::string MakeIdToken(const Claims& claims, const std::string& key);
-  /// The token's claims when its signature matches the key.
-  static std::optional<Claims> VerifyIdToken(const std::string& token, const std::string& key);
+  /// The token's claims when its signature matches the key, its body has the claims' shape (a text "sub"
+  /// that is not empty, a text "name", a whole-number "iat") and it was issued at most the lifetime before
+  /// `now` (seconds since the epoch, the checker's clock) and not after it, give or take the skew.
+  static std::optional<Claims> VerifyIdToken(const std::string& token, const std::string& key, long long now);
 
   /// Forgets the identity and the refusal (tests).
   static void Reset();

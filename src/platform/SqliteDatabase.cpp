@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "platform/FileModes.h"
+
 namespace platform {
 
 int64_t SqlRow::Int(size_t i) const {
@@ -16,6 +18,7 @@ SqliteDatabase::~SqliteDatabase() { Close(); }
 
 bool SqliteDatabase::Open(const std::string& path) {
   Close();
+  MakePrivateStore(path);  // the owner's alone before SQLite makes its journal files with the same mode
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
       SQLITE_OK) {
     error_ = db_ ? sqlite3_errmsg(db_) : "cannot open";

@@ -32,7 +32,8 @@ class SqliteDatabase {
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
-  /// Opens the file in WAL mode with a busy timeout; false with the reason in LastError.
+  /// Opens the file in WAL mode with a busy timeout; false with the reason in LastError. The file and its
+  /// journal files are the owner's alone (0600), made so when an earlier version left them readable.
   bool Open(const std::string& path);
   void Close();
   bool IsOpen() const { return db_ != nullptr; }

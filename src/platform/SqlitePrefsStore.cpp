@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/Log.h"
+#include "platform/FileModes.h"
 
 namespace platform {
 
@@ -28,6 +29,7 @@ struct StatementScope {
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path, std::string& error) {
   std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore());
   store->path_ = path;
+  MakePrivateStore(path);  // the owner's alone, journal files included
   int rc = sqlite3_open_v2(path.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     error = store->db_ ? sqlite3_errmsg(store->db_) : sqlite3_errstr(rc);

@@ -17,9 +17,15 @@ void AdsManager::Update() {
 
 void AdsManager::RequestRewardedVideo() {
   m_rewardAd = std::make_unique<platform::RewardedAd>(s_sAdUnitId);
-  m_rewardAd->OnUserEarnedReward = [this] { StartCoroutine(Co_Reward()); };
+  m_rewardAd->OnUserEarnedReward = [this] {
+    m_isRewardPending = true;
+    StartCoroutine(Co_Reward());
+  };
+  // Once the reward is earned the holder stays "showing" until the reward routine ends, so that a request
+  // during the 2-s wait (no wait panel blocks it outside the lobby) cannot clear the action of the reward
+  // on its way.
   m_rewardAd->OnAdClosed = [this] {
-    m_isAds = false;
+    if (!m_isRewardPending) m_isAds = false;
     m_isReloadAfterClose = true;
   };
   // A video that cannot be shown never closes: without this the holder would stay "showing" for good and
@@ -52,5 +58,6 @@ engine::Routine AdsManager::Co_Reward() {
     m_showAdsSuccessMethod = nullptr;
     action();
   }
+  m_isRewardPending = false;
   m_isAds = false;
 }

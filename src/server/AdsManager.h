@@ -1,5 +1,6 @@
 // The lobby's rewarded video: keeps one ad loaded, shows it on request and runs the caller's action two
-// seconds after the reward, behind the lobby's dark wait panel.
+// seconds after the reward, behind the lobby's dark wait panel. From the reward until its action has run
+// no other ad is shown.
 #pragma once
 
 #include <functional>
@@ -41,4 +42,5 @@ class AdsManager : public engine::Behaviour, public engine::SceneSingleton<AdsMa
   engine::Routine Co_Reward();
   IAdsWaitPanel* m_waitPanel = nullptr;
   bool m_isReloadAfterClose = false;
+  bool m_isRewardPending = false;  // the reward is earned and its routine has not ended
 };

@@ -2,7 +2,11 @@
 // the version rule, the push setting and the token repair.
 #include "server/BackendManager.h"
 
+#include <cerrno>
+#include <climits>
 #include <mutex>
+#include <optional>
+#include <set>
 
 #include "backend/BackendService.h"
 #include "backend/UtcTime.h"
@@ -27,6 +31,31 @@ void QueueDebugLine(std::string line) {
 }
 
 constexpr const char* kCloudMessageKey = "CloudMessage";
+
+/// The answer's JSON text; false when it cannot be written (a text that is not UTF-8).
+bool DumpAnswer(const nlohmann::json& value, std::string& text) {
+  try {
+    text = value.dump();
+    return true;
+  } catch (const nlohmann::json::exception&) {
+    return false;
+  }
+}
+
+backend::BackendResult BadAnswer(const std::string& message) {
+  return backend::BackendResult::Fail("502", "BadAnswer", message);
+}
+
+/// The text of row[column][tag]: a text, or for ids also a whole number; nullopt when it is neither.
+std::optional<std::string> Cell(const nlohmann::json& row, const char* column, const char* tag, bool number = false) {
+  auto cell = row.find(column);
+  if (cell == row.end() || !cell->is_object()) return std::nullopt;
+  auto value = cell->find(tag);
+  if (value == cell->end()) return std::nullopt;
+  if (value->is_string()) return value->get<std::string>();
+  if (number && value->is_number_integer()) return value->dump();
+  return std::nullopt;
+}
 }  // namespace
 
 void BackendManager::Set_Service(std::shared_ptr<backend::BackendService> service) { ServiceSlot() = std::move(service); }
@@ -87,8 +116,10 @@ void BackendManager::FixedUpdate() {
         backend::BackendService* service = Get_Service();
         if (!service) return std::nullopt;
         backend::BackendResult answer = service->GetChartFile(fileId);
-        if (!answer.isSuccess) return std::nullopt;
-        return answer.returnValue.dump();
+        if (!answer.isSuccess || !answer.returnValue.is_object()) return std::nullopt;
+        std::string text;
+        if (!DumpAnswer(answer.returnValue, text)) return std::nullopt;
+        return text;
       });
     }
     m_downloadedCharts.clear();
@@ -134,9 +165,10 @@ BackendManager::TimePoint BackendManager::Get_ServerTime() {
   return parsed ? *parsed : std::chrono::system_clock::now();
 }
 
+// The caller's own "Client Version" stays (the per-section save logs add theirs themselves).
 void BackendManager::Async_Insert_Log(const std::string& _sLogType, backend::Param _param) {
   if (!_param.is_object()) _param = backend::Param::object();
-  _param["Client Version"] = UtilManager::Instance().Get_Version();
+  if (!_param.contains("Client Version")) _param["Client Version"] = UtilManager::Instance().Get_Version();
   backend::BackendService* service = Get_Service();
   if (!service) return;
   service->Async([type = _sLogType, param = std::move(_param)](backend::BackendService& s) {
@@ -150,12 +182,19 @@ int BackendManager::Check_ServerStatus() {
   backend::BackendResult answer = service->GetServerStatus();
   if (!answer.isSuccess || !answer.returnValue.is_object()) return 3;
   const nlohmann::json& status = answer.returnValue.value("serverStatus", nlohmann::json());
-  if (status.is_number_integer()) return status.get<int>();
+  // A number or text outside int's range is an unknown status, like a failed request.
+  if (status.is_number_integer()) {
+    bool outside = status.is_number_unsigned() ? status.get<unsigned long long>() > INT_MAX
+                                               : status.get<long long>() < INT_MIN || status.get<long long>() > INT_MAX;
+    return outside ? 3 : status.get<int>();
+  }
   if (!status.is_string()) return 3;
   const std::string text = status.get<std::string>();
   char* end = nullptr;
+  errno = 0;
   long value = std::strtol(text.c_str(), &end, 10);
-  return (text.empty() || *end != '\0') ? 3 : static_cast<int>(value);
+  if (text.empty() || *end != '\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX) return 3;
+  return static_cast<int>(value);
 }
 
 bool BackendManager::Version_Passes(const std::string& serverVersion, const std::string& clientVersion) {
@@ -246,24 +285,37 @@ void BackendManager::Async_Create_Nickname(const std::string& _sNickname) {
   RunToSlot([=](backend::BackendService& s) { return s.SetNickname(_sNickname); }, &m_bro, &m_isSuccess_Nickname);
 }
 
+// The chart list is an outside answer: a list that is not a map with a list of rows fails the download
+// (the start-up then reports it and quits); a row that cannot be read is skipped, as the chart cache skips
+// it, and of two rows of one name the first stays, in the local store as in the cache. A chart file that
+// is not a JSON object fails the download.
 void BackendManager::GetChartToServer() {
   RunToSlot(
-      [this](backend::BackendService& s) {
+      [this](backend::BackendService& s) -> backend::BackendResult {
         // Runs on the worker: the chart texts go to m_downloadedCharts before the flag publishes them.
         m_downloadedCharts.clear();
         backend::BackendResult list = s.GetChartList();
         if (!list.isSuccess) return list;
-        const nlohmann::json& rows = list.returnValue.value("rows", nlohmann::json::array());
-        for (const auto& row : rows) {
-          auto text = [&row](const char* key, const char* tag) -> std::string {
-            if (!row.contains(key) || !row[key].is_object() || !row[key].contains(tag)) return "";
-            const auto& v = row[key][tag];
-            return v.is_string() ? v.get<std::string>() : v.dump();
-          };
-          if (text("old", "S") == "y") continue;
-          backend::BackendResult chart = s.GetChartFile(text("selectedChartFileId", "N"));
+        const nlohmann::json& answer = list.returnValue;
+        auto rows = answer.is_object() ? answer.find("rows") : answer.end();
+        if (!answer.is_object() || rows == answer.end() || !rows->is_array())
+          return BadAnswer("the chart list answer has no list of rows");
+        std::set<std::string> names;
+        for (const auto& row : *rows) {
+          if (!row.is_object()) continue;
+          std::optional<std::string> old = Cell(row, "old", "S");
+          if (!old || *old == "y") continue;
+          std::optional<std::string> name = Cell(row, "chartName", "S");
+          std::optional<std::string> id = Cell(row, "selectedChartFileId", "N", true);
+          if (!name || name->empty() || !id || !names.insert(*name).second) continue;
+          backend::BackendResult chart = s.GetChartFile(*id);
           if (!chart.isSuccess) return chart;
-          m_downloadedCharts.emplace_back(text("chartName", "S"), chart.returnValue.dump());
+          std::string text;
+          if (!chart.returnValue.is_object() || !DumpAnswer(chart.returnValue, text)) {
+            m_downloadedCharts.clear();
+            return BadAnswer("chart " + *name + " (file " + *id + ") is not a JSON object");
+          }
+          m_downloadedCharts.emplace_back(*name, std::move(text));
         }
         return list;
       },

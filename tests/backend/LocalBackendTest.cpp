@@ -1,10 +1,13 @@
 // The embedded backend: sign-in and tokens, accounts, player tables, public reads, charts, chat and faults.
 #include "backend/LocalBackend.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <limits>
 #include <thread>
 
+#include "backend/UtcTime.h"
 #include "support/BackendFixture.h"
 #include "platform/SqliteDatabase.h"
 
@@ -60,7 +63,73 @@ TEST_F(LocalBackendTest, BlockedAccountAnswers403WithReasonAndPeriod) {
   EXPECT_EQ(r.errorCode, "Cheating/7 days");
 
   client->SetTimeOffset(std::chrono::hours(24 * 8));  // the block has run out
-  EXPECT_TRUE(client->AuthorizeFederation(IdToken("u1"), "local-games", "").isSuccess);
+  EXPECT_TRUE(client->AuthorizeFederation(IdToken("u1", kKey, Seconds(client->Now())), "local-games", "").isSuccess);
+}
+
+// A block of more seconds than the clock can add lasts until a far date; it never wraps round into the
+// past or into "blocked for good" (and never overflows: the sanitizer build stops on that).
+TEST_F(LocalBackendTest, AHugeBlockIsClampedNotWrapped) {
+  auto client = Client();
+  SignIn(*client, "u1", "Bad");
+  for (long long seconds : {std::numeric_limits<long long>::max(), std::numeric_limits<long long>::max() - 5,
+                            1LL << 62}) {
+    ASSERT_TRUE(client->AdminBlockAccount("Bad", "Cheating", "long", seconds).isSuccess);
+    platform::SqliteDatabase db;
+    ASSERT_TRUE(db.Open(client->DatabasePath()));
+    std::vector<platform::SqlRow> rows;
+    ASSERT_TRUE(db.Run("SELECT block_until FROM account WHERE nickname = 'Bad'", {}, &rows));
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_FALSE(rows[0].IsNull(0)) << "a block of some seconds is not a block for good";
+    EXPECT_GT(rows[0].Int(0), Seconds(client->Now()) + 100LL * 365 * 86400) << seconds;
+    EXPECT_EQ(client->AuthorizeFederation(IdToken("u1"), "local-games", "").statusCode, "403");
+  }
+}
+
+// Id tokens are good for an hour from their issue time by the backend's clock, with a few minutes of
+// clock skew allowed either way; older or later ones are refused.
+TEST_F(LocalBackendTest, OldOrFutureIdTokensAreRefused) {
+  auto client = Client();
+  long long now = Seconds(client->Now());
+  struct Case { long long issuedAt; const char* status; };
+  const Case cases[] = {{0, "401"},           {now - 2 * 3600, "401"}, {now - 3600 - 301, "401"},
+                        {now - 50 * 60, "201"}, {now, "200"},          {now + 120, "200"},
+                        {now + 3600, "401"},  {std::numeric_limits<long long>::max(), "401"},
+                        {std::numeric_limits<long long>::min(), "401"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(client->AuthorizeFederation(IdToken("u1", kKey, c.issuedAt), "local-games", "").statusCode, c.status)
+        << c.issuedAt;
+  // The backend's clock decides: two hours on, a token minted now is too old.
+  std::string fresh = IdToken("u2");
+  client->SetTimeOffset(std::chrono::hours(2));
+  EXPECT_EQ(client->AuthorizeFederation(fresh, "local-games", "").statusCode, "401");
+}
+
+// backend.db and its journal files hold every player's rows: the owner alone reads them, and a data folder
+// the backend makes is the owner's alone.
+TEST_F(LocalBackendTest, TheStoreAndItsFolderAreTheOwnersAlone) {
+  mode_t old = ::umask(022);
+  auto o = Options();
+  o.dataFolder = (folder_ / "made").string();
+  auto client = Client(o);
+  SignIn(*client, "u1");
+  ASSERT_TRUE(client->Insert("base", {{"Gold", 1}}).isSuccess);
+  auto mode = [](const std::filesystem::path& p) {
+    struct stat st {};
+    EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+    return st.st_mode & 0777;
+  };
+  std::filesystem::path db = client->DatabasePath();
+  EXPECT_EQ(mode(o.dataFolder), 0700u);
+  EXPECT_EQ(mode(db), 0600u);
+  EXPECT_EQ(mode(db.string() + "-wal"), 0600u);
+  EXPECT_EQ(mode(db.string() + "-shm"), 0600u);
+  client.reset();
+
+  // A store left readable by an earlier version is made private when it is opened again.
+  ::chmod(db.c_str(), 0644);
+  client = Client(o);
+  EXPECT_EQ(mode(db), 0600u);
+  ::umask(old);
 }
 
 TEST_F(LocalBackendTest, NicknamesAreUniqueAndChecked) {
@@ -287,8 +356,8 @@ TEST_F(LocalBackendTest, TwoClientsWritingAtOnceBothCommitEverything) {
     }
     EXPECT_TRUE((i % 2 ? a : b)->GetServerTime().isSuccess);
   }
-  for (int i = 0; i < 20000 && done.load(std::memory_order_acquire) < 2 * kWrites; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  a->WaitForPendingCalls();
+  b->WaitForPendingCalls();
   ASSERT_EQ(done.load(), 2 * kWrites);
   EXPECT_EQ(ok.load(), 2 * kWrites);
   EXPECT_EQ(a->ReadOwnRows("base", 10).returnValue["rows"][0]["n"]["N"], std::to_string(kWrites));
@@ -345,9 +414,90 @@ TEST_F(LocalBackendTest, InjectedFaultsFailTheNextCallsOfAKindOnly) {
   std::thread::id caller = std::this_thread::get_id(), ran;
   client->Async([&](backend::BackendService& s) { ran = std::this_thread::get_id(); return s.GetServerStatus(); },
                 [&](const BackendResult& r) { EXPECT_TRUE(r.isSuccess); done.store(true, std::memory_order_release); });
-  for (int i = 0; i < 2000 && !done.load(std::memory_order_acquire); ++i) std::this_thread::yield();
+  client->WaitForPendingCalls();
   ASSERT_TRUE(done.load());
   EXPECT_NE(ran, caller);
+}
+
+// An operation that throws (a reader meeting an answer of the wrong shape) completes with a failure on the
+// worker, like a blocking call that throws; the worker goes on with the next call.
+TEST_F(LocalBackendTest, AnAsyncOperationThatThrowsCompletesWithAFailure) {
+  auto client = Client();
+  std::vector<BackendResult> answers;
+  client->Async([](backend::BackendService&) -> BackendResult { return {true, "200", "", "", json::array()}; },
+                [&](const BackendResult& r) { answers.push_back(r); });
+  client->Async(
+      [](backend::BackendService& s) -> BackendResult {
+        const json wrong = s.GetServerStatus().returnValue["serverStatus"];  // a text, not a map
+        return BackendResult::Ok({{"status", wrong.value("serverStatus", 0)}});  // throws
+      },
+      [&](const BackendResult& r) { answers.push_back(r); });
+  client->Async([](backend::BackendService&) -> BackendResult { throw 42; }, [&](const BackendResult& r) {
+    answers.push_back(r);
+  });
+  client->Async([](backend::BackendService& s) { return s.GetServerStatus(); },
+                [&](const BackendResult& r) { answers.push_back(r); });
+  client->WaitForPendingCalls();
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_TRUE(answers[0].isSuccess);
+  EXPECT_FALSE(answers[1].isSuccess);
+  EXPECT_EQ(answers[1].statusCode, "500");
+  EXPECT_NE(answers[1].message.find("value()"), std::string::npos) << answers[1].message;
+  EXPECT_FALSE(answers[2].isSuccess);
+  EXPECT_EQ(answers[2].statusCode, "500");
+  EXPECT_TRUE(answers[3].isSuccess);
+  // A completion that throws ends neither the worker nor the program.
+  bool after = false;
+  client->Async([](backend::BackendService& s) { return s.GetServerTime(); },
+                [](const BackendResult&) { throw std::runtime_error("completion"); });
+  client->Async([](backend::BackendService& s) { return s.GetServerTime(); }, [&](const BackendResult& r) {
+    after = r.isSuccess;
+  });
+  client->WaitForPendingCalls();
+  EXPECT_TRUE(after);
+}
+
+// A client kept in a static (as the game keeps its one client) that joined a channel leaves it when the
+// program ends; what the chat code shares between clients must still be there then (the sanitizer build
+// stops on a use after free). The child starts afresh, so its static is made before the chat's state and
+// would be destroyed after it.
+TEST_F(LocalBackendTest, AClientKeptInAStaticLeavesItsChannelSafelyAtExit) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto o = Options();
+  EXPECT_EXIT(
+      {
+        static const std::string folder = o.dataFolder;
+        std::atexit([] { std::filesystem::remove_all(folder); });  // runs after the client has gone
+        static std::unique_ptr<backend::LocalBackend> kept;
+        kept = std::make_unique<backend::LocalBackend>(o);
+        if (!kept->Initialize().isSuccess) std::_Exit(3);
+        if (!kept->AuthorizeFederation(IdToken("u1"), "local-games", "").isSuccess) std::_Exit(4);
+        if (!kept->JoinChannel("localhost", 0, "public-1").isSuccess) std::_Exit(5);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, style);
+}
+
+// Dates are outside texts too (the server time, the operator's event dates): the whole text has one of
+// the forms and names a day that exists.
+TEST(UtcTimeTest, OnlyWholeDatesOfTheFormsAreRead) {
+  using backend::ParseUtcTime;
+  auto at = [](const char* text) {
+    auto t = ParseUtcTime(text);
+    return t ? backend::FormatUtcTime(*t) : std::string("none");
+  };
+  EXPECT_EQ(at("2024-05-01"), "2024-05-01T00:00:00.000Z");
+  EXPECT_EQ(at("2024-05-01T10:20:30"), "2024-05-01T10:20:30.000Z");
+  EXPECT_EQ(at("2024-05-01T10:20:30Z"), "2024-05-01T10:20:30.000Z");
+  EXPECT_EQ(at("2024-05-01T10:20:30.123Z"), "2024-05-01T10:20:30.123Z");
+  EXPECT_EQ(at("2024-02-29T00:00:00Z"), "2024-02-29T00:00:00.000Z");
+  for (const char* bad : {"", "2024", "2024-05-01junk", "2024-05-01T10:20", "2024-05-01T10:20:30.1Z",
+                          "2024-05-01T10:20:30.-12Z", "2024-5-1", "+2024-05-01", "2024-02-30", "2023-02-29",
+                          "2024-13-01", "2024-05-01T24:00:00Z", "1969-12-31", "2201-01-01", "2024-05-01T10:20:30ZZ",
+                          " 2024-05-01"})
+    EXPECT_EQ(at(bad), "none") << bad;
 }
 
 TEST_F(LocalBackendTest, MailsNoticesAndEventsFromTheOperator) {

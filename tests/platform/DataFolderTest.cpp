@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/TempFolder.h"
 
@@ -72,6 +73,28 @@ TEST(DataFolderTest, OverrideIsCreatedOnDemand) {
 
   DataFolder::SetOverride("");
   EXPECT_EQ(DataFolder::Path(), DataFolder::DefaultPath());
+}
+
+// The data folder holds the player's saves and the sign-in secret: a folder made for it is the owner's
+// alone whatever the umask; folders above it are made as usual.
+TEST(DataFolderTest, AFolderItMakesIsTheOwnersAlone) {
+  mode_t old = ::umask(022);
+  hgtest::TempFolder temp;
+  auto mode = [](const std::string& p) {
+    struct stat st {};
+    EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+    return st.st_mode & 0777;
+  };
+  DataFolder::SetOverride(temp.File("parent/data"));
+  ASSERT_TRUE(DataFolder::Ensure());
+  EXPECT_EQ(mode(temp.File("parent/data")), 0700u);
+  EXPECT_EQ(mode(temp.File("parent")), 0755u);
+  ::umask(0);
+  DataFolder::SetOverride(temp.File("other"));
+  ASSERT_TRUE(DataFolder::Ensure());
+  EXPECT_EQ(mode(temp.File("other")), 0700u);
+  DataFolder::SetOverride("");
+  ::umask(old);
 }
 
 }  // namespace

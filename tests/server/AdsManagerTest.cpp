@@ -52,6 +52,31 @@ TEST_F(AdsManagerTest, RewardRunsTheActionOnceTwoSecondsLaterBehindTheWaitPanel)
   EXPECT_EQ(ran, 1);
 }
 
+// Outside the lobby no wait panel blocks a second request during the 2-s reward wait: the earned reward
+// must survive it. Once the reward is earned the holder stays "showing" until the reward routine ends.
+TEST_F(AdsManagerTest, AShowDuringTheRewardWaitKeepsTheEarnedReward) {
+  AdsManager* ads = Make();
+  ads->Set_WaitPanel(nullptr);
+  Frames(60);
+  ASSERT_TRUE(ads->m_rewardAd->IsLoaded());
+  int ran = 0;
+  ads->ShowAds([&] { ++ran; });
+  Frames(190);  // reward earned, video closed; the 2-s wait runs
+  EXPECT_TRUE(ads->m_isAds) << "the reward routine has not ended";
+  Frames(60);   // one second into the wait: the next video has loaded
+  ASSERT_TRUE(ads->m_rewardAd->IsLoaded());
+  ads->ShowAds([&] { ran += 100; });  // ignored: the earned reward is still on its way
+  EXPECT_EQ(ads->m_showAdsSuccessMethod != nullptr, true);
+  Frames(65);  // past the wait
+  EXPECT_EQ(ran, 1);
+  EXPECT_FALSE(ads->m_isAds);
+  ads->ShowAds([&] { ran += 10; });  // the loaded video is shown now
+  EXPECT_TRUE(ads->m_isAds);
+  Frames(190 + 125);
+  EXPECT_EQ(ran, 11);
+  EXPECT_FALSE(ads->m_isAds);
+}
+
 TEST_F(AdsManagerTest, ClosedBeforeTheRewardRunsNothingAndLoadsAnew) {
   platform::RewardedAd::Defaults().closeBeforeReward = true;
   AdsManager* ads = Make();

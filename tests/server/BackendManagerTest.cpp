@@ -3,7 +3,9 @@
 #include "server/BackendManager.h"
 
 #include <filesystem>
-#include <thread>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 #include "platform/SqliteDatabase.h"
 #include "backend/LocalBackend.h"
@@ -11,6 +13,7 @@
 #include "engine/Time.h"
 #include "platform/GamesSignIn.h"
 #include "platform/Prefs.h"
+#include "core/data/ChartManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -40,23 +43,23 @@ class BackendManagerTest : public hgtest::EngineTest {
     EngineTest::TearDown();
     std::filesystem::remove_all(folder_);
   }
+  /// An id token of the user issued now by the backend's clock.
+  std::string IdToken(const std::string& user) {
+    long long now = std::chrono::duration_cast<std::chrono::seconds>(service_->Now().time_since_epoch()).count();
+    return platform::GamesSignIn::MakeIdToken({user, user, now}, kKey);
+  }
   std::string SignIn() {
-    BackendResult r = service_->AuthorizeFederation(platform::GamesSignIn::MakeIdToken({"u1", "u1", 0}, kKey),
-                                                    "local-games", "");
-    EXPECT_TRUE(r.isSuccess);
+    BackendResult r = service_->AuthorizeFederation(IdToken("u1"), "local-games", "");
+    EXPECT_TRUE(r.isSuccess) << r.ToString();
     return r.returnValue.value("inDate", "");
   }
-  /// Rows of a query on the backend file, polled until the count is reached (the worker writes them).
-  std::vector<platform::SqlRow> WaitRows(const char* sql, size_t count) {
+  /// Rows of a query on the backend file, once every call made so far has completed.
+  std::vector<platform::SqlRow> Rows(const char* sql) {
+    service_->WaitForPendingCalls();
     platform::SqliteDatabase db;
     EXPECT_TRUE(db.Open(service_->DatabasePath()));
     std::vector<platform::SqlRow> rows;
-    for (int i = 0; i < 500; ++i) {
-      rows.clear();
-      db.Run(sql, {}, &rows);
-      if (rows.size() >= count) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    EXPECT_TRUE(db.Run(sql, {}, &rows)) << db.LastError();
     return rows;
   }
   static void FixedStep() { engine::Engine::Step(engine::Time::fixedDeltaTime()); }
@@ -90,6 +93,8 @@ TEST_F(BackendManagerTest, ServerStatusIsTheServersOrThreeOnFailure) {
   EXPECT_EQ(bm.Check_ServerStatus(), 2);
   service_->AdminSetSetting("serverStatus", "closed");
   EXPECT_EQ(bm.Check_ServerStatus(), 3);
+  service_->AdminSetSetting("serverStatus", "99999999999");  // past int: unknown, not wrapped round
+  EXPECT_EQ(bm.Check_ServerStatus(), 3);
   service_->AdminSetSetting("serverStatus", "0");
   service_->Faults().FailNext("GetServerStatus", 1, "503");
   EXPECT_EQ(bm.Check_ServerStatus(), 3);
@@ -113,7 +118,7 @@ TEST_F(BackendManagerTest, PushSettingDefaultsToOnAndRegistersTheToken) {
   std::string me = SignIn();
   EXPECT_TRUE(bm.Get_CloudMessage());
   bm.Check_CloudMessage();
-  auto rows = WaitRows("SELECT owner, token FROM push_token", 1);
+  auto rows = Rows("SELECT owner, token FROM push_token");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].Text(0), me);
   EXPECT_EQ(rows[0].Text(1), service_->DevicePushToken());
@@ -121,27 +126,27 @@ TEST_F(BackendManagerTest, PushSettingDefaultsToOnAndRegistersTheToken) {
   bm.Set_CloudMessage(false);
   EXPECT_EQ(platform::Prefs::GetString("CloudMessage"), "Off");
   EXPECT_FALSE(bm.Get_CloudMessage());
-  platform::SqliteDatabase db;
-  ASSERT_TRUE(db.Open(service_->DatabasePath()));
-  std::vector<platform::SqlRow> left{{}};
-  for (int i = 0; i < 500 && !left.empty(); ++i) {
-    left.clear();
-    db.Run("SELECT owner FROM push_token", {}, &left);
-    if (!left.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  EXPECT_TRUE(left.empty());
+  EXPECT_TRUE(Rows("SELECT owner FROM push_token").empty());
 }
 
-TEST_F(BackendManagerTest, LogCarriesTheClientVersionEvenOverTheCallersOwn) {
+// The wrapper adds "Client Version" to the caller's set; a set that already holds one keeps the caller's
+// (the per-section save logs add theirs themselves).
+TEST_F(BackendManagerTest, LogAddsTheClientVersionAndKeepsTheCallersOwn) {
   BackendManager& bm = BackendManager::Instance();
   SignIn();
-  bm.Async_Insert_Log("Event", {{"Type", "Purchase Bonus"}, {"Client Version", "0.0.1"}});
-  auto rows = WaitRows("SELECT type, param FROM log", 1);
-  ASSERT_EQ(rows.size(), 1u);
+  bm.Async_Insert_Log("Event", {{"Type", "Purchase Bonus"}});
+  bm.Async_Insert_Log("Save", {{"Type", "Money"}, {"Client Version", "0.0.1"}});
+  bm.Async_Insert_Log("Odd", nlohmann::json::array({1, 2}));  // not a set: sent as a set of its own
+  auto rows = Rows("SELECT type, param FROM log ORDER BY id");
+  ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].Text(0), "Event");
-  nlohmann::json param = nlohmann::json::parse(rows[0].Text(1));
-  EXPECT_EQ(param["Client Version"], "1.1.10");
-  EXPECT_EQ(param["Type"], "Purchase Bonus");
+  nlohmann::json added = nlohmann::json::parse(rows[0].Text(1));
+  EXPECT_EQ(added["Client Version"], "1.1.10");
+  EXPECT_EQ(added["Type"], "Purchase Bonus");
+  nlohmann::json kept = nlohmann::json::parse(rows[1].Text(1));
+  EXPECT_EQ(kept["Client Version"], "0.0.1");
+  EXPECT_EQ(kept["Type"], "Money");
+  EXPECT_EQ(nlohmann::json::parse(rows[2].Text(1))["Client Version"], "1.1.10");
 }
 
 struct RecordingHandler : IBackendStartupHandler, IBackendLoadHandler {
@@ -179,9 +184,9 @@ TEST_F(BackendManagerTest, AnswersOfOneFixedStepAreHandledInThePollsOrder) {
 
   // Real answers from the worker: both arrive before the step and keep the same order.
   bm.ConnectToServer();
-  bm.AuthorizeFederation(platform::GamesSignIn::MakeIdToken({"u2", "u2", 0}, kKey), "local-games", "");
-  for (int i = 0; i < 2000 && !(bm.m_isSuccess_ConnectToServer.load() && bm.m_isSuccess_SignUp.load()); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  bm.AuthorizeFederation(IdToken("u2"), "local-games", "");
+  service_->WaitForPendingCalls();
+  ASSERT_TRUE(bm.m_isSuccess_ConnectToServer.load() && bm.m_isSuccess_SignUp.load());
   FixedStep();
   EXPECT_EQ(handler.calls, (std::vector<std::string>{"connect", "signup 201"}));
   EXPECT_FALSE(bm.m_sUserIndate.empty());
@@ -231,7 +236,7 @@ TEST_F(BackendManagerTest, ChartsAreDownloadedIntoTheLocalStore) {
   bm.Set_StartupHandler(&handler);
   FixedStep();
   bm.GetChartToServer();
-  for (int i = 0; i < 2000 && !bm.m_isSuccess_GetChart.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  service_->WaitForPendingCalls();
   FixedStep();
   ASSERT_EQ(handler.calls, (std::vector<std::string>{"chart"}));
   EXPECT_TRUE(bm.m_bro.isSuccess);
@@ -250,6 +255,110 @@ TEST_F(BackendManagerTest, DroppingTheWrapperWaitsForItsCallsInFlight) {
   BackendManager::Instance().ConnectToServer();
   engine::Engine::Reset();
   EXPECT_FALSE(BackendManager::HasInstance());
+}
+
+}  // namespace
+
+namespace {
+
+// A backend whose chart answers are scripted: the chart list's returned value and each file's.
+class ScriptedCharts : public backend::LocalBackend {
+ public:
+  using LocalBackend::LocalBackend;
+  BackendResult GetChartList() override { return BackendResult::Ok(list); }
+  BackendResult GetChartFile(const std::string& fileId) override {
+    auto it = files.find(fileId);
+    if (it == files.end()) return BackendResult::Fail("404", "NotFound", "no chart file " + fileId);
+    return BackendResult::Ok(it->second);
+  }
+  nlohmann::json list = nlohmann::json::object();
+  std::map<std::string, nlohmann::json> files;
+};
+
+class BackendManagerChartTest : public BackendManagerTest {
+ protected:
+  void SetUp() override {
+    BackendManagerTest::SetUp();
+    backend::LocalBackendOptions o;
+    o.dataFolder = (folder_ / "scripted").string();
+    o.signInKey = kKey;
+    scripted_ = std::make_shared<ScriptedCharts>(o);
+    ASSERT_TRUE(scripted_->Initialize().isSuccess);
+    service_ = scripted_;
+    BackendManager::Set_Service(service_);
+  }
+  void TearDown() override {
+    scripted_.reset();
+    BackendManagerTest::TearDown();
+  }
+  /// Runs the chart download to its step and returns what the step handed over.
+  BackendResult Download() {
+    BackendManager& bm = BackendManager::Instance();
+    RecordingHandler handler;
+    bm.Set_StartupHandler(&handler);
+    FixedStep();  // the wrapper's first step starts it
+    bm.GetChartToServer();
+    scripted_->WaitForPendingCalls();
+    FixedStep();
+    bm.Set_StartupHandler(nullptr);
+    EXPECT_EQ(handler.calls, (std::vector<std::string>{"chart"}));
+    return bm.m_bro;
+  }
+  static nlohmann::json Row(const std::string& name, const std::string& id, const char* old = "n") {
+    return {{"chartName", {{"S", name}}}, {"selectedChartFileId", {{"N", id}}}, {"old", {{"S", old}}}};
+  }
+  std::shared_ptr<ScriptedCharts> scripted_;
+};
+
+// Chart-list answers of the wrong shape (kept under fixtures/fuzz/chart_list): the download fails into the
+// start-up's failure path, or skips the rows it cannot read, and the program goes on.
+TEST_F(BackendManagerChartTest, AChartListOfTheWrongShapeFailsTheDownloadAndNeverEndsTheProgram) {
+  std::filesystem::path inputs = std::filesystem::path(HG_FIXTURES_DIR) / "fuzz/chart_list";
+  int seen = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(inputs)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json answer = nlohmann::json::parse(text.str(), nullptr, false);
+    ASSERT_FALSE(answer.is_discarded()) << entry.path();
+    scripted_->list = answer;
+    scripted_->files = {{"1", {{"rows", nlohmann::json::array()}}}, {"2", "not a chart"}, {"3", 7}};
+    platform::Prefs::UseMemory();
+    BackendResult r = Download();
+    std::string name = entry.path().filename().string();
+    if (name.rfind("fail_", 0) == 0) {
+      EXPECT_FALSE(r.isSuccess) << name;
+      EXPECT_FALSE(r.message.empty()) << name;
+    } else {
+      EXPECT_TRUE(r.isSuccess) << name << ": " << r.ToString();
+    }
+    // Nothing but a chart object is ever stored.
+    EXPECT_FALSE(platform::Prefs::HasKey("")) << name;
+    EXPECT_FALSE(platform::Prefs::HasKey("B")) << name;
+    ++seen;
+  }
+  EXPECT_GE(seen, 6);
+}
+
+// Two rows of one name: the first entry stays in the local store as it does in the chart cache, so a later
+// refresh by that id changes nothing.
+TEST_F(BackendManagerChartTest, DuplicateChartNamesKeepTheFirstEntryInTheStoreAndTheCache) {
+  nlohmann::json first = {{"rows", {{{"Name", {{"S", "First"}}}}}}};
+  nlohmann::json second = {{"rows", {{{"Name", {{"S", "Second"}}}}}}};
+  scripted_->list = {{"rows", {Row("Item_Info", "1"), Row("Item_Info", "2"), Row("Other", "3")}}};
+  scripted_->files = {{"1", first}, {"2", second}, {"3", {{"rows", nlohmann::json::array()}}}};
+  BackendResult r = Download();
+  ASSERT_TRUE(r.isSuccess) << r.ToString();
+  EXPECT_EQ(nlohmann::json::parse(platform::Prefs::GetString("Item_Info")), first);
+
+  ChartManager& charts = ChartManager::Instance();
+  charts.SetChartUUID(r.returnValue);
+  charts.SetChartJsonData();
+  EXPECT_EQ(charts.GetUUID("Item_Info"), "1");
+  ASSERT_NE(charts.GetChart("Item_Info"), nullptr);
+  EXPECT_EQ(*charts.GetChart("Item_Info"), first);
+  ASSERT_TRUE(charts.UpdateChartForServer("Item_Info"));
+  EXPECT_EQ(*charts.GetChart("Item_Info"), first) << "a refresh must not swap the chart";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,12 +37,17 @@ class BackendFixture : public ::testing::Test {
   }
   std::unique_ptr<backend::LocalBackend> Client() const { return Client(Options()); }
 
-  static std::string IdToken(const std::string& user, const std::string& key = kKey) {
-    return platform::GamesSignIn::MakeIdToken({user, user, 0}, key);
+  static long long Seconds(std::chrono::system_clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
+  }
+  /// An id token of the user issued at the given time (seconds since the epoch), by default now.
+  static std::string IdToken(const std::string& user, const std::string& key = kKey,
+                             long long issuedAt = Seconds(std::chrono::system_clock::now())) {
+    return platform::GamesSignIn::MakeIdToken({user, user, issuedAt}, key);
   }
   /// Signs the client in as the user and gives the account the nickname; returns the account stamp.
   static std::string SignIn(backend::LocalBackend& client, const std::string& user, const std::string& nickname = "") {
-    backend::BackendResult r = client.AuthorizeFederation(IdToken(user), "local-games", "");
+    backend::BackendResult r = client.AuthorizeFederation(IdToken(user, kKey, Seconds(client.Now())), "local-games", "");
     EXPECT_TRUE(r.isSuccess) << r.ToString();
     if (!nickname.empty()) {
       EXPECT_TRUE(client.SetNickname(nickname).isSuccess);

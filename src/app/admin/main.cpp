@@ -1,104 +1,209 @@
 // hillguard-admin: the operator's tool on the embedded backend's file: post mail, notices and events,
-// block or unblock an account, and change the server status and the latest client version.
+// list, block or unblock accounts, and change the server status and the latest client version.
+// Exit codes: 0 done, 1 the backend could not do it (a store that cannot be opened, a player who is not
+// there), 2 a command line it refuses; every refusal says why on one line.
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "backend/LocalBackend.h"
+#include "backend/UtcTime.h"
 #include "platform/DataFolder.h"
 
 namespace {
 
 const char* kUsage =
     "usage: hillguard-admin [--data-dir DIR] COMMAND [OPTIONS]\n"
+    "  accounts                                 (nickname, id and block of every account)\n"
     "  mail    --type Gold|RBJ|Stamina --count N --title T --content C [--to NICKNAME] [--days D]\n"
     "  notice  --title T --content C            (titles are \"Kor/...\" or \"Eng/...\")\n"
     "  event   --title T --content C --end YYYY-MM-DDTHH:MM:SSZ [--start DATE]\n"
     "  block   --nickname N --reason R --period P [--seconds S]   (no seconds: for good)\n"
     "  unblock --nickname N\n"
-    "  set     serverStatus|version VALUE\n";
+    "  set     serverStatus 0|1|2\n"
+    "  set     version VERSIONcFLAG             (like 1.1.10c1; flag 0 demands that version)\n"
+    "N is 1 to 2147483647, D 1 to 36500 (default 7), S at least 1.\n";
 
-int Fail(const std::string& message) {
-  std::fprintf(stderr, "hillguard-admin: %s\n%s", message.c_str(), kUsage);
+struct Command {
+  std::set<std::string> required, optional;
+  size_t positional = 0;
+};
+
+const std::map<std::string, Command>& Commands() {
+  static const std::map<std::string, Command> commands = {
+      {"accounts", {{}, {}, 0}},
+      {"mail", {{"type", "count", "title", "content"}, {"to", "days"}, 0}},
+      {"notice", {{"title", "content"}, {}, 0}},
+      {"event", {{"title", "content", "end"}, {"start"}, 0}},
+      {"block", {{"nickname", "reason", "period"}, {"seconds"}, 0}},
+      {"unblock", {{"nickname"}, {}, 0}},
+      {"set", {{}, {}, 2}},
+  };
+  return commands;
+}
+
+/// A refused command line: one line and where to find the usage.
+int Refuse(const std::string& message) {
+  std::fprintf(stderr, "hillguard-admin: %s\n(hillguard-admin --help shows the usage)\n", message.c_str());
   return 2;
 }
 
-bool ToNumber(const std::string& text, long long& out) {
+/// The backend could not do it.
+int Failed(const std::string& message) {
+  std::fprintf(stderr, "hillguard-admin: %s\n", message.c_str());
+  return 1;
+}
+
+/// A whole number written in decimal (an optional '-' and digits only) within [low, high].
+bool ToNumber(const std::string& text, long long low, long long high, long long& out) {
   if (text.empty()) return false;
+  size_t digits = text[0] == '-' ? 1 : 0;
+  if (digits == text.size()) return false;
+  for (size_t i = digits; i < text.size(); ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  errno = 0;
   char* end = nullptr;
   out = std::strtoll(text.c_str(), &end, 10);
-  return *end == '\0';
+  return errno != ERANGE && *end == '\0' && out >= low && out <= high;
+}
+
+int ListAccounts(backend::LocalBackend& service) {
+  backend::BackendResult result = service.AdminListAccounts();
+  if (!result.isSuccess) return Failed(result.message);
+  const nlohmann::json& answer = result.returnValue;
+  nlohmann::json rows = answer.is_object() ? answer.value("rows", nlohmann::json::array()) : nlohmann::json();
+  if (!rows.is_array()) return Failed("the account list is not a list");
+  if (rows.empty()) std::fputs("(no accounts)\n", stderr);
+  for (const auto& row : rows) {
+    if (!row.is_object()) continue;
+    auto text = [&row](const char* key, const char* fallback) {
+      auto it = row.find(key);
+      return it != row.end() && it->is_string() ? it->get<std::string>() : std::string(fallback);
+    };
+    std::string line = text("nickname", "(no nickname)") + "\t" + text("inDate", "?");
+    auto blocked = row.find("blocked");
+    if (blocked != row.end() && blocked->is_boolean() && blocked->get<bool>()) {
+      std::string until = text("blockUntil", "");
+      line += until.empty() ? "\tblocked for good" : "\tblocked until " + until;
+    }
+    std::printf("%s\n", line.c_str());
+  }
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string command, dataDir;
-  std::map<std::string, std::string> opts;
-  std::vector<std::string> positional;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (const auto& arg : args) {
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
     }
+  }
+  if (args.empty()) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+
+  // The whole line is checked before the store is opened.
+  std::string command, dataDir;
+  std::map<std::string, std::string> opts;
+  std::vector<std::string> positional;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
     if (arg.rfind("--", 0) == 0) {
-      if (i + 1 >= argc) return Fail("missing value of " + arg);
-      (arg == "--data-dir" ? dataDir : opts[arg.substr(2)]) = argv[++i];
+      if (i + 1 >= args.size()) return Refuse(arg + " needs a value");
+      std::string name = arg.substr(2), value = args[++i];
+      if (name == "data-dir") {
+        if (!dataDir.empty()) return Refuse("--data-dir is given twice");
+        if (value.empty()) return Refuse("--data-dir needs a value");
+        dataDir = value;
+      } else if (!opts.emplace(name, value).second) {
+        return Refuse(arg + " is given twice");
+      }
     } else if (command.empty()) {
       command = arg;
     } else {
       positional.push_back(arg);
     }
   }
-  if (command.empty()) return Fail("no command");
-  if (!dataDir.empty()) platform::DataFolder::SetOverride(dataDir);
+  if (command.empty()) return Refuse("no command");
+  auto spec = Commands().find(command);
+  if (spec == Commands().end()) return Refuse("unknown command " + command);
+  for (const auto& [name, value] : opts) {
+    if (!spec->second.required.count(name) && !spec->second.optional.count(name))
+      return Refuse("unknown option --" + name + " of " + command);
+  }
+  if (command == "set") {
+    if (positional.size() != 2) return Refuse("set takes a name and a value");
+  } else if (!positional.empty()) {
+    return Refuse("unexpected argument " + positional[0]);
+  }
+  for (const auto& name : spec->second.required)
+    if (!opts.count(name) || opts[name].empty()) return Refuse("--" + name + " is required");
 
+  long long count = 0, days = 7, seconds = 0;
+  if (command == "mail") {
+    static const std::set<std::string> types = {"Gold", "RBJ", "Stamina"};
+    if (!types.count(opts["type"])) return Refuse("--type is one of Gold, RBJ, Stamina, not " + opts["type"]);
+    if (!ToNumber(opts["count"], 1, INT_MAX, count))
+      return Refuse("--count is a whole number from 1 to " + std::to_string(INT_MAX) + ", not " + opts["count"]);
+    if (opts.count("days") && !ToNumber(opts["days"], 1, backend::LocalBackend::kMaxMailDays, days))
+      return Refuse("--days is a whole number from 1 to " + std::to_string(backend::LocalBackend::kMaxMailDays) +
+                    ", not " + opts["days"]);
+  } else if (command == "event") {
+    for (const char* name : {"start", "end"})
+      if (opts.count(name) && !backend::ParseUtcTime(opts[name]))
+        return Refuse(std::string("--") + name + " is a date YYYY-MM-DDTHH:MM:SSZ, not " + opts[name]);
+  } else if (command == "block") {
+    if (opts.count("seconds") && !ToNumber(opts["seconds"], 1, LLONG_MAX, seconds))
+      return Refuse("--seconds is a whole number of at least 1 (leave it out for a block for good), not " +
+                    opts["seconds"]);
+  } else if (command == "set") {
+    const std::string &name = positional[0], &value = positional[1];
+    if (name == "serverStatus") {
+      if (value != "0" && value != "1" && value != "2") return Refuse("serverStatus is 0, 1 or 2, not " + value);
+    } else if (name == "version") {
+      if (!std::regex_match(value, std::regex("[0-9]+(\\.[0-9]+)*c[0-9]+")))
+        return Refuse("version is VERSIONcFLAG, like 1.1.10c1, not " + value);
+    } else {
+      return Refuse("set takes serverStatus or version, not " + name);
+    }
+  }
+
+  if (!dataDir.empty()) platform::DataFolder::SetOverride(dataDir);
   backend::LocalBackendOptions options;
   options.dataFolder = platform::DataFolder::Path();
   backend::LocalBackend service(options);
   backend::BackendResult result = service.Initialize();
-  if (!result.isSuccess) return Fail(result.message);
+  if (!result.isSuccess) return Failed(result.message);
 
-  auto need = [&](std::initializer_list<const char*> names) -> std::string {
-    for (const char* n : names)
-      if (!opts.count(n) || opts[n].empty()) return std::string("--") + n + " is required";
-    return "";
-  };
-  std::string missing;
+  if (command == "accounts") return ListAccounts(service);
   if (command == "mail") {
-    if (!(missing = need({"type", "count", "title", "content"})).empty()) return Fail(missing);
-    long long count = 0, days = 7;
-    if (!ToNumber(opts["count"], count) || (opts.count("days") && !ToNumber(opts["days"], days)))
-      return Fail("--count and --days are whole numbers");
     result = service.AdminPostMail(opts["to"], opts["type"], count, opts["title"], opts["content"],
                                    static_cast<int>(days));
   } else if (command == "notice") {
-    if (!(missing = need({"title", "content"})).empty()) return Fail(missing);
     result = service.AdminPostNotice(opts["title"], opts["content"]);
   } else if (command == "event") {
-    if (!(missing = need({"title", "content", "end"})).empty()) return Fail(missing);
     result = service.AdminPostEvent(opts["title"], opts["content"], opts["start"], opts["end"]);
   } else if (command == "block") {
-    if (!(missing = need({"nickname", "reason", "period"})).empty()) return Fail(missing);
-    long long seconds = 0;
-    if (opts.count("seconds") && !ToNumber(opts["seconds"], seconds)) return Fail("--seconds is a whole number");
     result = service.AdminBlockAccount(opts["nickname"], opts["reason"], opts["period"], seconds);
   } else if (command == "unblock") {
-    if (!(missing = need({"nickname"})).empty()) return Fail(missing);
     result = service.AdminUnblockAccount(opts["nickname"]);
-  } else if (command == "set") {
-    if (positional.size() != 2) return Fail("set takes a name and a value");
-    result = service.AdminSetSetting(positional[0], positional[1]);
   } else {
-    return Fail("unknown command " + command);
+    result = service.AdminSetSetting(positional[0], positional[1]);
   }
-  if (!result.isSuccess) {
-    std::fprintf(stderr, "hillguard-admin: %s\n", result.ToString().c_str());
-    return 1;
-  }
-  std::printf("done%s\n", result.returnValue.contains("inDate")
-                              ? (" (" + result.returnValue["inDate"].get<std::string>() + ")").c_str()
-                              : "");
+  if (!result.isSuccess) return Failed(result.ToString());
+  const nlohmann::json& answer = result.returnValue;
+  auto stamp = answer.is_object() ? answer.find("inDate") : answer.end();
+  bool hasStamp = answer.is_object() && stamp != answer.end() && stamp->is_string();
+  std::printf("done%s\n", hasStamp ? (" (" + stamp->get<std::string>() + ")").c_str() : "");
   return 0;
 }

@@ -25,7 +25,8 @@ class ChartManager : public engine::Behaviour, public engine::Service<ChartManag
   /// The listed file id of the chart, or "" when the name is not listed.
   std::string GetUUID(const std::string& name) const;
 
-  /// Rebuilds the name -> file id map from the chart list answer (rows with old "y" skipped).
+  /// Rebuilds the name -> file id map from the chart list answer (rows with old "y" skipped; of two rows
+  /// of one name the first stays, as the backend wrapper keeps the first in the local store).
   void SetChartUUID(const nlohmann::json& answer);
   /// The same from the answer's JSON text; unparsable text leaves the map empty and logs.
   void SetChartUUID(const std::string& answerText);

@@ -1,0 +1,151 @@
+// hillguard-admin as an operator runs it: exit 0 when done, 1 when the backend cannot do it (a store that
+// cannot be opened, a player who is not there), 2 for a command line it refuses, with a message each time.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "backend/LocalBackend.h"
+#include "platform/GamesSignIn.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+struct Outcome {
+  int code = -1;
+  std::string out, err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class AdminToolTest : public ::testing::Test {
+ protected:
+  /// Runs the built tool with the data folder and the arguments; its output goes through two files.
+  Outcome Run(std::vector<std::string> args, bool withDataDir = true) {
+    if (withDataDir) args.insert(args.begin(), {"--data-dir", temp_.File("data")});
+    args.insert(args.begin(), HG_ADMIN_BINARY);
+    std::string outPath = temp_.File("out.txt"), errPath = temp_.File("err.txt");
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      ::dup2(out, 1), ::dup2(err, 2);
+      std::vector<char*> argv;
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    Outcome o;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    o.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    o.out = ReadFile(outPath);
+    o.err = ReadFile(errPath);
+    return o;
+  }
+  /// Makes an account with the nickname in the tool's backend.db; returns its id.
+  std::string Account(const std::string& user, const std::string& nickname) {
+    backend::LocalBackendOptions o;
+    o.dataFolder = temp_.File("data");
+    o.signInKey = "admin-test-key-0123456789abcdef";
+    backend::LocalBackend client(o);
+    EXPECT_TRUE(client.Initialize().isSuccess);
+    long long now = std::chrono::duration_cast<std::chrono::seconds>(client.Now().time_since_epoch()).count();
+    backend::BackendResult r =
+        client.AuthorizeFederation(platform::GamesSignIn::MakeIdToken({user, user, now}, o.signInKey), "local-games", "");
+    EXPECT_TRUE(r.isSuccess) << r.ToString();
+    EXPECT_TRUE(client.SetNickname(nickname).isSuccess);
+    return r.returnValue.value("inDate", "");
+  }
+  static void Refused(const Outcome& o, const std::string& says) {
+    EXPECT_EQ(o.code, 2) << o.err;
+    EXPECT_NE(o.err.find(says), std::string::npos) << o.err;
+    EXPECT_EQ(o.err.find("usage:"), std::string::npos) << "one line, not the whole usage: " << o.err;
+  }
+  hgtest::TempFolder temp_;
+};
+
+TEST_F(AdminToolTest, AStoreThatCannotBeOpenedIsExitOneWithItsMessage) {
+  std::ofstream(temp_.File("plain")) << "not a folder";
+  Outcome o = Run({"--data-dir", temp_.File("plain"), "notice", "--title", "Eng/T", "--content", "C"}, false);
+  EXPECT_EQ(o.code, 1) << o.err;
+  EXPECT_NE(o.err.find("cannot open"), std::string::npos) << o.err;
+  EXPECT_NE(o.err.find(temp_.File("plain")), std::string::npos) << "names the store: " << o.err;
+  EXPECT_EQ(o.err.find("usage:"), std::string::npos) << o.err;
+}
+
+TEST_F(AdminToolTest, UnknownOptionsCommandsAndArgumentsAreRefused) {
+  Refused(Run({"notice", "--title", "Eng/T", "--content", "C", "--colour", "red"}), "unknown option --colour");
+  Refused(Run({"notice", "--title", "Eng/T", "--content", "C", "--to", "Ann"}), "unknown option --to");
+  Refused(Run({"notice", "--title", "Eng/T", "--content", "C", "extra"}), "unexpected argument extra");
+  Refused(Run({"notice", "--title", "Eng/T", "--title", "Eng/U", "--content", "C"}), "--title is given twice");
+  Refused(Run({"launch"}), "unknown command launch");
+  Refused(Run({"notice", "--title"}), "--title needs a value");
+  Refused(Run({"notice", "--content", "C"}), "--title is required");
+  EXPECT_FALSE(std::filesystem::exists(temp_.File("data/backend.db"))) << "a refused line opens no store";
+  Outcome none = Run({}, false);
+  EXPECT_EQ(none.code, 2);
+  EXPECT_NE(none.err.find("usage:"), std::string::npos) << "no command: the usage";
+  Outcome help = Run({"--colour", "red", "--help"});
+  EXPECT_EQ(help.code, 0) << "--help wins";
+  EXPECT_NE(help.out.find("accounts"), std::string::npos) << help.out;
+}
+
+TEST_F(AdminToolTest, ItemTypesSettingsAndNumbersOutsideTheirRangeAreRefused) {
+  Refused(Run({"mail", "--type", "Diamonds", "--count", "5", "--title", "T", "--content", "C"}),
+          "--type is one of Gold, RBJ, Stamina");
+  Refused(Run({"mail", "--type", "gold", "--count", "5", "--title", "T", "--content", "C"}), "--type");
+  Refused(Run({"mail", "--type", "Gold", "--count", "99999999999999999999", "--title", "T", "--content", "C"}),
+          "--count");
+  Refused(Run({"mail", "--type", "Gold", "--count", "0", "--title", "T", "--content", "C"}), "--count");
+  Refused(Run({"mail", "--type", "Gold", "--count", "5x", "--title", "T", "--content", "C"}), "--count");
+  Refused(Run({"mail", "--type", "Gold", "--count", "5", "--days", "4294967297", "--title", "T", "--content", "C"}),
+          "--days");
+  Refused(Run({"block", "--nickname", "Ann", "--reason", "R", "--period", "P", "--seconds", "99999999999999999999"}),
+          "--seconds");
+  Refused(Run({"block", "--nickname", "Ann", "--reason", "R", "--period", "P", "--seconds", "-5"}), "--seconds");
+  Refused(Run({"set", "serverStatus", "banana"}), "serverStatus is 0, 1 or 2");
+  Refused(Run({"set", "serverStatus", "3"}), "serverStatus is 0, 1 or 2");
+  Refused(Run({"set", "version", "banana"}), "version");
+  Refused(Run({"set", "colour", "red"}), "set takes serverStatus or version");
+  Refused(Run({"set", "serverStatus"}), "set takes a name and a value");
+
+  Outcome ok = Run({"set", "serverStatus", "1"});
+  EXPECT_EQ(ok.code, 0) << ok.err;
+  EXPECT_EQ(Run({"set", "version", "1.1.11c0"}).code, 0);
+  EXPECT_EQ(Run({"mail", "--type", "Stamina", "--count", "5", "--days", "3", "--title", "T", "--content", "C"}).code, 0);
+}
+
+TEST_F(AdminToolTest, AccountsAreListedSoThatBlockAndMailCanBeAimed) {
+  Outcome empty = Run({"accounts"});
+  EXPECT_EQ(empty.code, 0) << empty.err;
+  std::string ann = Account("ua", "Ann");
+  std::string bob = Account("ub", "Bob");
+  Outcome list = Run({"accounts"});
+  ASSERT_EQ(list.code, 0) << list.err;
+  EXPECT_NE(list.out.find("Ann\t" + ann), std::string::npos) << list.out;
+  EXPECT_NE(list.out.find("Bob\t" + bob), std::string::npos) << list.out;
+
+  EXPECT_EQ(Run({"block", "--nickname", "Bob", "--reason", "Cheating", "--period", "7 days", "--seconds", "604800"}).code, 0);
+  list = Run({"accounts"});
+  EXPECT_NE(list.out.find("Bob\t" + bob + "\tblocked"), std::string::npos) << list.out;
+  EXPECT_EQ(Run({"mail", "--to", "Ann", "--type", "Gold", "--count", "5", "--title", "T", "--content", "C"}).code, 0);
+
+  Outcome missing = Run({"mail", "--to", "Nobody", "--type", "Gold", "--count", "5", "--title", "T", "--content", "C"});
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_NE(missing.err.find("no player named Nobody"), std::string::npos) << missing.err;
+}
+
+}  // namespace
