@@ -85,6 +85,10 @@ void AssetBundleManager::DownloadAssetBundle(eUrlType type, DownloadComplete onC
   StartCoroutine(DownloadRoutine(type, std::move(onComplete)));
 }
 
+bool AssetBundleManager::WaitForDownload(std::chrono::milliseconds limit) const {
+  return !m_request || m_request->WaitFor(limit);
+}
+
 engine::Routine AssetBundleManager::DownloadRoutine(eUrlType type, DownloadComplete onComplete) {
   auto report = [&](bool ok) {
     if (onComplete) onComplete(ok, type);
