@@ -194,9 +194,10 @@ class Player : public engine::Behaviour, public engine::Service<Player> {
   void Unequip_Equipment(int uuid);
 
   const std::vector<int>& Get_Array_EquippedRelic() const { return m_nArrEquippedRelicUUID; }
-  /// Copies loaded slots; a saved array of another length is fitted to the slot count (missing slots empty).
+  /// Copies loaded slots with their saved length; a relic named twice keeps only its first slot.
   void Set_Array_EquippedRelic(const std::vector<int>& slots);
-  /// A held relic into a slot; a slot outside the slots changes nothing.
+  /// A held relic into a slot, out of any other slot; a relic it displaces is unequipped. A slot outside
+  /// the slots changes nothing.
   void Equip_Relic(int uuid, int slot);
   /// Empties the slot when it holds that relic; the relic's flag clears once no slot holds it.
   void UnEquip_Relic(int uuid, int slot);
