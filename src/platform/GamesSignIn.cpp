@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "platform/DataFolder.h"
 #include "platform/DeviceId.h"
@@ -135,7 +136,7 @@ std::optional<GamesSignIn::Claims> GamesSignIn::VerifyIdToken(const std::string&
   if (diff) return std::nullopt;
   auto text = HexDecode(payload);
   if (!text) return std::nullopt;
-  nlohmann::json body = nlohmann::json::parse(*text, nullptr, false);
+  nlohmann::json body = engine::ParseJson(*text).value;
   if (!body.is_object() || !body.contains("sub") || !body["sub"].is_string()) return std::nullopt;
   Claims c;
   c.userId = body["sub"].get<std::string>();
