@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "platform/DataFolder.h"
+#include "platform/FileAnalyticsSink.h"
 #include "platform/Prefs.h"
 
 namespace app {
@@ -47,6 +48,8 @@ int RunApplication(int argc, char** argv) {
     std::fprintf(stderr, "hillguard: cannot use the data folder %s\n", platform::DataFolder::Path().c_str());
     return 1;
   }
+  platform::AnalyticsSinkScope analytics(
+      std::make_shared<platform::FileAnalyticsSink>(platform::DataFolder::File("analytics.jsonl")));
   InstallLocalBackend();
   engine::Random::InitState(options.seed ? *options.seed : engine::Random::EntropySeed());
   RegisterScenes();
