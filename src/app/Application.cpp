@@ -13,15 +13,18 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "platform/DataFolder.h"
+#include "platform/FileAnalyticsSink.h"
+#include "platform/InstanceLock.h"
 #include "platform/Prefs.h"
 
 namespace app {
 
 namespace {
-/// Chooses the data folder and opens the local store in it; without them nothing could be saved.
-bool OpenDataFolder(const Options& options) {
+/// Chooses the data folder, takes it for this run and opens the local store in it; without them nothing
+/// could be saved.
+bool OpenDataFolder(const Options& options, platform::InstanceLock& lock) {
   if (!options.dataDir.empty()) platform::DataFolder::SetOverride(options.dataDir);
-  if (!platform::DataFolder::Ensure()) return false;
+  if (!platform::DataFolder::Ensure() || !lock.Take(platform::DataFolder::Path())) return false;
   return platform::Prefs::UseFile(platform::DataFolder::File("prefs.db"));
 }
 }  // namespace
@@ -43,10 +46,14 @@ int RunApplication(int argc, char** argv) {
     engine::Log::ParseLevel(options.logLevel, level);
     engine::Log::SetLevel(level);
   }
-  if (!OpenDataFolder(options)) {
-    std::fprintf(stderr, "hillguard: cannot use the data folder %s\n", platform::DataFolder::Path().c_str());
+  platform::InstanceLock lock;
+  if (!OpenDataFolder(options, lock)) {
+    std::string why = lock.error().empty() ? "cannot use the data folder " + platform::DataFolder::Path() : lock.error();
+    std::fprintf(stderr, "hillguard: %s\n", why.c_str());
     return 1;
   }
+  platform::AnalyticsSinkScope analytics(
+      std::make_shared<platform::FileAnalyticsSink>(platform::DataFolder::File("analytics.jsonl")));
   InstallLocalBackend();
   engine::Random::InitState(options.seed ? *options.seed : engine::Random::EntropySeed());
   RegisterScenes();

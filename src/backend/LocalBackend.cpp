@@ -11,6 +11,7 @@
 
 #include "backend/TypedValue.h"
 #include "backend/UtcTime.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
 #include "platform/FileModes.h"
@@ -228,8 +229,9 @@ void LocalBackend::ImportCharts() {
     std::stringstream text;
     text << in.rdbuf();
     std::string content = text.str();
-    if (json::parse(content, nullptr, false).is_discarded()) {
-      engine::Log::Warning("backend: chart file {0} is not valid JSON; not imported", path.filename().string());
+    if (engine::ParsedJson parsed = engine::ParseJson(content); !parsed) {
+      engine::Log::Warning("backend: chart file {0} is refused ({1}); not imported", path.filename().string(),
+                           parsed.error);
       continue;
     }
     std::string name = path.stem().string();
@@ -434,9 +436,9 @@ BackendResult LocalBackend::GetChartFile(const std::string& fileId) {
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT content FROM chart WHERE file_id = ?", {fileId}, &rows)) return DbError(db_);
     if (rows.empty()) return BackendResult::Fail("404", "NotFound", "no chart file " + fileId);
-    json value = json::parse(rows[0].Text(0), nullptr, false);
-    if (value.is_discarded()) return BackendResult::Fail("500", "DatabaseError", "the stored chart is not JSON");
-    return BackendResult::Ok(value);
+    engine::ParsedJson stored = engine::ParseJson(rows[0].Text(0));
+    if (!stored) return BackendResult::Fail("500", "DatabaseError", "the stored chart is refused: " + stored.error);
+    return BackendResult::Ok(std::move(stored.value));
   });
 }
 
@@ -451,8 +453,10 @@ json LocalBackend::RowJson(const SqlRow& row) {
   std::vector<SqlRow> columns;
   db_.Run("SELECT name, value FROM row_column WHERE in_date = ?", {row.Text(0)}, &columns);
   for (const auto& c : columns) {
-    json value = json::parse(c.Text(1), nullptr, false);
-    out[c.Text(0)] = value.is_discarded() ? json() : std::move(value);
+    engine::ParsedJson value = engine::ParseJson(c.Text(1));
+    if (!value) engine::Log::Warning("backend: stored column {0} of row {1} is refused: {2}", c.Text(0), row.Text(0),
+                                     value.error);
+    out[c.Text(0)] = value ? std::move(value.value) : json();
   }
   out["inDate"] = TypedText(row.Text(0));
   out["owner_inDate"] = TypedText(row.Text(1));

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Property.h"
@@ -28,9 +29,9 @@ const AnimatorStateData* AnimatorController::FindState(std::string_view state) c
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view text, std::string* error) {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded()) return Fail(error, "animator controller is not valid JSON");
-  return FromJson(j, error);
+  ParsedJson parsed = ParseJson(text);
+  if (!parsed) return Fail(error, "animator controller: " + parsed.error);
+  return FromJson(parsed.value, error);
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlohmann::json& j, std::string* error) {

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/BehaviourRegistry.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Property.h"
@@ -84,12 +85,12 @@ Object* Build(const json& node, Object* parent, const std::string& templateName,
 }  // namespace
 
 std::shared_ptr<const ObjectTemplate> ObjectTemplate::Parse(std::string_view text, std::string* error) {
-  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-  if (parsed.is_discarded()) {
-    Fail(error, "not valid JSON");
+  ParsedJson parsed = ParseJson(text);
+  if (!parsed) {
+    Fail(error, parsed.error);
     return nullptr;
   }
-  return FromJson(std::move(parsed), error);
+  return FromJson(std::move(parsed.value), error);
 }
 
 std::shared_ptr<const ObjectTemplate> ObjectTemplate::FromJson(nlohmann::json j, std::string* error) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
 #include "engine/Property.h"
 
 namespace engine {
@@ -28,9 +29,9 @@ const SkinData* SkeletonData::FindSkin(std::string_view skin) const {
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, std::string* error) {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded()) return Fail(error, "skeleton data is not valid JSON");
-  return FromJson(j, error);
+  ParsedJson parsed = ParseJson(text);
+  if (!parsed) return Fail(error, "skeleton data: " + parsed.error);
+  return FromJson(parsed.value, error);
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json& j, std::string* error) {

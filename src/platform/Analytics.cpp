@@ -1,24 +1,20 @@
-// The analytics sink and the event object's events.
+// The sink in use and the event object's events.
 #include "platform/Analytics.h"
 
-#include <fstream>
-
-#include "engine/Log.h"
-#include "platform/DataFolder.h"
+#include <mutex>
 
 namespace platform {
 
 using nlohmann::json;
 
 namespace {
-struct Sink {
-  std::vector<json> recorded;
-  bool fileEnabled = true;
-  bool warned = false;
+struct Current {
+  std::mutex mutex;
+  std::shared_ptr<AnalyticsSink> sink;
 };
-Sink& S() {
-  static Sink s;
-  return s;
+Current& C() {
+  static Current c;
+  return c;
 }
 template <class T>
 json Opt(const std::optional<T>& v) {
@@ -28,23 +24,19 @@ int N(auto e) { return static_cast<int>(e); }
 }  // namespace
 
 void Analytics::Record(const std::string& name, json values) {
-  json line = {{"event", name}, {"values", std::move(values)}};
-  Sink& s = S();
-  if (s.fileEnabled) {
-    DataFolder::Ensure();
-    std::ofstream out(DataFolder::File("analytics.jsonl"), std::ios::app);
-    // Names can carry other players' texts: a broken UTF-8 sequence is replaced, never thrown over.
-    if (!(out << line.dump(-1, ' ', false, json::error_handler_t::replace) << "\n") && !s.warned) {
-      s.warned = true;
-      engine::Log::Warning("analytics: cannot write analytics.jsonl; events are kept in memory only");
-    }
+  std::shared_ptr<AnalyticsSink> sink;
+  {
+    std::lock_guard lock(C().mutex);
+    sink = C().sink;
   }
-  s.recorded.push_back(std::move(line));
+  if (sink) sink->Write({{"event", name}, {"values", std::move(values)}});
 }
 
-const std::vector<json>& Analytics::Recorded() { return S().recorded; }
-void Analytics::ClearRecorded() { S().recorded.clear(); }
-void Analytics::SetFileEnabled(bool enabled) { S().fileEnabled = enabled; }
+std::shared_ptr<AnalyticsSink> Analytics::SetSink(std::shared_ptr<AnalyticsSink> sink) {
+  std::lock_guard lock(C().mutex);
+  std::swap(C().sink, sink);
+  return sink;
+}
 
 void AnalyticsEvent::Join(const std::string& id) { Analytics::Record("join", {id}); }
 void AnalyticsEvent::Login(const std::string& id, const std::string& version) {

@@ -1,10 +1,10 @@
-// The analytics sink: typed events appended as JSON lines to "analytics.jsonl" in the data folder and kept
-// in memory for tests. The game never waits for it and never reads an answer.
+// Analytics: typed events handed to one sink, the game's file sink or a test's recording one. The game
+// never waits for it and never reads an answer; with no sink the events are dropped.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,15 +19,30 @@ enum class StageStatus { Unknown, Start, Win, Lose, Draw, Quit, Timeout, Error }
 enum class EquipStatus { Equip, Unequip };
 enum class AutoCombat { None, NotPresent, On, Off, Switchable };
 
+/// Where events go. Write is called on the thread that records, and must not wait for a disk.
+class AnalyticsSink {
+ public:
+  virtual ~AnalyticsSink() = default;
+  /// One event: {"event": name, "values": [...]}.
+  virtual void Write(nlohmann::json event) = 0;
+};
+
 class Analytics {
  public:
-  /// Appends one event: {"event": name, "values": [...]}; a write failure is logged once and ignored.
+  /// Hands one event to the sink, {"event": name, "values": [...]}; dropped when there is none.
   static void Record(const std::string& name, nlohmann::json values);
-  /// Events recorded in this run, oldest first.
-  static const std::vector<nlohmann::json>& Recorded();
-  static void ClearRecorded();
-  /// Stops or resumes writing the file (tests keep events in memory only).
-  static void SetFileEnabled(bool enabled);
+  /// The sink for the events from now on (nullptr: none); gives back the one it replaces.
+  static std::shared_ptr<AnalyticsSink> SetSink(std::shared_ptr<AnalyticsSink> sink);
+};
+
+/// Sends the events to a sink while it lives; at its end no sink is left, and the sink ends with its
+/// last owner (a file sink writes what is queued and joins its writer).
+class AnalyticsSinkScope {
+ public:
+  explicit AnalyticsSinkScope(std::shared_ptr<AnalyticsSink> sink) { Analytics::SetSink(std::move(sink)); }
+  ~AnalyticsSinkScope() { Analytics::SetSink(nullptr); }
+  AnalyticsSinkScope(const AnalyticsSinkScope&) = delete;
+  AnalyticsSinkScope& operator=(const AnalyticsSinkScope&) = delete;
 };
 
 /// The event object: one method per event, values in the service's order; empty optionals are null.

@@ -38,6 +38,11 @@ bool Download::Wait() {
   return succeeded();
 }
 
+bool Download::WaitFor(std::chrono::milliseconds limit) const {
+  std::unique_lock<std::mutex> lock(doneMutex_);
+  return doneChanged_.wait_for(lock, limit, [this] { return isDone(); });
+}
+
 float Download::progress() const {
   if (isDone()) return 1.0f;
   uint64_t total = totalBytes();
@@ -104,7 +109,11 @@ void Download::Run() {
   }
   if (file) std::fclose(file);
   if (!ok_) fs::remove(temp, ec);
-  done_.store(true, std::memory_order_release);
+  {
+    std::lock_guard<std::mutex> lock(doneMutex_);
+    done_.store(true, std::memory_order_release);
+  }
+  doneChanged_.notify_all();
 }
 
 }  // namespace platform

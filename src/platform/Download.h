@@ -3,6 +3,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -36,6 +38,8 @@ class Download {
   void Cancel() { cancel_.store(true); }
   /// Blocks until the transfer ends (headless tools); true when it succeeded.
   bool Wait();
+  /// Blocks until the transfer ends or the time is up, whichever comes first; true when it has ended.
+  bool WaitFor(std::chrono::milliseconds limit) const;
 
  private:
   Download(std::string url, std::string dest) : url_(std::move(url)), dest_(std::move(dest)) {}
@@ -46,6 +50,8 @@ class Download {
   std::thread worker_;
   std::atomic<bool> done_{false}, cancel_{false};
   std::atomic<uint64_t> now_{0}, total_{0};
+  mutable std::mutex doneMutex_;
+  mutable std::condition_variable doneChanged_;
   // Written by the worker before done_ is released.
   bool ok_ = false;
   long status_ = 0;

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "platform/DataFolder.h"
 #include "platform/DeviceId.h"
@@ -147,7 +148,7 @@ std::optional<GamesSignIn::Claims> GamesSignIn::VerifyIdToken(const std::string&
   auto text = HexDecode(payload);
   if (!text) return std::nullopt;
   // A signed body is still read as an outside answer: every claim is checked for its shape.
-  nlohmann::json body = nlohmann::json::parse(*text, nullptr, false);
+  nlohmann::json body = engine::ParseJson(*text).value;
   if (!body.is_object()) return std::nullopt;
   auto sub = body.find("sub"), name = body.find("name"), iat = body.find("iat");
   if (sub == body.end() || !sub->is_string() || sub->get_ref<const std::string&>().empty()) return std::nullopt;

@@ -1,6 +1,7 @@
 // Chart cache: file ids from the chart list, charts parsed from the local store.
 #include "core/data/ChartManager.h"
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "platform/Prefs.h"
 
@@ -17,11 +18,12 @@ const nlohmann::json* Member(const nlohmann::json& row, const char* column, cons
 
 /// Parses a chart text; nullopt with the reason when it is not JSON or not an object.
 std::optional<nlohmann::json> ParseChart(const std::string& text, std::string& reason) {
-  nlohmann::json chart = nlohmann::json::parse(text, nullptr, false);
-  if (chart.is_discarded()) {
-    reason = "not valid JSON";
+  engine::ParsedJson parsed = engine::ParseJson(text);
+  if (!parsed) {
+    reason = parsed.error;
     return std::nullopt;
   }
+  nlohmann::json& chart = parsed.value;
   if (!chart.is_object()) {
     reason = "not a JSON object";
     return std::nullopt;
@@ -44,13 +46,13 @@ std::string ChartManager::GetUUID(const std::string& name) const {
 }
 
 void ChartManager::SetChartUUID(const std::string& answerText) {
-  nlohmann::json answer = nlohmann::json::parse(answerText, nullptr, false);
-  if (answer.is_discarded()) {
+  engine::ParsedJson answer = engine::ParseJson(answerText);
+  if (!answer) {
     m_dicUUID.clear();
-    engine::Log::Error("chart list: the answer is not valid JSON");
+    engine::Log::Error("chart list: the answer is refused: {0}", answer.error);
     return;
   }
-  SetChartUUID(answer);
+  SetChartUUID(answer.value);
 }
 
 void ChartManager::SetChartUUID(const nlohmann::json& answer) {

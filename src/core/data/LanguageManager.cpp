@@ -8,6 +8,7 @@
 
 #include "core/data/ChartCell.h"
 #include "engine/Engine.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
@@ -59,7 +60,12 @@ void LanguageManager::LoadColumn(const std::string& nationName) {
     engine::Log::Error("language pack: the resource is missing; no texts in {0}", nationName);
     return;
   }
-  nlohmann::json pack = nlohmann::json::parse(*source, nullptr, false);
+  engine::ParsedJson parsed = engine::ParseJson(*source);
+  const nlohmann::json& pack = parsed.value;
+  if (!parsed) {
+    engine::Log::Error("language pack: {0}; no texts in {1}", parsed.error, nationName);
+    return;
+  }
   if (!pack.is_array()) {
     engine::Log::Error("language pack: not a JSON array of rows; no texts in {0}", nationName);
     return;

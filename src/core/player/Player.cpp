@@ -6,6 +6,7 @@
 #include "core/data/ChartCell.h"
 #include "core/data/ChartManager.h"
 #include "core/data/ItemCodeManager.h"
+#include "core/player/records/Counter.h"
 #include "core/player/records/LevelChart.h"
 #include "engine/Time.h"
 #include "lobby/LobbyManager.h"
@@ -49,7 +50,7 @@ int Player::Get_AccountNeedExp(int level) const {
 int Player::Get_AccountMaxExpForMaxLevel() const { return LevelChart::SumNeedExp(kAccountChart, m_nAccountMaxLevel - 1); }
 
 void Player::Add_AccountExp(int n) {
-  m_nAccountExp += n;
+  m_nAccountExp = counter::Add(m_nAccountExp, n);
   if (Get_AccountLevel() >= m_nAccountMaxLevel) m_nAccountExp = Get_AccountMaxExpForMaxLevel();
 }
 
@@ -61,42 +62,42 @@ int Player::Get_ReinforceStone(eReinforceStone kind) const {
 }
 
 void Player::Add_Gold(int n) {
-  m_nGold += n;
+  m_nGold = counter::Add(m_nGold, n);
   Refresh_LobbyGold();
 }
 
 void Player::Add_RainbowJelly(int n) {
-  m_nRainbowJelly += n;
+  m_nRainbowJelly = counter::Add(m_nRainbowJelly, n);
   Refresh_LobbyRainbowJelly();
 }
 
 void Player::Add_ReinforceStone(eReinforceStone kind, int n) {
   const int i = StoneIndex(kind);
-  if (i >= 0) m_nArrReinforceStone[i] += n;
+  if (i >= 0) m_nArrReinforceStone[i] = counter::Add(m_nArrReinforceStone[i], n);
 }
 
 bool Player::Minus_Gold(int n) {
-  if (!Enough(m_nGold, n)) return false;
+  if (!Spendable(m_nGold, n)) return false;
   m_nGold -= n;
-  m_nAccumulateGold += n;
+  m_nAccumulateGold = counter::Add(m_nAccumulateGold, n);
   Refresh_LobbyGold();
   Fire_SpendHooks(kGoldQuests, kGoldAchievement, n);
   return true;
 }
 
 bool Player::Minus_RainbowJelly(int n) {
-  if (!Enough(m_nRainbowJelly, n)) return false;
+  if (!Spendable(m_nRainbowJelly, n)) return false;
   m_nRainbowJelly -= n;
-  m_nAccumulateRBJ += n;
+  m_nAccumulateRBJ = counter::Add(m_nAccumulateRBJ, n);
   Refresh_LobbyRainbowJelly();
   Fire_SpendHooks(kRainbowJellyQuests, kRainbowJellyAchievement, n);
   return true;
 }
 
 bool Player::Minus_Stamina(int n) {
-  if (!Enough(m_nStamina, n)) return false;
+  if (!Spendable(m_nStamina, n)) return false;
   m_nStamina -= n;
-  m_nAccumulateStamina += n;
+  m_nAccumulateStamina = counter::Add(m_nAccumulateStamina, n);
   Refresh_LobbyStamina();
   if (m_nStamina < Get_Max_Stamima()) {
     m_isFull_Stamina = false;
@@ -108,9 +109,9 @@ bool Player::Minus_Stamina(int n) {
 
 bool Player::Minus_ReinforceStone(eReinforceStone kind, int n) {
   const int i = StoneIndex(kind);
-  if (i < 0 || !Enough(m_nArrReinforceStone[i], n)) return false;
+  if (i < 0 || !Spendable(m_nArrReinforceStone[i], n)) return false;
   m_nArrReinforceStone[i] -= n;
-  m_nArrAccumulateReinforceStone[i] += n;
+  m_nArrAccumulateReinforceStone[i] = counter::Add(m_nArrAccumulateReinforceStone[i], n);
   return true;
 }
 
@@ -128,7 +129,7 @@ int Player::Get_Max_Stamima() const {
 }
 
 void Player::Add_Stamina(int n) {
-  m_nStamina += n;
+  m_nStamina = counter::Add(m_nStamina, n);
   Refresh_LobbyStamina();
   if (m_nStamina >= Get_Max_Stamima() && !m_isFull_Stamina) m_isFull_Stamina = true;
 }

@@ -14,6 +14,7 @@
 #include "core/player/TimeManager.h"
 #include "core/player/records/Ant_Info.h"
 #include "core/player/records/Commander.h"
+#include "core/player/records/Counter.h"
 #include "core/player/records/Equipment.h"
 #include "core/player/records/Gacha.h"
 #include "core/player/records/ProgressRecords.h"
@@ -81,7 +82,7 @@ class Player : public engine::Behaviour, public engine::Service<Player> {
 
   /// Spends when enough is held: the lifetime total grows, the lobby text is refreshed, the quest and
   /// achievement hooks fire and a "Quest" save is asked when they changed anything. False (nothing
-  /// changed) when not enough is held.
+  /// changed) when not enough is held or the amount is negative.
   bool Minus_Gold(int n);
   bool Minus_RainbowJelly(int n);
   /// As the other spends; below the cap the refill restarts with a full timer.
@@ -194,9 +195,10 @@ class Player : public engine::Behaviour, public engine::Service<Player> {
   void Unequip_Equipment(int uuid);
 
   const std::vector<int>& Get_Array_EquippedRelic() const { return m_nArrEquippedRelicUUID; }
-  /// Copies loaded slots; a saved array of another length is fitted to the slot count (missing slots empty).
+  /// Copies loaded slots with their saved length; a relic named twice keeps only its first slot.
   void Set_Array_EquippedRelic(const std::vector<int>& slots);
-  /// A held relic into a slot; a slot outside the slots changes nothing.
+  /// A held relic into a slot, out of any other slot; a relic it displaces is unequipped. A slot outside
+  /// the slots changes nothing.
   void Equip_Relic(int uuid, int slot);
   /// Empties the slot when it holds that relic; the relic's flag clears once no slot holds it.
   void UnEquip_Relic(int uuid, int slot);
@@ -244,7 +246,9 @@ class Player : public engine::Behaviour, public engine::Service<Player> {
   void Add_Gacha(eGachaType type, const Gacha& gacha);
   /// The type's offers; empty when it has none.
   std::vector<Gacha>& Get_Gacha_List(eGachaType type) { return m_dicGacha[type]; }
-  void Add_TotalGachaCount(eGachaType type, int n) { m_dicGacha_TotalCount[type] += n; }
+  void Add_TotalGachaCount(eGachaType type, int n) {
+    m_dicGacha_TotalCount[type] = counter::Add(m_dicGacha_TotalCount[type], n);
+  }
   int Get_TotalGachaCount(eGachaType type) const;
   void Set_IsTickTime_Gacha(bool is) { m_isTickTime_Gacha = is; }
   /// Applies the offline gap or a day change (gap 0) to every offer of every type.
@@ -274,7 +278,7 @@ class Player : public engine::Behaviour, public engine::Service<Player> {
 
   int Get_PurchaseBounus() const { return m_nPurchaseBonus; }
   void Set_PurchaseBounus(int n) { m_nPurchaseBonus = n; }
-  void Add_PurchaseBounus(int n) { m_nPurchaseBonus += n; }
+  void Add_PurchaseBounus(int n) { m_nPurchaseBonus = counter::Add(m_nPurchaseBonus, n); }
   bool Get_IsEnablePurchaseBounus() const { return m_isEnable_PurchaseBounus; }
   void Set_IsEnablePurchaseBounus(bool is) { m_isEnable_PurchaseBounus = is; }
 
@@ -374,6 +378,8 @@ class Player : public engine::Behaviour, public engine::Service<Player> {
 
  private:
   static bool Enough(int held, int n) { return static_cast<long long>(held) - n >= 0; }
+  /// A spend of n: never a negative amount, which would add instead.
+  static bool Spendable(int held, int n) { return n >= 0 && Enough(held, n); }
   /// The stamina refill of one frame.
   void Tick_Stamina();
   /// The quest and achievement hooks of one spend; asks the "Quest" save when any changed.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/data/ItemCodeManager.h"
+#include "engine/Log.h"
 #include "shop/InventoryConrtoller.h"
 
 namespace {
@@ -88,15 +89,31 @@ void Player::Unequip_Equipment(int uuid) {
 }
 
 void Player::Set_Array_EquippedRelic(const std::vector<int>& slots) {
+  // The copy keeps the saved length, so a longer list loses no equipped relic. A relic named in two
+  // slots keeps the first of them.
   m_nArrEquippedRelicUUID = slots;
-  m_nArrEquippedRelicUUID.resize(static_cast<size_t>(ItemCodeManager::Get_Max_RelicEquipNum()), -1);
+  for (size_t i = 0; i < m_nArrEquippedRelicUUID.size(); ++i) {
+    int uuid = m_nArrEquippedRelicUUID[i];
+    if (uuid < 0) continue;
+    if (Find_EquippedRelic_Index(uuid) != static_cast<int>(i)) {
+      engine::Log::Warning("relic {0} saved in more than one slot: slot {1} left empty", uuid, static_cast<int>(i));
+      m_nArrEquippedRelicUUID[i] = -1;
+    }
+  }
 }
 
 void Player::Equip_Relic(int uuid, int slot) {
   Relic* relic = Get_RelicOfUUID(uuid);
   if (!relic || slot < 0 || slot >= static_cast<int>(m_nArrEquippedRelicUUID.size())) return;
+  // One relic sits in one slot at most: it leaves the slot it was in, and a relic it displaces is
+  // unequipped.
+  int displaced = m_nArrEquippedRelicUUID[static_cast<size_t>(slot)];
+  for (int& held : m_nArrEquippedRelicUUID)
+    if (held == uuid) held = -1;
+  m_nArrEquippedRelicUUID[static_cast<size_t>(slot)] = uuid;
   relic->Set_IsEquipped(true);
-  m_nArrEquippedRelicUUID[slot] = uuid;
+  if (displaced >= 0 && displaced != uuid && Find_EquippedRelic_Index(displaced) < 0)
+    if (Relic* out = Get_RelicOfUUID(displaced)) out->Set_IsEquipped(false);
 }
 
 void Player::UnEquip_Relic(int uuid, int slot) {

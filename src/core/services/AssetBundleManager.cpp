@@ -9,6 +9,7 @@
 #include "core/data/ChartCell.h"
 #include "core/data/ChartManager.h"
 #include "engine/Format.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "platform/DataFolder.h"
 #include "platform/Download.h"
@@ -83,6 +84,10 @@ bool AssetBundleManager::Check_AssetBundles(std::string& size) {
 void AssetBundleManager::DownloadAssetBundle(eUrlType type, DownloadComplete onComplete) {
   StopAllCoroutines();
   StartCoroutine(DownloadRoutine(type, std::move(onComplete)));
+}
+
+bool AssetBundleManager::WaitForDownload(std::chrono::milliseconds limit) const {
+  return !m_request || m_request->WaitFor(limit);
 }
 
 engine::Routine AssetBundleManager::DownloadRoutine(eUrlType type, DownloadComplete onComplete) {
@@ -172,9 +177,10 @@ std::shared_ptr<const nlohmann::json> AssetBundleManager::LoadJson(const std::st
   if (found != m_loadedJson.end()) return found->second;
   std::shared_ptr<const nlohmann::json> result;
   if (Bytes bytes = LoadBytes(kind, name)) {
-    auto parsed = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (parsed.is_discarded()) engine::Log::Error("Asset {0} '{1}' is not valid JSON", kind, name);
-    else result = std::make_shared<const nlohmann::json>(std::move(parsed));
+    engine::ParsedJson parsed =
+        engine::ParseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    if (!parsed) engine::Log::Error("Asset {0} '{1}' is refused: {2}", kind, name, parsed.error);
+    else result = std::make_shared<const nlohmann::json>(std::move(parsed.value));
   }
   if (m_db) m_loadedJson[key] = result;
   return result;

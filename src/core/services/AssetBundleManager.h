@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -54,6 +55,9 @@ class AssetBundleManager : public engine::Behaviour, public engine::Service<Asse
   void DownloadAssetBundle(eUrlType type, DownloadComplete onComplete);
   /// The download in progress or last finished (progress 0..1, bytes); nullptr before the first.
   const std::shared_ptr<platform::Download>& GetWebRequest() const { return m_request; }
+  /// Blocks until the download in progress ends or the time is up; true when none is running any more.
+  /// For tests and headless tools: the completion still runs on a later frame.
+  bool WaitForDownload(std::chrono::milliseconds limit) const;
   const std::string& Get_Size() const { return m_sSize; }
 
   /// Opens the package file once; a file that cannot be opened leaves every loader empty.

@@ -1,6 +1,7 @@
 #include "core/services/UtilManager.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -94,7 +95,12 @@ std::string UtilManager::CalcMoneyToString(int value) { return CalcMoneyToString
 
 std::string UtilManager::CalcMoneyToString(float value) {
   if (!std::isfinite(value)) return "0";
-  return CalcMoneyToString(static_cast<long long>(std::floor(static_cast<double>(value))));
+  // Beyond the range of long long the conversion is undefined: the text stops at its ends.
+  double whole = std::floor(static_cast<double>(value));
+  constexpr double kEnd = 0x1p63;  // 2^63, one past the largest long long and the smallest exactly
+  if (whole >= kEnd) return CalcMoneyToString(std::numeric_limits<long long>::max());
+  if (whole < -kEnd) return CalcMoneyToString(std::numeric_limits<long long>::min());
+  return CalcMoneyToString(static_cast<long long>(whole));
 }
 
 std::string UtilManager::CalcMoneyToString(const std::string& digits) {

@@ -111,6 +111,15 @@ NoticeObject* NoticeController::NewNotice() {
   return notice;
 }
 
+NoticeObject* NoticeController::OldestInUse() const {
+  NoticeObject* oldest = nullptr;
+  for (NoticeObject* candidate : m_listNoticeObj) {
+    if (candidate->Get_IsPool() || candidate->Get_IsFadingOut()) continue;
+    if (!oldest || candidate->Get_ShownOrder() < oldest->Get_ShownOrder()) oldest = candidate;
+  }
+  return oldest;
+}
+
 void NoticeController::Scroll_Notice() {
   for (NoticeObject* notice : m_listNoticeObj)
     if (!notice->Get_IsPool()) notice->Up(m_fScrollUpY);
@@ -126,9 +135,11 @@ void NoticeController::Set_Notice(const std::string& text) {
     }
   }
   if (m_nEnableNotice >= m_nPossibleEnableNotice) {
-    // The limit is reached: the oldest toast makes room, and the new text always shows. A free toast
-    // is taken before a new one is made, so bursts do not grow the list for ever.
-    NoticeObject* oldest = m_listNoticeObj.empty() ? nullptr : m_listNoticeObj.front();
+    // The limit is reached: the oldest toast in use (shown earliest, not free, not already fading out)
+    // makes room, and the new text always shows. The first of the list will not do: once toasts are
+    // reused it may be free, even the one taken below, or the newest. A free toast is taken before a
+    // new one is made, so bursts do not grow the list for ever.
+    NoticeObject* oldest = OldestInUse();
     if (!notice) notice = NewNotice();
     if (oldest && oldest != notice) oldest->Release();
   } else if (!notice) {

@@ -42,6 +42,8 @@ class NoticeController : public engine::Behaviour, public engine::SceneSingleton
 
  private:
   NoticeObject* NewNotice();
+  /// The toast shown earliest among those in use and not fading out, or none.
+  NoticeObject* OldestInUse() const;
   static engine::Object* BuildDefaultToast(engine::Object* parent);
   static engine::Object* BuildDefaultPanel(engine::Object* canvas);
 };

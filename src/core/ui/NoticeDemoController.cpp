@@ -7,6 +7,7 @@
 #include "core/ui/NoticeController.h"
 #include "core/services/SoundManager.h"
 #include "core/services/UtilManager.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -55,7 +56,7 @@ engine::Routine NoticeDemoController::Prepare() {
   // Without the start-up scene the chart cache may be empty: the default chart stands in.
   if (!ChartManager::Instance().GetChart("AssetBundle")) {
     if (auto text = platform::Resources::ReadText("charts/AssetBundle")) {
-      auto chart = nlohmann::json::parse(*text, nullptr, false);
+      nlohmann::json chart = engine::ParseJson(*text).value;
       if (chart.is_object()) ChartManager::Instance().SetChart("AssetBundle", std::move(chart));
     }
   }

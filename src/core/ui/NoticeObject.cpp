@@ -17,6 +17,8 @@ void NoticeObject::Init(const std::string& text, engine::Vec3 position, float li
   gameObject()->setPosition(position);
   m_fTargetY = gameObject()->localPosition.y;
   m_isPool = false;
+  m_isFadingOut = false;
+  m_nShownOrder = ++s_nextShownOrder;
   gameObject()->IsPool = false;
   Fader()->Alpha_Up(3);
   StopAllCoroutines();
@@ -38,6 +40,7 @@ void NoticeObject::Up(float distance) {
 
 void NoticeObject::Release() {
   StopAllCoroutines();
+  if (!m_isPool) m_isFadingOut = true;
   Fader()->Alpha_Down(2, UtilManager::void_void(this, &NoticeObject::InActive));
 }
 
@@ -49,6 +52,7 @@ void NoticeObject::Release_Direct() {
 void NoticeObject::InActive() {
   if (m_isPool) return;  // counted back once per showing
   m_isPool = true;
+  m_isFadingOut = false;
   gameObject()->IsPool = true;
   // The controller may be gone already when the scene ends and takes the toasts with it.
   NoticeController* controller = NoticeController::Instance();

@@ -25,6 +25,10 @@ class NoticeObject : public engine::Behaviour {
   /// The end of a fade-out: gives the visible count back and becomes free.
   void InActive();
   bool Get_IsPool() const { return m_isPool; }
+  /// True from Release until the toast is free or shown again.
+  bool Get_IsFadingOut() const { return m_isFadingOut; }
+  /// The order of the last Init among the scene's toasts: a smaller number was shown earlier.
+  unsigned long long Get_ShownOrder() const { return m_nShownOrder; }
 
   CanvasGroupController* m_canvasGroupController = nullptr;
   engine::Text* m_sNoticeText = nullptr;
@@ -40,5 +44,8 @@ class NoticeObject : public engine::Behaviour {
   CanvasGroupController* Fader();
   engine::Routine Life(float seconds);
   float m_fTargetY = 0;
+  bool m_isFadingOut = false;
+  unsigned long long m_nShownOrder = 0;
+  static inline unsigned long long s_nextShownOrder = 0;
   engine::TweenHandle m_rise;
 };

@@ -150,11 +150,39 @@ TEST_F(PlayerCollectionsTest, RelicSlotsEquipAndUnequipOnlyTheRelicTheSlotHolds)
   P().Remove_Relic(1);  // a slot naming a relic no longer held is no match
   EXPECT_FALSE(P().Exist_EquipRelic_Code(10));
 
-  // A saved slot array of another length still gives every slot.
-  P().Set_Array_EquippedRelic({2, 3});
-  EXPECT_EQ(P().Get_Array_EquippedRelic(), (std::vector<int>{2, 3, -1, -1, -1, -1}));
+}
+
+TEST_F(PlayerCollectionsTest, OneRelicSitsInOneSlotAndADisplacedOneIsUnequipped) {
+  P().Add_Relic(MakeRelic(1, 10));
+  P().Add_Relic(MakeRelic(2, 20));
+  P().Equip_Relic(1, 0);
+  P().Equip_Relic(2, 0);  // over an occupied slot
+  EXPECT_EQ(P().Get_Array_EquippedRelic(), (std::vector<int>{2, -1, -1, -1, -1, -1}));
+  EXPECT_FALSE(P().Get_RelicOfUUID(1)->Get_IsEquipped());
+  EXPECT_TRUE(P().Get_RelicOfUUID(2)->Get_IsEquipped());
+
+  P().Equip_Relic(2, 3);  // into a second slot: it moves
+  EXPECT_EQ(P().Get_Array_EquippedRelic(), (std::vector<int>{-1, -1, -1, 2, -1, -1}));
+  EXPECT_TRUE(P().Get_RelicOfUUID(2)->Get_IsEquipped());
+  P().Equip_Relic(2, 3);  // again into its own slot
+  EXPECT_EQ(P().Find_EquippedRelic_Index(2), 3);
+  EXPECT_TRUE(P().Get_RelicOfUUID(2)->Get_IsEquipped());
+  P().UnEquip_Relic(2, 3);
+  EXPECT_EQ(P().Get_Array_EquippedRelic(), std::vector<int>(6, -1));
+  EXPECT_FALSE(P().Get_RelicOfUUID(2)->Get_IsEquipped());
+}
+
+TEST_F(PlayerCollectionsTest, SavedRelicSlotsKeepTheirLengthAndARelicInTwoSlotsKeepsTheFirst) {
+  P().Add_Relic(MakeRelic(7, 70));
+  P().Get_RelicOfUUID(7)->Set_IsEquipped(true);
   P().Set_Array_EquippedRelic({1, 2, 3, 4, 5, 6, 7});
-  EXPECT_EQ(P().Get_Array_EquippedRelic(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(P().Get_Array_EquippedRelic(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(P().Find_EquippedRelic_Index(7), 6);  // the relic marked equipped still has its slot
+  EXPECT_TRUE(P().Exist_EquipRelic_Code(70));
+  P().Set_Array_EquippedRelic({2, 3});
+  EXPECT_EQ(P().Get_Array_EquippedRelic(), (std::vector<int>{2, 3}));
+  P().Set_Array_EquippedRelic({4, -1, 4, 5, 5, -1});
+  EXPECT_EQ(P().Get_Array_EquippedRelic(), (std::vector<int>{4, -1, -1, 5, -1, -1}));
 }
 
 TEST_F(PlayerCollectionsTest, RunePageIdsStayDistinctAfterADeletionAndTheNameNumberFollowsTheCount) {

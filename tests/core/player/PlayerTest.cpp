@@ -2,6 +2,7 @@
 #include "core/player/Player.h"
 
 #include <functional>
+#include <limits>
 
 #include "support/PlayerFixture.h"
 #include "engine/Time.h"
@@ -87,6 +88,58 @@ TEST_F(PlayerTest, ASpendOneUnitShortIsRefusedWithNoHookAndNoSave) {
     EXPECT_EQ(c.held(P()), 0) << c.name;
     EXPECT_EQ(c.total(P()), 7) << c.name;
   }
+}
+
+TEST_F(PlayerTest, ANegativeSpendIsRefusedAndChangesNothing) {
+  for (const Currency& c : kCurrencies) {
+    engine::Engine::Reset();
+    server_.saves.clear();
+    SetAccountLevelChart();
+    HoldHooks(P(), c);
+    c.add(P(), 7);
+    EXPECT_FALSE(c.minus(P(), -50)) << c.name;
+    EXPECT_EQ(c.held(P()), 7) << c.name;
+    EXPECT_EQ(c.total(P()), 0) << c.name;
+    EXPECT_EQ(P().Find_Quest(c.quests[0])->Get_Progress(), 0) << c.name;
+    EXPECT_TRUE(Saves().empty()) << c.name;
+  }
+  P().Add_ReinforceStone(Player::eReinforceStone::E_RELIC, 3);
+  EXPECT_FALSE(P().Minus_ReinforceStone(Player::eReinforceStone::E_RELIC, -50));
+  EXPECT_EQ(P().Get_ReinforceStone(Player::eReinforceStone::E_RELIC), 3);
+  EXPECT_EQ(P().Get_AccumulateReinforceStone(Player::eReinforceStone::E_RELIC), 0);
+}
+
+TEST_F(PlayerTest, CountersThatAddStopAtTheTopInsteadOfWrapping) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  for (const Currency& c : kCurrencies) {
+    engine::Engine::Reset();
+    SetAccountLevelChart();
+    c.add(P(), kTop - 1);
+    c.add(P(), 10);
+    EXPECT_EQ(c.held(P()), kTop) << c.name;
+    ASSERT_TRUE(c.minus(P(), kTop)) << c.name;
+    c.add(P(), kTop);
+    ASSERT_TRUE(c.minus(P(), kTop)) << c.name;
+    EXPECT_EQ(c.total(P()), kTop) << c.name;  // the lifetime total
+  }
+  P().Add_ReinforceStone(Player::eReinforceStone::E_RUNE, kTop);
+  P().Add_ReinforceStone(Player::eReinforceStone::E_RUNE, kTop);
+  EXPECT_EQ(P().Get_ReinforceStone(Player::eReinforceStone::E_RUNE), kTop);
+  ASSERT_TRUE(P().Minus_ReinforceStone(Player::eReinforceStone::E_RUNE, kTop));
+  P().Add_ReinforceStone(Player::eReinforceStone::E_RUNE, kTop);
+  ASSERT_TRUE(P().Minus_ReinforceStone(Player::eReinforceStone::E_RUNE, kTop));
+  EXPECT_EQ(P().Get_AccumulateReinforceStone(Player::eReinforceStone::E_RUNE), kTop);
+
+  P().Set_AccountExp(kTop - 5);
+  P().Add_AccountExp(100);  // no wrap below zero: the top level's threshold
+  EXPECT_EQ(P().Get_AccountExp(), P().Get_AccountMaxExpForMaxLevel());
+  P().Add_TotalGachaCount(Player::eGachaType::E_CARD, kTop);
+  P().Add_TotalGachaCount(Player::eGachaType::E_CARD, 1);
+  EXPECT_EQ(P().Get_TotalGachaCount(Player::eGachaType::E_CARD), kTop);
+  Quest_Info quest;
+  quest.Set_Progress(kTop);
+  quest.Add_Progress(1);
+  EXPECT_EQ(quest.Get_Progress(), kTop);
 }
 
 TEST_F(PlayerTest, ASpendCountsItsQuestsAndAchievementOnceAndAsksOneQuestSave) {

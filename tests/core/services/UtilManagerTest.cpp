@@ -139,6 +139,12 @@ TEST_F(UtilManagerTest, MoneyTexts) {
   EXPECT_EQ(UtilManager::CalcMoneyToString(1234567), "1,234,567");
   EXPECT_EQ(UtilManager::CalcMoneyToString(1234.9f), "1,234");
   EXPECT_EQ(UtilManager::CalcMoneyToString(0.0f), "0");
+  // Past the range of long long the text stops at its ends.
+  EXPECT_EQ(UtilManager::CalcMoneyToString(1e30f), "9,223,372,036,854,775,807");
+  EXPECT_EQ(UtilManager::CalcMoneyToString(9.3e18f), "9,223,372,036,854,775,807");
+  EXPECT_EQ(UtilManager::CalcMoneyToString(-1e30f), "-9,223,372,036,854,775,808");
+  EXPECT_EQ(UtilManager::CalcMoneyToString(-0x1p63f), "-9,223,372,036,854,775,808");
+  EXPECT_EQ(UtilManager::CalcMoneyToString(0x1p62f), "4,611,686,018,427,387,904");
   EXPECT_EQ(UtilManager::CalcMoneyToString(std::string("0")), "0");
   EXPECT_EQ(UtilManager::CalcMoneyToString(std::string("12345")), "12,345");
 }

@@ -56,6 +56,46 @@ TEST_F(NoticeControllerTest, ToastsStackAndTheFourthPushesTheFirstOut) {
   EXPECT_EQ(notices_->m_nEnableNotice, 3);
 }
 
+// At the limit the oldest toast in use makes room, never the free toast just taken again nor the newest
+// one; so no more than the limit stay shown once the fades end.
+TEST_F(NoticeControllerTest, AtTheLimitTheOldestToastInUseMakesRoom) {
+  auto Text = [&](size_t i) { return notices_->m_listNoticeObj[i]->m_sNoticeText->text; };
+  auto FadingTexts = [&] {
+    std::vector<std::string> fading;
+    for (NoticeObject* notice : notices_->m_listNoticeObj)
+      if (!notice->Get_IsPool() && notice->m_canvasGroupController->Get_IsAlphaDown())
+        fading.push_back(notice->m_sNoticeText->text);
+    return fading;
+  };
+  for (const char* text : {"a", "b", "c", "d"}) notices_->Set_Notice(text);
+  Frames(30, kStep);  // "a" has faded out and is free again
+  ASSERT_EQ(notices_->m_listNoticeObj.size(), 4u);
+  ASSERT_TRUE(notices_->m_listNoticeObj[0]->Get_IsPool());
+  ASSERT_EQ(notices_->m_nEnableNotice, 3);
+
+  notices_->Set_Notice("e");  // takes the free first toast of the list
+  EXPECT_EQ(notices_->m_listNoticeObj.size(), 4u);
+  EXPECT_EQ(Text(0), "e");
+  EXPECT_FALSE(notices_->m_listNoticeObj[0]->m_canvasGroupController->Get_IsAlphaDown());
+  EXPECT_EQ(FadingTexts(), std::vector<std::string>{"b"});
+  Frames(30, kStep);
+  EXPECT_EQ(notices_->m_nEnableNotice, 3);
+  EXPECT_TRUE(Shown(0));  // "e" is still shown
+
+  notices_->Set_Notice("f");  // "b"'s toast is free again, the second of the list; "c" is now the oldest
+  EXPECT_EQ(FadingTexts(), std::vector<std::string>{"c"});
+  Frames(30, kStep);
+  EXPECT_EQ(notices_->m_nEnableNotice, 3);
+  int shown = 0;
+  for (NoticeObject* notice : notices_->m_listNoticeObj) shown += notice->gameObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 3);
+
+  // A burst: every toast already fading out is left to finish, and the count falls back to the limit.
+  for (int i = 0; i < 6; ++i) notices_->Set_Notice("g");
+  Frames(30, kStep);
+  EXPECT_LE(notices_->m_nEnableNotice, 3);
+}
+
 TEST_F(NoticeControllerTest, ToastFadesInThenOutAfterItsLife) {
   notices_->Set_Notice("hello");
   Frames(18, kStep);  // a third of a second, and the frame in which the new toast starts

@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "platform/Download.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -30,7 +31,13 @@ TEST_F(NoticeDemoTest, DefaultInstallShowsToastAndDialog) {
   game::RegisterGameScenes();
   engine::SceneManager::LoadSceneImmediate("Demo");
   auto* demo = engine::Object::Find("NoticeDemo")->GetComponent<NoticeDemoController>();
-  ASSERT_TRUE(engine::Engine::RunUntil([&] { return demo->Get_IsReady(); }, 5000));
+  // The download runs on a thread: the test waits on the download itself, bounded, never on a number of
+  // frames (in an optimised build 5000 frames went by before the thread had copied the file).
+  AssetBundleManager& bundle = AssetBundleManager::Instance();
+  ASSERT_TRUE(engine::Engine::RunUntil([&] { return bundle.GetWebRequest() != nullptr; }, 5));
+  ASSERT_TRUE(bundle.WaitForDownload(std::chrono::seconds(60)));
+  EXPECT_TRUE(bundle.GetWebRequest()->succeeded()) << bundle.GetWebRequest()->error();
+  ASSERT_TRUE(engine::Engine::RunUntil([&] { return demo->Get_IsReady(); }, 5));  // the completion's frame
   EXPECT_TRUE(AssetBundleManager::Instance().Get_IsOpen());
   EXPECT_NE(NoticeController::Instance()->m_NoticeObjPrefab, nullptr);  // the package's toast
   EXPECT_NE(ClickEffectManager::Instance().m_effectPrefab, nullptr);

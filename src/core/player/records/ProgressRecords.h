@@ -1,6 +1,7 @@
 // The small progress records Player keeps by code: discovered synergies, quests and achievements.
 #pragma once
 
+#include "core/player/records/Counter.h"
 #include "social/QuestController.h"
 
 class Synergy_Info {
@@ -25,7 +26,7 @@ class Quest_Info {
   bool Get_IsComplete() const { return m_isComplete; }
   void Set_IsComplete(bool is) { m_isComplete = is; }
 
-  void Add_Progress(int n) { m_nProgress += n; }
+  void Add_Progress(int n) { m_nProgress = counter::Add(m_nProgress, n); }
   /// The reward has been taken; progress stops counting until the period resets the quest.
   void Complete() { m_isComplete = true; }
   void Reset() {
@@ -50,7 +51,7 @@ class Achievement_Info {
   int Get_Level() const { return m_nLevel; }
   void Set_Level(int level) { m_nLevel = level; }
 
-  void Add_Progress(int n) { m_nProgress += n; }
+  void Add_Progress(int n) { m_nProgress = counter::Add(m_nProgress, n); }
 
   QuestController::eAchievementType m_eType = QuestController::eAchievementType::E_NORMAL;
   int m_nCode = 0;
