@@ -10,6 +10,8 @@
 #include "app/SdlSession.h"
 #include "app/StartScene.h"
 #include "app/WindowRunner.h"
+#include "core/data/LanguageManager.h"
+#include "core/services/UtilManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "platform/DataFolder.h"
@@ -27,13 +29,26 @@ bool OpenDataFolder(const Options& options, platform::InstanceLock& lock) {
   if (!platform::DataFolder::Ensure() || !lock.Take(platform::DataFolder::Path())) return false;
   return platform::Prefs::UseFile(platform::DataFolder::File("prefs.db"));
 }
+
+/// Exit 2 with the scenes there are when --scene names one a player cannot start in.
+bool CheckScene(const std::string& scene) {
+  if (scene.empty()) return true;
+  std::vector<std::string> scenes = OpenableScenes();
+  for (const std::string& name : scenes)
+    if (name == scene) return true;
+  std::string list;
+  for (const std::string& name : scenes) list += (list.empty() ? "" : ", ") + name;
+  std::fprintf(stderr, "hillguard: there is no scene '%s' to start in; the scenes are: %s\n", scene.c_str(),
+               list.c_str());
+  return false;
+}
 }  // namespace
 
 int RunApplication(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   ParseResult parsed = ParseOptions(args);
   if (!parsed.ok) {
-    std::fprintf(stderr, "hillguard: %s\n%s", parsed.error.c_str(), UsageText().c_str());
+    std::fputs(ErrorText(parsed.error).c_str(), stderr);
     return 2;
   }
   const Options& options = parsed.options;
@@ -41,6 +56,18 @@ int RunApplication(int argc, char** argv) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
   }
+  if (options.version) {
+    std::printf("hillguard %s\n", UtilManager::Instance().Get_Version().c_str());
+    return 0;
+  }
+  if (options.autoPlay) {
+    std::fputs("hillguard: --auto: the built-in bot is not built yet, so there is no one to play; "
+               "--headless runs the game without a window\n",
+               stderr);
+    return 2;
+  }
+  RegisterScenes();
+  if (!CheckScene(options.scene)) return 2;
   if (!options.logLevel.empty()) {
     engine::LogLevel level;
     engine::Log::ParseLevel(options.logLevel, level);
@@ -54,9 +81,12 @@ int RunApplication(int argc, char** argv) {
   }
   platform::AnalyticsSinkScope analytics(
       std::make_shared<platform::FileAnalyticsSink>(platform::DataFolder::File("analytics.jsonl")));
+  const std::string logFile = platform::DataFolder::File("hillguard.log");
+  if (!engine::Log::UseFile(logFile))
+    std::fprintf(stderr, "hillguard: cannot write the log file %s; logging to the terminal only\n", logFile.c_str());
+  if (!options.language.empty()) LanguageManager::Choose_Language(LanguageIndex(options.language));
   InstallLocalBackend();
   engine::Random::InitState(options.seed ? *options.seed : engine::Random::EntropySeed());
-  RegisterScenes();
   // Without a desktop a screenshot is drawn offscreen; otherwise no desktop (or --headless) means no drawing.
   bool display = !options.headless && SdlSession::DisplayAvailable();
   if (!options.screenshot.empty()) return RunWindow(options, !display);

@@ -63,23 +63,31 @@ Display::~Display() {
 
 void Display::BeginDraw() {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  // Only the letterbox bars need clearing: the frame covers the rest.
-  if (window_) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-  }
+  // Only the letterbox bars need clearing (the frame covers the rest), opaque black in a window and in
+  // the offscreen image alike.
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
 }
 
 void Display::Present() { SDL_RenderPresent(renderer_); }
 
-bool Display::SavePng(const std::string& path, std::string& error) const {
-  if (surface_) {
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-      error = IMG_GetError();
-      return false;
-    }
-    return true;
+namespace {
+/// Writes the image without its alpha channel: a screenshot is opaque, as the window is.
+bool WriteOpaquePng(SDL_Surface* image, const std::string& path, std::string& error) {
+  SDL_Surface* opaque = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGB24, 0);
+  if (!opaque) {
+    error = SDL_GetError();
+    return false;
   }
+  bool ok = IMG_SavePNG(opaque, path.c_str()) == 0;
+  if (!ok) error = IMG_GetError();
+  SDL_FreeSurface(opaque);
+  return ok;
+}
+}  // namespace
+
+bool Display::SavePng(const std::string& path, std::string& error) const {
+  if (surface_) return WriteOpaquePng(surface_, path, error);
   // Read the whole output, letterbox included: drop the logical size while reading.
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -93,10 +101,7 @@ bool Display::SavePng(const std::string& path, std::string& error) const {
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
   if (!ok) error = SDL_GetError();
   SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);
-  if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
-    error = IMG_GetError();
-    ok = false;
-  }
+  if (ok) ok = WriteOpaquePng(shot, path, error);
   SDL_FreeSurface(shot);
   return ok;
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/Log.h"
+#include "engine/LogOnce.h"
 #include "engine/Utf8.h"
 
 namespace app {
@@ -15,15 +16,34 @@ namespace {
 
 bool Readable(const std::string& path) { return !path.empty() && std::ifstream(path).good(); }
 
+/// A few Hangul syllables from across the block: a face without them cannot show the Korean texts.
+constexpr const char* kKoreanSample[] = {"가", "한", "글", "힣"};
+
+void WarnWithoutKorean(TTF_Font* face, const std::string& path) {
+  std::string listed;
+  for (const char* syllable : kKoreanSample)
+    if (!TTF_GlyphIsProvided32(face, engine::DecodeUtf8(syllable).front()))
+      listed += (listed.empty() ? "" : " ") + std::string(syllable);
+  if (listed.empty()) return;
+  engine::LogOnce::Warning("The font '{0}' has no Korean glyphs ({1} missing): Korean texts show as boxes; "
+                           "install fonts-nanum or set HG_FONT to a Korean .ttf file",
+                           path, listed);
+}
+
 }  // namespace
 
 std::string FontLibrary::FindFontFile() {
-  if (const char* setting = std::getenv("HG_FONT"); setting && Readable(setting)) return setting;
+  const char* setting = std::getenv("HG_FONT");
+  if (setting && Readable(setting)) return setting;
+  std::string found;
   for (const char* candidate : {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
                                 "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf",
                                 "/usr/share/fonts/truetype/nanum/NanumSquareR.ttf"})
-    if (Readable(candidate)) return candidate;
-  return "";
+    if (found.empty() && Readable(candidate)) found = candidate;
+  if (setting && *setting)
+    engine::LogOnce::Warning("HG_FONT names '{0}', which cannot be read; using {1}", setting,
+                             found.empty() ? std::string("no font") : "'" + found + "'");
+  return found;
 }
 
 FontLibrary::FontLibrary(std::string path) : path_(std::move(path)) {}
@@ -47,6 +67,7 @@ TTF_Font* FontLibrary::Get(int size, int style, int outline) {
     engine::Log::Error("No font for texts ('{0}'): install fonts-nanum or set HG_FONT to a .ttf file", path_);
     return nullptr;
   }
+  if (faces_.empty()) WarnWithoutKorean(face, path_);
   int ttfStyle = TTF_STYLE_NORMAL;
   if (style & kBold) ttfStyle |= TTF_STYLE_BOLD;
   if (style & kItalic) ttfStyle |= TTF_STYLE_ITALIC;

@@ -15,7 +15,9 @@ class FontLibrary {
  public:
   enum Style { kPlain = 0, kBold = 1, kItalic = 2 };
 
-  /// The font file to use: $HG_FONT when it names a readable file, else the first Nanum face found.
+  /// The font file to use: $HG_FONT when it names a readable file, else the first Nanum face found (and
+  /// a warning, once, when HG_FONT names a file that cannot be read). A face without Korean glyphs is
+  /// warned of, once, when first opened.
   static std::string FindFontFile();
 
   /// Opens nothing yet; `ok()` tells whether the file can be read.

@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace app {
@@ -18,17 +19,25 @@ bool ParseResolution(const std::string& text, int& w, int& h) {
   return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w > 0 && h > 0;
 }
 
+bool Has(const std::vector<std::string>& args, std::initializer_list<const char*> names) {
+  return std::any_of(args.begin(), args.end(), [&](const std::string& a) {
+    return std::find(names.begin(), names.end(), a) != names.end();
+  });
+}
+
 }  // namespace
 
 std::string UsageText() {
   return "Usage: hillguard [options]\n"
          "  --help               show this text\n"
-         "  --headless           run without a window\n"
-         "  --auto               let the built-in bot play (with --headless)\n"
+         "  --version            show the game's version\n"
+         "  --headless           run without a window (ends after 10 minutes of game time)\n"
+         "  --auto               let the built-in bot play (not built yet: says so and exits 2)\n"
          "  --frames N           run N frames, then quit\n"
          "  --seed S             seed the random source\n"
-         "  --data-dir DIR       keep saves and downloads in DIR\n"
-         "  --log-level LEVEL    debug, info, warning, error or off\n"
+         "  --data-dir DIR       keep saves, downloads and hillguard.log in DIR\n"
+         "  --log-level LEVEL    debug, info, warning (default), error or off\n"
+         "  --language ko|en     play in Korean or English from now on (the choice is kept)\n"
          "  --windowed           run in a window (default)\n"
          "  --fullscreen         run full screen\n"
          "  --resolution WxH     window size (default 1280x720)\n"
@@ -36,9 +45,23 @@ std::string UsageText() {
          "  --scene NAME         start in this scene\n";
 }
 
+std::string ErrorText(const std::string& error) {
+  return "hillguard: " + error + "\nTry 'hillguard --help' for the options.\n";
+}
+
+int LanguageIndex(const std::string& language) { return language == "ko" ? 0 : 1; }
+
 ParseResult ParseOptions(const std::vector<std::string>& args) {
   ParseResult r;
   Options& o = r.options;
+  if (Has(args, {"--help", "-h"})) {
+    o.help = true;
+    return r;
+  }
+  if (Has(args, {"--version"})) {
+    o.version = true;
+    return r;
+  }
   auto fail = [&](std::string message) {
     r.ok = false;
     r.error = std::move(message);
@@ -52,8 +75,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return true;
     };
     std::string v;
-    if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--headless") o.headless = true;
+    if (a == "--headless") o.headless = true;
     else if (a == "--auto") o.autoPlay = true;
     else if (a == "--windowed") o.windowed = true;
     else if (a == "--fullscreen") o.fullscreen = true;
@@ -70,6 +92,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (o.logLevel != "debug" && o.logLevel != "info" && o.logLevel != "warning" && o.logLevel != "error" &&
           o.logLevel != "off")
         return fail("unknown log level '" + o.logLevel + "'");
+    } else if (a == "--language") {
+      if (!value(o.language) || (o.language != "ko" && o.language != "en"))
+        return fail("--language needs ko (Korean) or en (English)");
     } else if (a == "--resolution") {
       if (!value(v) || !ParseResolution(v, o.width, o.height)) return fail("--resolution needs WxH, such as 1280x720");
     } else if (a == "--screenshot") {

@@ -9,6 +9,7 @@ namespace app {
 
 struct Options {
   bool help = false;
+  bool version = false;
   bool headless = false;
   bool autoPlay = false;
   bool windowed = false;
@@ -19,7 +20,8 @@ struct Options {
   std::string dataDir;
   std::string logLevel;
   std::string screenshot;
-  std::string scene;  // start in this scene instead of the start-up scene
+  std::string scene;     // start in this scene instead of the start-up scene
+  std::string language;  // "ko" or "en": store this choice; "" keeps the stored one
 };
 
 struct ParseResult {
@@ -28,7 +30,13 @@ struct ParseResult {
   std::string error;
 };
 
+/// Reads the arguments after the program's name. --help (or -h) anywhere wins over everything else,
+/// then --version; otherwise the first bad option is the error.
 ParseResult ParseOptions(const std::vector<std::string>& args);
 std::string UsageText();
+/// What a bad command line prints: the error in one line and a hint to --help.
+std::string ErrorText(const std::string& error);
+/// The language index the game keeps for a --language value: 0 Korean, 1 English.
+int LanguageIndex(const std::string& language);
 
 }  // namespace app

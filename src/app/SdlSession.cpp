@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace app {
 
@@ -16,6 +17,15 @@ bool SdlSession::DisplayAvailable() {
   return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+std::string SdlSession::DescribeDisplay() {
+  std::string named;
+  for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    const char* v = std::getenv(name);
+    if (v && *v) named += (named.empty() ? "" : " and ") + std::string(name) + "=" + v;
+  }
+  return named.empty() ? "no display" : named;
+}
+
 SdlSession::SdlSession(bool video) {
   if (SDL_Init(0) != 0) {
     error_ = SDL_GetError();
@@ -23,10 +33,18 @@ SdlSession::SdlSession(bool video) {
   }
   if (video) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      error_ = SDL_GetError();
+      error_ = DescribeDisplay() + " did not answer: " + SDL_GetError();
       return;
     }
     video_ = true;
+    // With no display answering, SDL may fall back to a driver that shows nothing; that is no window.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    if (name == "offscreen" || name == "dummy" || name.empty()) {
+      error_ = DescribeDisplay() + " did not answer: SDL fell back to its '" + name +
+               "' video driver, which shows nothing";
+      return;
+    }
   }
   if (TTF_Init() != 0) {
     error_ = TTF_GetError();

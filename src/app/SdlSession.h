@@ -7,7 +7,8 @@ namespace app {
 
 class SdlSession {
  public:
-  /// With `video` the window system is started too; ok() tells whether everything asked for came up.
+  /// With `video` the window system is started too; ok() tells whether everything asked for came up (a
+  /// video driver that shows nothing, such as SDL's offscreen fallback, counts as not coming up).
   explicit SdlSession(bool video);
   ~SdlSession();
   SdlSession(const SdlSession&) = delete;
@@ -19,6 +20,8 @@ class SdlSession {
 
   /// True when a desktop session is there to show a window in.
   static bool DisplayAvailable();
+  /// The display the environment names, for messages ("DISPLAY=:0").
+  static std::string DescribeDisplay();
 
  private:
   bool ok_ = false;

@@ -1,6 +1,8 @@
 #include "app/StartScene.h"
 
 #include "core/services/GameScenes.h"
+#include "core/services/SceneLoadManager.h"
+#include "engine/SceneManager.h"
 
 namespace app {
 
@@ -12,5 +14,11 @@ const std::string kStart = "Demo";
 void RegisterScenes() { game::RegisterGameScenes(); }
 
 const std::string& StartSceneName() { return kStart; }
+
+std::vector<std::string> OpenableScenes() {
+  std::vector<std::string> names = engine::SceneManager::Names();
+  std::erase(names, std::string(SceneLoadManager::kLoadingScene));
+  return names;
+}
 
 }  // namespace app

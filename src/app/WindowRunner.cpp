@@ -86,7 +86,7 @@ int RunWindow(const Options& options, bool offscreen) {
       return 1;
     }
     // A desktop that does not answer: play on without the window.
-    std::fprintf(stderr, "hillguard: no window (%s); running without one\n", error.c_str());
+    std::fprintf(stderr, "hillguard: no window can be shown (%s); running headless\n", error.c_str());
     sdl.reset();
     return options.screenshot.empty() ? RunHeadless(options) : RunWindow(options, true);
   }

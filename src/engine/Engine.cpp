@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/Behaviour.h"
+#include "engine/LogOnce.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
@@ -158,6 +159,7 @@ void Engine::Reset() {
   auto& e = E();
   RoutineScheduler::Clear();
   for (size_t i = 0; i < e.resetActions.size(); ++i) e.resetActions[i]();
+  LogOnce::Clear();
   Screen::Reset();
   auto destroyAll = [](std::unique_ptr<Object>& root) {
     if (!root) return;

@@ -25,7 +25,8 @@ class Engine {
   static Object& SceneRoot();
   static Object& PersistentRoot();
 
-  /// Destroys every object, routine, service and scene state and zeroes time: a clean start for tests.
+  /// Destroys every object, routine, service and scene state, zeroes time and forgets the lines logged
+  /// once (LogOnce): a clean start for tests.
   static void Reset();
   /// Registers an action that Reset runs (class-wide tables of game services clear themselves here).
   static void OnReset(std::function<void()> action);

@@ -1,4 +1,4 @@
-// The engine's log: levels, a console sink and an in-memory capture that tests read.
+// The engine's log: levels, a console sink, an optional file sink and an in-memory capture that tests read.
 #pragma once
 
 #include <functional>
@@ -19,6 +19,14 @@ class Log {
   static LogLevel Level();
   /// Parses "debug", "info", "warning", "error" or "off".
   static bool ParseLevel(std::string_view name, LogLevel& out);
+
+  /// Also writes the lines shown on the console to this file, appended, readable by its owner only. A file
+  /// already larger than `rotateBytes` is first moved to "<path>.1" (replacing an older one), so the log
+  /// keeps this run and the one before. False (and no file sink) when it cannot be opened.
+  static bool UseFile(const std::string& path, unsigned long long rotateBytes = kRotateBytes);
+  /// Ends the file sink, if any.
+  static void CloseFile();
+  static constexpr unsigned long long kRotateBytes = 1024 * 1024;
 
   /// Every line written since the last ClearCaptured (at any level), for tests.
   static const std::vector<std::string>& Captured();

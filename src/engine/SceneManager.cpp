@@ -46,6 +46,12 @@ void SceneManager::Register(const std::string& name, Builder builder) { S().buil
 
 bool SceneManager::IsRegistered(const std::string& name) { return S().builders.count(name) > 0; }
 
+std::vector<std::string> SceneManager::Names() {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : S().builders) names.push_back(name);
+  return names;
+}
+
 void SceneManager::LoadScene(const std::string& name) { S().pending = name; }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, int framesToLoad) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +26,8 @@ class SceneManager {
 
   static void Register(const std::string& name, Builder builder);
   static bool IsRegistered(const std::string& name);
+  /// The registered names, in order.
+  static std::vector<std::string> Names();
   /// Replaces the current scene at the end of this frame.
   static void LoadScene(const std::string& name);
   /// Loads over the next frames; the returned operation reports progress and completion.

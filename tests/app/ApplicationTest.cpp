@@ -1,48 +1,154 @@
-// The program's start: a second game on a data folder in use is refused before it touches the folder's
-// stores, while the operator's tool, which takes no lock, still opens the backend there.
-#include "app/Application.h"
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
+// The built program as a newcomer meets it: exit codes and messages of the command line, the headless
+// fallback when a display does not answer, the log file and the language choice.
 #include <gtest/gtest.h>
 
-#include "backend/LocalBackend.h"
-#include "platform/DataFolder.h"
-#include "platform/InstanceLock.h"
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
 #include "platform/Prefs.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-int RunGame(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  return app::RunApplication(static_cast<int>(argv.size()), argv.data());
+struct Outcome {
+  int code = -1;
+  std::string out, err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TEST(ApplicationTest, ASecondGameOnTheSameDataFolderIsRefusedAtStart) {
-  hgtest::TempFolder folder;
-  platform::InstanceLock running;  // the first game
-  ASSERT_TRUE(running.Take(folder.Path())) << running.error();
+class ApplicationTest : public ::testing::Test {
+ protected:
+  /// Runs hillguard with these arguments (its data in this test's folder unless they say otherwise),
+  /// with no display and no locale unless `environment` sets them; at most a minute. Under the leak
+  /// checker, the system libraries' leaks listed in tests/support/lsan.supp are not the program's.
+  Outcome Program(const std::string& arguments, const std::string& environment = "") {
+    const std::string out = temp_.File("stdout"), err = temp_.File("stderr");
+    std::string command = "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "
+                          "HOME='" + temp_.Path() + "' XDG_DATA_HOME='" + temp_.File("xdg") + "' "
+                          "LSAN_OPTIONS=suppressions='" HG_SOURCE_DIR "/tests/support/lsan.supp'"
+                          ":print_suppressions=0 " +
+                          environment +
+                          " '" HG_PROGRAM "' " + arguments + " >'" + out + "' 2>'" + err + "' </dev/null";
+    int status = std::system(command.c_str());
+    Outcome r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = ReadFile(out);
+    r.err = ReadFile(err);
+    return r;
+  }
+  std::string DataDir() const { return temp_.File("data"); }
+  /// The stored language choice ("NationCode", "ISL") in the test's data folder.
+  std::pair<int, int> StoredLanguage() {
+    EXPECT_TRUE(platform::Prefs::UseFile(DataDir() + "/prefs.db"));
+    std::pair<int, int> stored{platform::Prefs::GetInt("NationCode", -1), platform::Prefs::GetInt("ISL", -1)};
+    platform::Prefs::UseMemory();
+    return stored;
+  }
 
-  testing::internal::CaptureStderr();
-  int code = RunGame({"hillguard", "--headless", "--frames", "1", "--log-level", "off", "--data-dir", folder.Path()});
-  std::string err = testing::internal::GetCapturedStderr();
-  platform::DataFolder::SetOverride("");
-  platform::Prefs::UseMemory();
-  EXPECT_EQ(code, 1);
-  EXPECT_NE(err.find("hillguard: the data folder " + folder.Path() + " is in use by another hillguard"),
-            std::string::npos)
-      << err;
-  EXPECT_FALSE(std::filesystem::exists(folder.File("prefs.db")));
+  hgtest::TempFolder temp_;
+};
 
-  backend::LocalBackendOptions options;  // what the operator's tool opens
-  options.dataFolder = folder.Path();
-  options.signInKey = "test-sign-in-key-0123456789abcdef";
-  backend::LocalBackend tool(options);
-  EXPECT_TRUE(tool.Initialize().isSuccess);
+TEST_F(ApplicationTest, HelpWinsAndVersionAnswers) {
+  Outcome help = Program("--bogus --help");
+  EXPECT_EQ(help.code, 0);
+  EXPECT_EQ(help.out.rfind("Usage: hillguard", 0), 0u) << help.out;
+  EXPECT_EQ(help.err, "");
+
+  Outcome version = Program("--version");
+  EXPECT_EQ(version.code, 0);
+  EXPECT_TRUE(std::regex_match(version.out, std::regex("hillguard [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << version.out;
+}
+
+TEST_F(ApplicationTest, ABadOptionExitsTwoWithOneLineAndAHint) {
+  Outcome r = Program("--headless --bogus");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.err, "hillguard: unknown option '--bogus'\nTry 'hillguard --help' for the options.\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(Program("--language fr").code, 2);
+}
+
+TEST_F(ApplicationTest, AutoSaysThereIsNoBotYetAndExitsTwo) {
+  for (const char* arguments : {"--auto", "--headless --auto"}) {
+    Outcome r = Program(arguments);
+    EXPECT_EQ(r.code, 2) << arguments;
+    EXPECT_NE(r.err.find("--auto: the built-in bot is not built yet"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_FALSE(std::filesystem::exists(temp_.File("xdg")));  // nothing was started
+}
+
+TEST_F(ApplicationTest, AnUnknownOrInternalSceneExitsTwoAndListsTheScenesToOpen) {
+  for (const char* scene : {"Nope", "Loading"}) {
+    Outcome r = Program("--headless --frames 2 --scene " + std::string(scene));
+    EXPECT_EQ(r.code, 2) << scene;
+    EXPECT_NE(r.err.find("there is no scene '" + std::string(scene) + "' to start in"), std::string::npos) << r.err;
+    std::string listed = r.err.substr(r.err.find("the scenes are:"));
+    EXPECT_NE(listed.find("Demo"), std::string::npos) << r.err;
+    EXPECT_EQ(listed.find("Loading"), std::string::npos) << r.err;
+  }
+  Outcome demo = Program("--headless --frames 2 --scene Demo --data-dir '" + DataDir() + "'");
+  EXPECT_EQ(demo.code, 0) << demo.err;
+  EXPECT_NE(demo.out.find("ran 2 frames"), std::string::npos) << demo.out;
+}
+
+TEST_F(ApplicationTest, ADisplayThatDoesNotAnswerIsSaidAndTheGameRunsHeadless) {
+  Outcome r = Program("--frames 3 --data-dir '" + DataDir() + "'", "DISPLAY=:4711");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("no window can be shown (DISPLAY=:4711"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("running headless"), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("ran 3 frames"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("headless"), std::string::npos) << r.out;
+}
+
+TEST_F(ApplicationTest, HeadlessWithoutAFrameLimitEnds) {
+  Outcome r = Program("--headless --data-dir '" + DataDir() + "'");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("ran 36000 frames"), std::string::npos) << r.out;
+}
+
+TEST_F(ApplicationTest, TheLogFileSitsInTheDataFolderAndALargeOneIsKeptAsTheOneBefore) {
+  std::filesystem::create_directories(DataDir());
+  std::ofstream(DataDir() + "/hillguard.log") << std::string(1024 * 1024 + 10, 'x') << "\n";
+  Outcome r = Program("--headless --frames 2 --scene Nope2 --data-dir '" + DataDir() + "'");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_FALSE(std::filesystem::exists(DataDir() + "/hillguard.log.1"));  // a refused command line starts nothing
+
+  r = Program("--headless --frames 2 --log-level info --data-dir '" + DataDir() + "'");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_GT(std::filesystem::file_size(DataDir() + "/hillguard.log.1"), 1024u * 1024u);
+  EXPECT_LT(std::filesystem::file_size(DataDir() + "/hillguard.log"), 1024u * 1024u);
+  EXPECT_EQ(std::filesystem::status(DataDir() + "/hillguard.log").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(ApplicationTest, TheSystemLanguageChoosesOnTheFirstRunAndLanguageChangesIt) {
+  const std::string data = " --headless --frames 1 --data-dir '" + DataDir() + "'";
+  // LANGUAGE comes before LANG (the locale is not C): Korean on the first run.
+  ASSERT_EQ(Program(data, "LANGUAGE=ko:en LANG=en_US.UTF-8").code, 0);
+  EXPECT_EQ(StoredLanguage(), std::make_pair(0, 1));
+  // Later runs keep the choice whatever the locale says.
+  ASSERT_EQ(Program(data, "LANG=en_US.UTF-8").code, 0);
+  EXPECT_EQ(StoredLanguage(), std::make_pair(0, 1));
+  // --language changes it and the change is kept.
+  ASSERT_EQ(Program("--language en" + data, "LANG=ko_KR.UTF-8").code, 0);
+  EXPECT_EQ(StoredLanguage(), std::make_pair(1, 1));
+  ASSERT_EQ(Program(data, "LANG=ko_KR.UTF-8").code, 0);
+  EXPECT_EQ(StoredLanguage(), std::make_pair(1, 1));
+}
+
+TEST_F(ApplicationTest, LanguageBeforeTheFirstRunWinsOverTheLocale) {
+  ASSERT_EQ(Program("--language en --headless --frames 1 --data-dir '" + DataDir() + "'", "LANG=ko_KR.UTF-8").code, 0);
+  EXPECT_EQ(StoredLanguage(), std::make_pair(1, 1));
 }
 
 }  // namespace

@@ -5,8 +5,13 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -14,8 +19,21 @@ using app::FontLibrary;
 
 class FontLibraryTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(TTF_Init(), 0); }
-  void TearDown() override { TTF_Quit(); }
+  void SetUp() override {
+    engine::Engine::Reset();
+    engine::Log::ClearCaptured();
+    ASSERT_EQ(TTF_Init(), 0);
+  }
+  void TearDown() override {
+    unsetenv("HG_FONT");
+    TTF_Quit();
+    engine::Engine::Reset();
+  }
+  static int Captured(const std::string& fragment) {
+    int n = 0;
+    for (const std::string& line : engine::Log::Captured()) n += line.find(fragment) != std::string::npos;
+    return n;
+  }
 };
 
 TEST_F(FontLibraryTest, EveryBuiltInTextHasItsGlyphsInBothLanguages) {
@@ -40,6 +58,34 @@ TEST_F(FontLibraryTest, AMissingFontFileIsReportedNotFatal) {
   EXPECT_FALSE(fonts.ok());
   EXPECT_EQ(fonts.Get(20), nullptr);
   EXPECT_EQ(fonts.MissingGlyphs("ab").size(), 2u);
+}
+
+TEST_F(FontLibraryTest, HgFontNamingAMissingFileIsWarnedOnceByName) {
+  setenv("HG_FONT", "/nonexistent/Gothic.ttf", 1);
+  std::string found = FontLibrary::FindFontFile();
+  EXPECT_NE(found, "/nonexistent/Gothic.ttf");
+  FontLibrary::FindFontFile();
+  EXPECT_EQ(Captured("HG_FONT names '/nonexistent/Gothic.ttf', which cannot be read"), 1);
+  unsetenv("HG_FONT");
+  engine::Log::ClearCaptured();
+  FontLibrary::FindFontFile();
+  EXPECT_EQ(Captured("HG_FONT"), 0);
+}
+
+TEST_F(FontLibraryTest, AFontWithoutKoreanGlyphsIsWarnedOnceByName) {
+  const std::string latin = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  if (!std::filesystem::exists(latin)) GTEST_SKIP() << "no DejaVu Sans to try: " << latin;
+  {
+    FontLibrary fonts(latin);
+    ASSERT_TRUE(fonts.ok());
+    fonts.Get(30);
+    FontLibrary again(latin);
+    again.Get(12);
+  }
+  EXPECT_EQ(Captured("The font '" + latin + "' has no Korean glyphs (가 한 글 힣 missing)"), 1);
+  FontLibrary korean;
+  ASSERT_TRUE(korean.ok());
+  EXPECT_EQ(Captured("no Korean glyphs"), 1);  // the Korean face says nothing
 }
 
 }  // namespace

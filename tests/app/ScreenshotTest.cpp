@@ -122,4 +122,30 @@ TEST_F(ScreenshotTest, KoreanTextImagesAndSpritesLeaveInkWhereTheyStand) {
   std::remove(file.c_str());
 }
 
+TEST_F(ScreenshotTest, LetterboxBarsAreOpaqueBlack) {
+  engine::SceneManager::Register("ShotScene", BuildScene);
+  std::string file = testing::TempDir() + "/bars_" + std::to_string(getpid()) + ".png";
+  // Taller than 16:9: bars of (900 - 720) / 2 = 90 rows above and below the frame.
+  app::ParseResult parsed =
+      app::ParseOptions({"--screenshot", file, "--frames", "1", "--scene", "ShotScene", "--resolution", "1280x900"});
+  ASSERT_TRUE(parsed.ok);
+  ASSERT_EQ(app::RunWindow(parsed.options, true), 0);
+
+  SDL_Surface* raw = IMG_Load(file.c_str());
+  ASSERT_NE(raw, nullptr) << IMG_GetError();
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  ASSERT_EQ(shot->h, 900);
+  auto rgba = [&](int x, int y) {
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(static_cast<Uint32*>(shot->pixels)[y * shot->pitch / 4 + x], shot->format, &r, &g, &b, &a);
+    return std::array<int, 4>{r, g, b, a};
+  };
+  for (auto [x, y] : {std::pair{0, 0}, {640, 45}, {1279, 89}, {0, 810}, {1279, 899}})
+    EXPECT_EQ(rgba(x, y), (std::array<int, 4>{0, 0, 0, 255})) << x << "," << y;
+  EXPECT_EQ(rgba(550, 450), (std::array<int, 4>{0, 0, 128, 255}));  // the camera's background, inside the frame
+  SDL_FreeSurface(shot);
+  std::remove(file.c_str());
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-// System language, device id, vibration and quit.
+// Device id, vibration and quit.
 #include <filesystem>
 #include <fstream>
 
@@ -8,57 +8,11 @@
 #include "platform/DataFolder.h"
 #include "platform/DeviceId.h"
 #include "platform/Quit.h"
-#include "platform/SystemLanguage.h"
 #include "platform/Vibration.h"
 #include "support/TempFolder.h"
 #include "support/EngineTest.h"
 
 namespace {
-
-using platform::SystemLanguage;
-
-TEST(SystemLanguageTest, ParsesTheLanguagePartOfALocale) {
-  struct Case {
-    const char* locale;
-    const char* language;
-  } cases[] = {
-      {"ko_KR.UTF-8", "ko"}, {"ko", "ko"},       {"KO_kr", "ko"},  {"ko.UTF-8", "ko"}, {"ko@euro", "ko"},
-      {"en_US.UTF-8", "en"}, {"de_DE", "de"},    {"C", "en"},      {"C.UTF-8", "en"},  {"POSIX", "en"},
-      {"", "en"},            {"kok_IN", "kok"},  // Konkani is not Korean
-  };
-  for (const Case& c : cases) EXPECT_EQ(SystemLanguage::Parse(c.locale), c.language) << c.locale;
-}
-
-TEST(SystemLanguageTest, LcAllWinsThenLcMessagesThenLang) {
-  struct Case {
-    const char* all;
-    const char* messages;
-    const char* lang;
-    bool korean;
-  } cases[] = {
-      {nullptr, nullptr, "ko_KR.UTF-8", true},
-      {"en_US.UTF-8", nullptr, "ko_KR.UTF-8", false},
-      {"", "ko_KR", "en_GB", true},
-      {nullptr, nullptr, nullptr, false},
-  };
-  const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-  std::string saved[3];
-  bool had[3];
-  for (int i = 0; i < 3; ++i) {
-    const char* v = std::getenv(names[i]);
-    had[i] = v != nullptr;
-    saved[i] = v ? v : "";
-  }
-  for (const Case& c : cases) {
-    const char* values[] = {c.all, c.messages, c.lang};
-    for (int i = 0; i < 3; ++i) values[i] ? setenv(names[i], values[i], 1) : unsetenv(names[i]);
-    EXPECT_EQ(SystemLanguage::IsKorean(), c.korean) << (c.lang ? c.lang : "(unset)");
-  }
-  SystemLanguage::SetOverride("ko");
-  EXPECT_TRUE(SystemLanguage::IsKorean());
-  SystemLanguage::SetOverride("");
-  for (int i = 0; i < 3; ++i) had[i] ? setenv(names[i], saved[i].c_str(), 1) : unsetenv(names[i]);
-}
 
 TEST(DeviceIdTest, MadeOnceAndKeptInTheDataFolder) {
   hgtest::TempFolder temp;

@@ -3,10 +3,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <set>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/LogOnce.h"
 
 namespace {
 
@@ -25,15 +23,7 @@ bool IsNoValue(std::string_view text) {
 
 /// Logs a malformed cell once per column and text for the whole run (until an engine reset).
 void LogMalformedOnce(std::string_view column, std::string_view text, const char* expected) {
-  static std::set<std::string> logged;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    engine::Engine::OnReset([] { logged.clear(); });
-  }
-  std::string key = std::string(column) + '\n' + std::string(text);
-  if (!logged.insert(key).second) return;
-  engine::Log::Warning("chart cell {0}: '{1}' is not {2}; using the fallback", column, text, expected);
+  engine::LogOnce::Warning("chart cell {0}: '{1}' is not {2}; using the fallback", column, text, expected);
 }
 
 const std::string* CellText(const nlohmann::json* chart, int row, std::string_view column) {
@@ -44,20 +34,6 @@ const std::string* CellText(const nlohmann::json* chart, int row, std::string_vi
   auto s = cell->find("S");
   if (s == cell->end() || !s->is_string()) return nullptr;
   return s->get_ptr<const std::string*>();
-}
-
-int ParsedInt(std::string_view column, std::string_view text, int fallback) {
-  int value = fallback;
-  if (IsNoValue(text)) return fallback;
-  if (!ChartCell::ParseInt(text, value)) LogMalformedOnce(column, text, "a whole number");
-  return value;
-}
-
-float ParsedFloat(std::string_view column, std::string_view text, float fallback) {
-  float value = fallback;
-  if (IsNoValue(text)) return fallback;
-  if (!ChartCell::ParseFloat(text, value)) LogMalformedOnce(column, text, "a number");
-  return value;
 }
 
 }  // namespace
@@ -85,12 +61,12 @@ std::string ChartCell::Text(const nlohmann::json* chart, int row, std::string_vi
 
 int ChartCell::Int(const nlohmann::json* chart, int row, std::string_view column, int fallback) {
   const std::string* text = CellText(chart, row, column);
-  return text ? ParsedInt(column, *text, fallback) : fallback;
+  return text ? TextInt(column, *text, fallback) : fallback;
 }
 
 float ChartCell::Float(const nlohmann::json* chart, int row, std::string_view column, float fallback) {
   const std::string* text = CellText(chart, row, column);
-  return text ? ParsedFloat(column, *text, fallback) : fallback;
+  return text ? TextFloat(column, *text, fallback) : fallback;
 }
 
 bool ChartCell::Bool(const nlohmann::json* chart, int row, std::string_view column) {
@@ -106,13 +82,13 @@ std::vector<std::string> ChartCell::List(const nlohmann::json* chart, int row, s
 
 std::vector<int> ChartCell::IntList(const nlohmann::json* chart, int row, std::string_view column) {
   std::vector<int> out;
-  for (const std::string& entry : List(chart, row, column)) out.push_back(ParsedInt(column, entry, 0));
+  for (const std::string& entry : List(chart, row, column)) out.push_back(TextInt(column, entry));
   return out;
 }
 
 std::vector<float> ChartCell::FloatList(const nlohmann::json* chart, int row, std::string_view column) {
   std::vector<float> out;
-  for (const std::string& entry : List(chart, row, column)) out.push_back(ParsedFloat(column, entry, 0.0f));
+  for (const std::string& entry : List(chart, row, column)) out.push_back(TextFloat(column, entry));
   return out;
 }
 
@@ -167,6 +143,20 @@ bool ChartCell::ParseFloat(std::string_view text, float& out) {
   if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value)) return false;
   out = value;
   return true;
+}
+
+int ChartCell::TextInt(std::string_view column, std::string_view text, int fallback) {
+  int value = fallback;
+  if (IsNoValue(text)) return fallback;
+  if (!ParseInt(text, value)) LogMalformedOnce(column, text, "a whole number");
+  return value;
+}
+
+float ChartCell::TextFloat(std::string_view column, std::string_view text, float fallback) {
+  float value = fallback;
+  if (IsNoValue(text)) return fallback;
+  if (!ParseFloat(text, value)) LogMalformedOnce(column, text, "a number");
+  return value;
 }
 
 int ChartCell::ToInt(std::string_view text, int fallback) {

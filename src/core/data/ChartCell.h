@@ -15,7 +15,8 @@
 //             "07" does not); no match or empty chart -> row 0.
 //   RowOfCodeNumeric  the same with the "Code" cell parsed as an integer.
 //   FirstRowWhere  first row whose column text equals the text; no match -> the given fallback.
-// A null chart pointer reads as an empty chart. Main thread only (the once-only log set is shared).
+// A null chart pointer reads as an empty chart. A malformed cell is logged once per column and text until
+// Engine::Reset (engine::LogOnce).
 #pragma once
 
 #include <string>
@@ -55,6 +56,11 @@ class ChartCell {
   static bool ParseInt(std::string_view text, int& out);
   /// Parses a single-precision decimal; false (out unchanged) on anything else.
   static bool ParseFloat(std::string_view text, float& out);
+  /// A text taken out of a cell of this column (one entry of a split cell) read as Int reads a cell:
+  /// "", "null" give the fallback silently; other malformed text gives it too, logged once.
+  static int TextInt(std::string_view column, std::string_view text, int fallback = 0);
+  /// The same as Float reads a cell.
+  static float TextFloat(std::string_view column, std::string_view text, float fallback = 0.0f);
   static int ToInt(std::string_view text, int fallback = 0);
   static float ToFloat(std::string_view text, float fallback = 0.0f);
   /// Splits at every separator; "" gives an empty list, "a//b" gives {"a", "", "b"}.

@@ -105,7 +105,7 @@ float ItemCodeManager::Get_Ant_Stats(int code, const std::string& column, char s
     LogDataFault(kAntChart, column, "has no part " + std::to_string(part));
     return 0.0f;
   }
-  return TextFloat(kAntChart, column, parts[static_cast<size_t>(part)]);
+  return ChartCell::TextFloat(column, parts[static_cast<size_t>(part)]);
 }
 
 int ItemCodeManager::Get_Ant_SkillAbility_Num(int code) {
@@ -174,9 +174,9 @@ std::string ItemCodeManager::Get_Ant_LevelEffect_Explanation(int code, int level
     LogDataFault(kAntChart, "Level_Effect", "has no card level " + std::to_string(level));
     return "";
   }
-  const int target = TextInt(kAntChart, "Level_Effect_Target", targets[at]);
-  const int effect = TextInt(kAntChart, "Level_Effect", effects[at]);
-  const float value = TextFloat(kAntChart, "Level_Effect_Ab", values[at]);
+  const int target = ChartCell::TextInt("Level_Effect_Target", targets[at]);
+  const int effect = ChartCell::TextInt("Level_Effect", effects[at]);
+  const float value = ChartCell::TextFloat("Level_Effect_Ab", values[at]);
   const nlohmann::json* names = Chart("Ant_LevelEffect");
   std::string pattern = ChartCell::Text(names, effect, Localised("Name_"));
   std::string targetName = ChartCell::Text(names, target, Localised("Target_Name_"));

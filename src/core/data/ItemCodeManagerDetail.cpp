@@ -3,13 +3,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <set>
 
 #include "core/data/ChartCell.h"
 #include "core/data/ChartManager.h"
 #include "core/data/LanguageManager.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/LogOnce.h"
 
 namespace itemcode_detail {
 
@@ -19,34 +17,8 @@ std::string Localised(std::string_view prefix) { return std::string(prefix) + La
 
 int CellInt(const char* chart, int row, std::string_view column) { return ChartCell::Int(Chart(chart), row, column); }
 
-int TextInt(std::string_view chart, std::string_view column, std::string_view text) {
-  int value = 0;
-  if (!ChartCell::ParseInt(text, value)) {
-    LogDataFault(chart, column, "'" + std::string(text) + "' is not a whole number");
-    return 0;
-  }
-  return value;
-}
-
-float TextFloat(std::string_view chart, std::string_view column, std::string_view text) {
-  float value = 0.0f;
-  if (!ChartCell::ParseFloat(text, value)) {
-    LogDataFault(chart, column, "'" + std::string(text) + "' is not a number");
-    return 0.0f;
-  }
-  return value;
-}
-
 void LogDataFault(std::string_view chart, std::string_view column, std::string_view fault) {
-  static std::set<std::string> logged;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    engine::Engine::OnReset([] { logged.clear(); });
-  }
-  std::string key = std::string(chart) + '\n' + std::string(column) + '\n' + std::string(fault);
-  if (!logged.insert(key).second) return;
-  engine::Log::Warning("game data {0}.{1}: {2}; using the fallback", chart, column, fault);
+  engine::LogOnce::Warning("game data {0}.{1}: {2}; using the fallback", chart, column, fault);
 }
 
 std::string ShortestText(float value) {

@@ -16,10 +16,7 @@ const nlohmann::json* Chart(const char* name);
 std::string Localised(std::string_view prefix);
 /// The cell as a whole number (0 when absent or malformed; malformed cells are logged).
 int CellInt(const char* chart, int row, std::string_view column);
-/// A text taken out of a cell as a number; malformed text gives 0 and is logged.
-int TextInt(std::string_view chart, std::string_view column, std::string_view text);
-float TextFloat(std::string_view chart, std::string_view column, std::string_view text);
-/// Logs a fault of the data once per chart, column and fault until the engine resets.
+/// Logs a fault of the data once per chart, column and fault until the engine resets (engine::LogOnce).
 void LogDataFault(std::string_view chart, std::string_view column, std::string_view fault);
 
 /// The shortest decimal text that reads back as the same float ("5", "0.5").

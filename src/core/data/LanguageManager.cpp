@@ -2,7 +2,6 @@
 #include "core/data/LanguageManager.h"
 
 #include <algorithm>
-#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/LogOnce.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
 #include "platform/SystemLanguage.h"
@@ -20,11 +20,6 @@ constexpr const char* kPack = "LanguagePack";
 constexpr const char* kNationKey = "NationCode";
 constexpr const char* kFirstChoiceKey = "ISL";
 
-std::set<int>& LoggedMissing() {
-  static std::set<int> codes;
-  return codes;
-}
-
 /// Class-wide state goes back to "nothing loaded" on an engine reset.
 void HookReset() {
   static bool hooked = false;
@@ -33,7 +28,6 @@ void HookReset() {
   engine::Engine::OnReset([] {
     LanguageManager::m_nNationCode = 0;
     LanguageManager::m_dicLanguage.clear();
-    LoggedMissing().clear();
   });
 }
 
@@ -106,6 +100,11 @@ void LanguageManager::Set_LanguageCode(int index) {
   LoadColumn(name);
 }
 
+void LanguageManager::Choose_Language(int index) {
+  Set_LanguageCode(index);
+  platform::Prefs::SetInt(kFirstChoiceKey, 1);
+}
+
 std::string LanguageManager::Get_Text(int code) {
   HookReset();
   auto column = m_dicLanguage.find(Get_Nation_Name());
@@ -113,8 +112,7 @@ std::string LanguageManager::Get_Text(int code) {
     auto text = column->second.find(code);
     if (text != column->second.end()) return text->second;
   }
-  if (LoggedMissing().insert(code).second)
-    engine::Log::Error("language pack: no text for code {0} in {1}", code, Get_Nation_Name());
+  engine::LogOnce::Error("language pack: no text for code {0} in {1}", code, Get_Nation_Name());
   return "#" + std::to_string(code);
 }
 

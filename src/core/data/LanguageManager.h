@@ -17,6 +17,9 @@ class LanguageManager : public engine::Behaviour, public engine::Service<Languag
 
   /// Makes the clamped index (0..1) current, stores it and loads its texts once.
   static void Set_LanguageCode(int index);
+  /// The player's own choice (from the command line): Set_LanguageCode, and the first-run choice counts
+  /// as made, so the system language no longer decides.
+  static void Choose_Language(int index);
   /// The text of a code in the current language; a code the pack lacks gives "#<code>" (logged once).
   static std::string Get_Text(int code);
   static int Get_LanguageCode();

@@ -93,6 +93,22 @@ TEST_F(ChartCellTest, MalformedCellIsLoggedOnce) {
   EXPECT_EQ(lines, 2);
 }
 
+TEST_F(ChartCellTest, APartOfACellReadsAsTheCellWould) {
+  engine::Log::ClearCaptured();
+  EXPECT_EQ(ChartCell::TextInt("Level", " 12 "), 12);
+  EXPECT_EQ(ChartCell::TextInt("Level", "", 3), 3);      // no value: the fallback, silently
+  EXPECT_EQ(ChartCell::TextInt("Level", "null", 3), 3);
+  EXPECT_FLOAT_EQ(ChartCell::TextFloat("Rate", "0.25"), 0.25f);
+  EXPECT_EQ(ChartCell::TextInt("Level", "x"), 0);
+  EXPECT_EQ(ChartCell::TextInt("Level", "x", 4), 4);     // the same fault again: not logged again
+  EXPECT_EQ(ChartCell::TextFloat("Rate", "1,5"), 0.0f);
+  int lines = 0;
+  for (const std::string& line : engine::Log::Captured()) lines += line.find("chart cell ") != std::string::npos;
+  EXPECT_EQ(lines, 2);
+  EXPECT_TRUE(engine::Log::CapturedContains("chart cell Level: 'x' is not a whole number"));
+  EXPECT_TRUE(engine::Log::CapturedContains("chart cell Rate: '1,5' is not a number"));
+}
+
 TEST_F(ChartCellTest, RowLookupsFallBackToRowZero) {
   nlohmann::json chart = Column("Code", {"5", "07", "7", "7", "x"});
   EXPECT_EQ(ChartCell::RowOfCode(&chart, 7), 2);  // text comparison: "07" is not 7

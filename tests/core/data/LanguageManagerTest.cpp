@@ -63,6 +63,23 @@ TEST_F(LanguageManagerTest, FirstRunElsewhereSwitchesToEnglishAndLaterRunsKeepTh
   EXPECT_EQ(LanguageManager::Get_Text(2), "나");
 }
 
+TEST_F(LanguageManagerTest, AChoiceBeforeTheFirstRunWinsOverTheSystemLanguage) {
+  // hillguard --language en on a Korean device that never ran the game: the choice stands.
+  LanguageManager::Choose_Language(1);
+  StartUp("ko");
+  EXPECT_EQ(LanguageManager::Get_LanguageCode(), 1);
+  EXPECT_EQ(Prefs::GetInt("ISL"), 1);
+  EXPECT_EQ(LanguageManager::Get_Text(2), "B");
+
+  // A later choice changes the stored one.
+  engine::Engine::Reset();
+  LanguageManager::Choose_Language(0);
+  engine::Engine::Reset();
+  StartUp("en");
+  EXPECT_EQ(LanguageManager::Get_LanguageCode(), 0);
+  EXPECT_EQ(LanguageManager::Get_Text(2), "나");
+}
+
 TEST_F(LanguageManagerTest, IndexIsClampedOnWriteAndOnRead) {
   LanguageManager::Instance().Load_LanguagePack();
   struct Case {
