@@ -11,7 +11,9 @@
 #include "engine/Vector.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace app {
 
@@ -32,7 +34,9 @@ struct TextImage {
 
 class Painter {
  public:
-  Painter(SDL_Renderer* renderer, FontLibrary& fonts);
+  /// `target` is the surface a software renderer draws into, when the painter may blend translucent
+  /// rectangles straight on its pixels (the offscreen image); nullptr leaves all drawing to the renderer.
+  Painter(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface* target = nullptr);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -42,6 +46,8 @@ class Painter {
 
   /// Starts a frame: texts not drawn for a while are released.
   void BeginFrame();
+  /// Frames begun so far.
+  int64_t frame() const { return frame_; }
 
   void FillRect(const PaintRect& r, engine::Color c);
   void FrameRect(const PaintRect& r, engine::Color c, float thickness = 2);
@@ -60,7 +66,7 @@ class Painter {
   /// Draws a line of text with its top left at `pos`, with an optional outline of the given width.
   void DrawText(std::string_view utf8, engine::Vec2 pos, int size, engine::Color color, int style = 0,
                 int outline = 0, engine::Color outlineColor = engine::Color::Black());
-  /// Width and height of a line of text.
+  /// Width and height of a line of text (measured once while it keeps being asked for).
   engine::Vec2 MeasureText(std::string_view utf8, int size, int style = 0);
   struct FontMetrics {
     float ascent = 0, lineSkip = 0;
@@ -72,13 +78,45 @@ class Painter {
   /// A stable colour for a name, so the same missing art always looks the same.
   static engine::Color ColorFor(std::string_view name);
 
+  /// Translucent rectangles blended straight on the target so far (the rest went to the renderer).
+  int64_t directFills() const { return directFills_; }
+
   /// Restricts drawing to the rectangle (intersected with the current clip) until the matching PopClip.
   void PushClip(const PaintRect& r);
   void PopClip();
 
  private:
+  /// A text at a size, style and outline width: the key of rendered and measured texts. Lookups take a
+  /// view, so finding a text that is cached allocates nothing.
+  struct TextKey {
+    std::string text;
+    int size = 0, style = 0, outline = 0;
+  };
+  struct TextKeyView {
+    std::string_view text;
+    int size = 0, style = 0, outline = 0;
+  };
+  struct TextKeyHash {
+    using is_transparent = void;
+    size_t operator()(const TextKeyView& k) const;
+    size_t operator()(const TextKey& k) const { return (*this)(TextKeyView{k.text, k.size, k.style, k.outline}); }
+  };
+  struct TextKeyEqual {
+    using is_transparent = void;
+    static TextKeyView View(const TextKey& k) { return {k.text, k.size, k.style, k.outline}; }
+    static TextKeyView View(const TextKeyView& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      TextKeyView x = View(a), y = View(b);
+      return x.size == y.size && x.style == y.style && x.outline == y.outline && x.text == y.text;
+    }
+  };
   struct CachedText {
     TextImage image;
+    int64_t lastUsed = 0;
+  };
+  struct CachedSize {
+    engine::Vec2 size;
     int64_t lastUsed = 0;
   };
   void ApplyClip();
@@ -90,14 +128,27 @@ class Painter {
     SDL_Texture* texture = nullptr;
     int64_t lastUsed = 0;
   };
+  /// Blends a translucent colour over the pixels of the target surface, exactly as copying its Solid
+  /// would; false when the target cannot be drawn on directly (then the renderer has to).
+  bool BlendOnTarget(int x, int y, int w, int h, uint32_t argb);
+  void Fan(SDL_Texture* texture, const std::vector<engine::Vec2>& points, const std::vector<engine::Vec2>* uvs,
+           engine::Color c);
+
   std::unordered_map<uint64_t, CachedSolid> solids_;
   bool software_ = false;
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
-  std::unordered_map<std::string, CachedText> texts_;
+  SDL_Surface* target_ = nullptr;
+  std::unordered_map<TextKey, CachedText, TextKeyHash, TextKeyEqual> texts_;
+  std::unordered_map<TextKey, CachedSize, TextKeyHash, TextKeyEqual> sizes_;
   std::vector<PaintRect> clips_;
+  // The clip as the renderer has it, in pixels, while clips_ is not empty.
+  int clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
   int64_t frame_ = 0;
+  int64_t directFills_ = 0;
   TextImage none_;
 };
 
