@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <functional>
 
 #include "app/FontLibrary.h"
@@ -27,15 +30,18 @@ void Tint(SDL_Texture* t, engine::Color c) {
   SDL_SetTextureAlphaMod(t, Byte(c.a));
 }
 
-SDL_Texture* Render(SDL_Renderer* renderer, TTF_Font* face, std::string_view text, int& w, int& h) {
+// A line of text in white; its surface is kept in `pixels` when asked (and the texture was made).
+SDL_Texture* Render(SDL_Renderer* renderer, TTF_Font* face, std::string_view text, int& w, int& h,
+                    SDL_Surface** pixels) {
   std::string line(text);
   SDL_Surface* s = TTF_RenderUTF8_Blended(face, line.c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
   w = s->w;
   h = s->h;
-  SDL_FreeSurface(s);
   if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  if (t && pixels && s->format->format == SDL_PIXELFORMAT_ARGB8888) *pixels = s;
+  else SDL_FreeSurface(s);
   return t;
 }
 
@@ -57,6 +63,101 @@ void BlendSolidRow(uint8_t* __restrict p, int n, unsigned inverseAlpha, const ui
   }
 }
 
+// One pixel of an image blended by its own alpha as SDL's blit does with no tint: a transparent pixel
+// leaves the target, an opaque one replaces it, and otherwise each channel becomes
+// (source * a >> 8) + (target * (255 - a) >> 8), the alpha channel taking 255 for its source.
+inline uint32_t BlendPixel(uint32_t s, uint32_t d) {
+  uint32_t a = s >> 24, ia = 255 - a;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  uint32_t rb = ((((s & 0xff00ffu) * a) >> 8) & 0xff00ffu) + ((((d & 0xff00ffu) * ia) >> 8) & 0xff00ffu);
+  uint32_t ga = ((((s >> 8) & 0xffu) * a) >> 8) + (((a * 255u) >> 8) << 16) + (((((d >> 8) & 0xff00ffu) * ia) >> 8) & 0xff00ffu);
+  return rb | (ga << 8);
+}
+
+// The same with a tint, as SDL's blit with colour and alpha modulation does it: the source's channels
+// and alpha are scaled by the tint's (x * t / 255), the channels premultiplied by that alpha A, and each
+// channel becomes c + (255 - A) * target / 255, the alpha channel A + (255 - A) * target / 255.
+inline uint32_t TintPixel(uint32_t s, uint32_t d, const uint32_t tint[4]) {
+  uint32_t a = (s >> 24) * tint[3] / 255, ia = 255 - a;
+  uint32_t out = (a + ia * (d >> 24) / 255) << 24;
+  for (int shift = 0; shift < 24; shift += 8) {
+    uint32_t c = ((s >> shift) & 0xff) * tint[shift / 8] / 255;
+    if (a < 255) c = c * a / 255;
+    out |= (c + ia * ((d >> shift) & 0xff) / 255) << shift;
+  }
+  return out;
+}
+
+#if defined(__SSE2__)
+// x / 255 in each 16-bit lane, exact for x up to 65535.
+inline __m128i Div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7); }
+// Each pixel's alpha in all four of its lanes (two pixels of 16-bit lanes).
+inline __m128i SpreadAlpha(__m128i px) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, 0xff), 0xff); }
+#endif
+
+void BlendPixelsRow(uint32_t* __restrict to, const uint32_t* __restrict from, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time in 16-bit lanes.
+  const __m128i zero = _mm_setzero_si128(), ff = _mm_set1_epi16(0xff);
+  const __m128i alphaLanes = _mm_set_epi16(0xff, 0, 0, 0, 0xff, 0, 0, 0), opaque = _mm_set1_epi32(0xff);
+  auto half = [&](__m128i s, __m128i d) {
+    __m128i a = SpreadAlpha(s);
+    __m128i m = _mm_or_si128(a, alphaLanes), ia = _mm_xor_si128(a, ff);
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, m), 8), _mm_srli_epi16(_mm_mullo_epi16(d, ia), 8));
+  };
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    __m128i a = _mm_srli_epi32(s, 24);
+    __m128i isOpaque = _mm_cmpeq_epi32(a, opaque), isClear = _mm_cmpeq_epi32(a, zero);
+    // Where all four are opaque or all clear the target need not be read, which is most of a sprite.
+    if (_mm_movemask_epi8(isOpaque) == 0xffff) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), s);
+      continue;
+    }
+    if (_mm_movemask_epi8(isClear) == 0xffff) continue;
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+    __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    __m128i r = _mm_packus_epi16(lo, hi);
+    r = _mm_or_si128(_mm_and_si128(isOpaque, s), _mm_andnot_si128(isOpaque, r));
+    r = _mm_or_si128(_mm_and_si128(isClear, d), _mm_andnot_si128(isClear, r));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), r);
+  }
+#endif
+  for (; i < n; ++i) to[i] = BlendPixel(from[i], to[i]);
+}
+
+// `tint` holds the tint's blue, green, red and alpha (0..255), in the pixel's byte order.
+void TintPixelsRow(uint32_t* __restrict to, const uint32_t* __restrict from, int n, const uint32_t tint[4]) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), ff = _mm_set1_epi16(0xff);
+  const __m128i colour = _mm_set_epi16(0xff, short(tint[2]), short(tint[1]), short(tint[0]), 0xff, short(tint[2]),
+                                       short(tint[1]), short(tint[0]));
+  const __m128i alphaTint = _mm_set1_epi16(short(tint[3]));
+  const __m128i alphaLanes = _mm_set_epi16(0xff, 0, 0, 0, 0xff, 0, 0, 0);
+  const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+  auto half = [&](__m128i s, __m128i d) {
+    __m128i a = Div255(_mm_mullo_epi16(SpreadAlpha(s), alphaTint));
+    __m128i c = _mm_or_si128(_mm_and_si128(Div255(_mm_mullo_epi16(s, colour)), colourLanes), alphaLanes);
+    // c * a / 255 leaves c as it is where a is 255, so premultiplying needs no test; the alpha lane gets a.
+    c = Div255(_mm_mullo_epi16(c, a));
+    return _mm_add_epi16(c, Div255(_mm_mullo_epi16(_mm_xor_si128(a, ff), d)));
+  };
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xffff) continue;  // all clear
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+    __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) to[i] = TintPixel(from[i], to[i], tint);
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface* target) : renderer_(renderer), fonts_(fonts) {
@@ -72,28 +173,34 @@ size_t Painter::TextKeyHash::operator()(const TextKeyView& k) const {
   return h;
 }
 
-bool Painter::BlendOnTarget(int x, int y, int w, int h, uint32_t argb) {
-  // Same limits as Solid, so what is drawn here is what the copy of a Solid would have drawn.
-  if (!target_ || w <= 0 || h <= 0 || w > 4096 || h > 4096) return false;
-  // The renderer must map the logical space one to one onto the surface's pixels.
+bool Painter::TargetIsDirect() const {
+  if (!target_) return false;
   float sx = 0, sy = 0;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   SDL_Rect view;
   SDL_RenderGetViewport(renderer_, &view);
-  if (sx != 1 || sy != 1 || view.x != 0 || view.y != 0 || view.w != target_->w || view.h != target_->h ||
-      SDL_GetRenderTarget(renderer_) != nullptr)
-    return false;
-  int x0 = std::max(x, 0), y0 = std::max(y, 0);
-  int x1 = std::min(x + w, target_->w), y1 = std::min(y + h, target_->h);
+  return sx == 1 && sy == 1 && view.x == 0 && view.y == 0 && view.w == target_->w && view.h == target_->h &&
+         SDL_GetRenderTarget(renderer_) == nullptr;
+}
+
+bool Painter::Visible(int& x0, int& y0, int& x1, int& y1) const {
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+  x1 = std::min(x1, target_->w), y1 = std::min(y1, target_->h);
   if (!clips_.empty()) {
     x0 = std::max(x0, clipX_), y0 = std::max(y0, clipY_);
     x1 = std::min(x1, clipX_ + clipW_), y1 = std::min(y1, clipY_ + clipH_);
   }
+  return x0 < x1 && y0 < y1;
+}
+
+bool Painter::BlendOnTarget(int x, int y, int w, int h, uint32_t argb) {
+  // Same limits as Solid, so what is drawn here is what the copy of a Solid would have drawn.
+  if (w <= 0 || h <= 0 || w > 4096 || h > 4096 || !TargetIsDirect()) return false;
   ++directFills_;
-  if (x0 >= x1 || y0 >= y1) return true;  // nothing of it shows
+  int x0 = x, y0 = y, x1 = x + w, y1 = y + h;
+  if (!Visible(x0, y0, x1, y1)) return true;
   SDL_RenderFlush(renderer_);  // what the renderer still holds lies below
-  bool locked = SDL_MUSTLOCK(target_);
-  if (locked && SDL_LockSurface(target_) != 0) return false;
+  if (SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) != 0) return false;
   unsigned a = argb >> 24;
   uint32_t add = ((255 * a) >> 8) << 24 | (((argb >> 16) & 0xff) * a >> 8) << 16 | (((argb >> 8) & 0xff) * a >> 8) << 8 |
                  ((argb & 0xff) * a >> 8);
@@ -101,8 +208,40 @@ bool Painter::BlendOnTarget(int x, int y, int w, int h, uint32_t argb) {
   std::memcpy(lanes, &add, 4);  // the pixel's bytes in memory order
   auto* row = static_cast<uint8_t*>(target_->pixels) + size_t(y0) * target_->pitch + size_t(x0) * 4;
   for (int yy = y0; yy < y1; ++yy, row += target_->pitch) BlendSolidRow(row, x1 - x0, 255 - a, lanes);
-  if (locked) SDL_UnlockSurface(target_);
+  if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
   return true;
+}
+
+bool Painter::CopyOnTarget(const SDL_Surface* pixels, int x, int y, SDL_Color tint) {
+  if (!pixels || pixels->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(pixels) || !TargetIsDirect())
+    return false;
+  ++directCopies_;
+  int x0 = x, y0 = y, x1 = x + pixels->w, y1 = y + pixels->h;
+  if (!Visible(x0, y0, x1, y1)) return true;
+  SDL_RenderFlush(renderer_);
+  if (SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) != 0) return false;
+  const auto* from = static_cast<const uint8_t*>(pixels->pixels) + size_t(y0 - y) * pixels->pitch + size_t(x0 - x) * 4;
+  auto* to = static_cast<uint8_t*>(target_->pixels) + size_t(y0) * target_->pitch + size_t(x0) * 4;
+  // With no tint the renderer blends otherwise (and skips the tint's work).
+  bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+  const uint32_t lanes[4] = {tint.b, tint.g, tint.r, tint.a};
+  for (int yy = y0; yy < y1; ++yy, from += pixels->pitch, to += target_->pitch) {
+    auto* row = reinterpret_cast<uint32_t*>(to);
+    const auto* source = reinterpret_cast<const uint32_t*>(from);
+    if (tinted) TintPixelsRow(row, source, x1 - x0, lanes);
+    else BlendPixelsRow(row, source, x1 - x0);
+  }
+  if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
+  return true;
+}
+
+void Painter::DrawCopy(SDL_Texture* texture, const SDL_Surface* pixels, engine::Vec2 pos, engine::Color tint) {
+  if (!texture || tint.a <= 0) return;
+  // The renderer places a copy at the whole pixel below its position, as the casts here do.
+  if (CopyOnTarget(pixels, int(pos.x), int(pos.y), ToSdl(tint))) return;
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  DrawTexture(texture, {pos.x, pos.y, float(w), float(h)}, 0, tint);
 }
 
 void Painter::Fan(SDL_Texture* texture, const std::vector<engine::Vec2>& points, const std::vector<engine::Vec2>* uvs,
@@ -148,6 +287,8 @@ SDL_Texture* Painter::Solid(int w, int h, uint32_t argb) {
 void Painter::FreeText(CachedText& t) {
   if (t.image.fill) SDL_DestroyTexture(t.image.fill);
   if (t.image.outline) SDL_DestroyTexture(t.image.outline);
+  SDL_FreeSurface(t.image.fillPixels);
+  SDL_FreeSurface(t.image.outlinePixels);
   t.image = {};
 }
 
@@ -231,10 +372,13 @@ const TextImage& Painter::Text(std::string_view utf8, int size, int style, int o
   auto it = texts_.find(TextKeyView{utf8, size, style, outline});
   if (it == texts_.end()) {
     CachedText t;
-    if (TTF_Font* face = fonts_.Get(size, style)) t.image.fill = Render(renderer_, face, utf8, t.image.w, t.image.h);
+    SDL_Surface** keep = target_ ? &t.image.fillPixels : nullptr;
+    if (TTF_Font* face = fonts_.Get(size, style)) t.image.fill = Render(renderer_, face, utf8, t.image.w, t.image.h, keep);
     if (outline > 0) {
       int w = 0, h = 0;
-      if (TTF_Font* face = fonts_.Get(size, style, outline)) t.image.outline = Render(renderer_, face, utf8, w, h);
+      SDL_Surface** keepOutline = target_ ? &t.image.outlinePixels : nullptr;
+      if (TTF_Font* face = fonts_.Get(size, style, outline))
+        t.image.outline = Render(renderer_, face, utf8, w, h, keepOutline);
       t.image.outlineWidth = outline;
     }
     it = texts_.emplace(TextKey{std::string(utf8), size, style, outline}, t).first;
@@ -248,12 +392,10 @@ void Painter::DrawText(std::string_view utf8, engine::Vec2 pos, int size, engine
   const TextImage& t = Text(utf8, size, style, outline);
   if (!t.fill) return;
   if (t.outline) {
-    int ow = 0, oh = 0;
-    SDL_QueryTexture(t.outline, nullptr, nullptr, &ow, &oh);
     outlineColor.a *= color.a;
-    DrawTexture(t.outline, {pos.x - t.outlineWidth, pos.y - t.outlineWidth, float(ow), float(oh)}, 0, outlineColor);
+    DrawCopy(t.outline, t.outlinePixels, {pos.x - t.outlineWidth, pos.y - t.outlineWidth}, outlineColor);
   }
-  DrawTexture(t.fill, {pos.x, pos.y, float(t.w), float(t.h)}, 0, color);
+  DrawCopy(t.fill, t.fillPixels, pos, color);
 }
 
 engine::Vec2 Painter::MeasureText(std::string_view utf8, int size, int style) {

@@ -10,6 +10,7 @@
 
 #include "engine/Vector.h"
 
+struct SDL_Color;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -30,6 +31,9 @@ struct TextImage {
   SDL_Texture* outline = nullptr;
   int w = 0, h = 0;   // of the fill
   int outlineWidth = 0;
+  // The same images as surfaces, when the painter may copy them straight onto its target.
+  SDL_Surface* fillPixels = nullptr;
+  SDL_Surface* outlinePixels = nullptr;
 };
 
 class Painter {
@@ -57,6 +61,9 @@ class Painter {
   /// of the texture in its pixels (nullptr: all of it).
   void DrawTexture(SDL_Texture* texture, const PaintRect& dst, float angle, engine::Color tint,
                    const PaintRect* src = nullptr, bool flipX = false, bool flipY = false);
+  /// A texture at its own size with its top left at `pos`, drawn as DrawTexture draws it; `pixels` is
+  /// the same image as an ARGB8888 surface, copied straight onto the target when it can be.
+  void DrawCopy(SDL_Texture* texture, const SDL_Surface* pixels, engine::Vec2 pos, engine::Color tint);
   /// A texture over a polygon fan with texture coordinates per point (0..1), for radial fills.
   void DrawTexturedPolygon(SDL_Texture* texture, const std::vector<engine::Vec2>& points,
                            const std::vector<engine::Vec2>& uvs, engine::Color tint);
@@ -78,8 +85,10 @@ class Painter {
   /// A stable colour for a name, so the same missing art always looks the same.
   static engine::Color ColorFor(std::string_view name);
 
-  /// Translucent rectangles blended straight on the target so far (the rest went to the renderer).
+  /// Translucent rectangles blended and images copied straight onto the target so far (the rest went
+  /// to the renderer).
   int64_t directFills() const { return directFills_; }
+  int64_t directCopies() const { return directCopies_; }
 
   /// Restricts drawing to the rectangle (intersected with the current clip) until the matching PopClip.
   void PushClip(const PaintRect& r);
@@ -131,6 +140,14 @@ class Painter {
   /// Blends a translucent colour over the pixels of the target surface, exactly as copying its Solid
   /// would; false when the target cannot be drawn on directly (then the renderer has to).
   bool BlendOnTarget(int x, int y, int w, int h, uint32_t argb);
+  /// Copies an image blended by its own alpha and tinted onto the target, exactly as the renderer copies
+  /// it; false when the target cannot be drawn on directly.
+  bool CopyOnTarget(const SDL_Surface* pixels, int x, int y, SDL_Color tint);
+  /// Whether the renderer maps the logical space one to one onto the target's pixels, so they may be
+  /// written here.
+  bool TargetIsDirect() const;
+  /// The part of a w x h rectangle at (x, y) that the renderer would touch: inside the target and the clip.
+  bool Visible(int& x0, int& y0, int& x1, int& y1) const;
   void Fan(SDL_Texture* texture, const std::vector<engine::Vec2>& points, const std::vector<engine::Vec2>* uvs,
            engine::Color c);
 
@@ -148,7 +165,7 @@ class Painter {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int64_t frame_ = 0;
-  int64_t directFills_ = 0;
+  int64_t directFills_ = 0, directCopies_ = 0;
   TextImage none_;
 };
 

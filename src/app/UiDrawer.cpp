@@ -129,8 +129,8 @@ void UiDrawer::DrawImage(const engine::Image& image, const PaintRect& r, float a
     return;
   }
   int pw = static_cast<int>(std::lround(dst.w)), ph = static_cast<int>(std::lround(dst.h));
-  if (SDL_Texture* sized = textures_.Sized(*art, pw, ph, false, false))
-    painter_.DrawTexture(sized, {std::round(dst.x), std::round(dst.y), float(pw), float(ph)}, 0, tint);
+  if (const SpriteTexture::Copy* sized = textures_.Sized(*art, pw, ph, false, false))
+    painter_.DrawCopy(sized->texture, sized->pixels, {std::round(dst.x), std::round(dst.y)}, tint);
   else
     painter_.DrawTexture(art->texture, dst, 0, tint);
 }

@@ -60,8 +60,8 @@ void WorldDrawer::DrawItem(const engine::Camera& camera, const WorldItem& item) 
   float angle = -o.worldRotationZ();
   if (angle == 0) {
     int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
-    if (SDL_Texture* sized = textures_.Sized(*art, pw, ph, flipX, flipY)) {
-      painter_.DrawTexture(sized, {std::round(dst.x), std::round(dst.y), float(pw), float(ph)}, 0, s.color);
+    if (const SpriteTexture::Copy* sized = textures_.Sized(*art, pw, ph, flipX, flipY)) {
+      painter_.DrawCopy(sized->texture, sized->pixels, {std::round(dst.x), std::round(dst.y)}, s.color);
       return;
     }
   }

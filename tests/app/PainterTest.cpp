@@ -1,5 +1,6 @@
-// Translucent rectangles blended straight on the offscreen image come out exactly as SDL's renderer draws
-// them (every channel, alpha included), at fractional places, over the image's edges and under clips.
+// Translucent rectangles blended and images copied straight onto the offscreen image come out exactly as
+// SDL's renderer draws them (every channel, alpha included), at fractional places, over the image's edges
+// and under clips; what the painter cannot draw so is left to the renderer.
 #include "app/Painter.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,43 @@ TEST_F(PainterTest, DirectBlendsMatchTheRenderersPixelForPixel) {
   }
 }
 
+TEST_F(PainterTest, ImagesCopiedDirectlyMatchTheRenderersPixelForPixel) {
+  // An image with every alpha (transparent and opaque ones too) over varied colours.
+  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 67, 41, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < image->h; ++y)
+    for (int x = 0; x < image->w; ++x) {
+      Uint32 a = (x * 41 + y) % 256, r = (x * 13) & 255, g = (y * 29) & 255, b = (x * y) & 255;
+      static_cast<Uint32*>(image->pixels)[y * image->pitch / 4 + x] = a << 24 | r << 16 | g << 8 | b;
+    }
+  auto scene = [&](app::Painter& p, SDL_Renderer* renderer) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, image);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const engine::Color tints[] = {engine::Color::White(), {1, 0.8f, 0.2f, 1}, {1, 1, 1, 0.5f}, {0, 0, 0, 1},
+                                   {0.3f, 0.6f, 0.9f, 0.7f}, {1, 1, 1, 0.01f}, {0.5f, 1, 0, 0.999f}};
+    for (int i = 0; i < 42; ++i)
+      p.DrawCopy(texture, image, {-40.0f + i * 33.0f, -20.0f + (i % 9) * 85.0f}, tints[i % std::size(tints)]);
+    p.DrawCopy(texture, image, {1250, 700}, engine::Color::White());
+    p.DrawCopy(texture, image, {300.7f, 400.2f}, engine::Color::White());  // placed at the pixel below
+    p.DrawCopy(texture, image, {600, 500}, {1, 1, 1, 0});                  // nothing
+    p.PushClip({610.5f, 200, 30, 300});
+    p.DrawCopy(texture, image, {590, 220}, engine::Color::White());
+    p.PopClip();
+    p.DrawText("개미 Ants 100", {700, 300}, 24, engine::Color::White(), 0, 2, {0, 0, 0, 1});
+    p.DrawText("Gold", {700, 340}, 24, {1, 0.84f, 0, 1});
+    SDL_RenderFlush(renderer);
+    SDL_DestroyTexture(texture);
+  };
+  Canvas direct = Open(true), reference = Open(false);
+  scene(*direct.painter, direct.renderer);
+  scene(*reference.painter, reference.renderer);
+  EXPECT_GT(direct.painter->directCopies(), 42);
+  EXPECT_EQ(reference.painter->directCopies(), 0);
+  EXPECT_EQ(Differences(direct, reference), 0);
+  Close(direct);
+  Close(reference);
+  SDL_FreeSurface(image);
+}
+
 TEST_F(PainterTest, ScaledOrOtherLayoutsAreLeftToTheRenderer) {
   // Drawn at a logical size other than the image's, the renderer scales: the painter leaves it to it.
   SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -106,7 +144,9 @@ TEST_F(PainterTest, ScaledOrOtherLayoutsAreLeftToTheRenderer) {
   {
     app::Painter p(r, fonts, big);
     p.FillRect({10, 10, 100, 100}, {1, 0, 0, 0.5f});
+    p.DrawText("Ants", {10, 10}, 24, engine::Color::White());
     EXPECT_EQ(p.directFills(), 0);
+    EXPECT_EQ(p.directCopies(), 0);
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(big);
