@@ -49,7 +49,8 @@ class TextureCache {
   SpriteTexture* Get(const std::string& name);
   /// With software rendering, a copy of the sprite already scaled to w x h pixels and mirrored as asked,
   /// which then draws as a plain copy, far faster than a scaled or mirrored one. nullptr when rendering
-  /// is done by the graphics card (which scales for free) or the size is out of reason.
+  /// is done by the graphics card (which scales for free) or the size is out of reason. The copy stays
+  /// valid until the next call for the same sprite.
   const SpriteTexture::Copy* Sized(SpriteTexture& sprite, int w, int h, bool flipX, bool flipY);
   void Clear();
 
