@@ -1,5 +1,6 @@
 // Frame time of drawing a UI of 300 widgets over 200 world sprites with SDL's software renderer
-// (goal: under 4 ms a frame).
+// (goal: under 4 ms a frame), and the same frame with every label's text changing each frame, so that
+// no layout kept from the frame before can be used (the texts' images and widths still can).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -8,6 +9,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/Display.h"
 #include "app/Presenter.h"
@@ -39,7 +42,8 @@ std::shared_ptr<const std::vector<uint8_t>> UnitPng() {
   return bytes;
 }
 
-void BuildBattle() {
+std::vector<engine::Text*> BuildBattle() {
+  std::vector<engine::Text*> labels;
   engine::Object* cam = engine::Object::Create("Main Camera");
   cam->tag = "MainCamera";
   cam->AddComponent<engine::Camera>();
@@ -64,10 +68,12 @@ void BuildBattle() {
     text->text = i % 3 == 0 ? engine::Format("<color=#FFD700>{0}</color> 개미", i) : engine::Format("Lv.{0}", i % 10);
     text->fontSize = 18;
     text->alignment = engine::TextAnchor::MiddleCenter;
+    labels.push_back(text);
   }
+  return labels;
 }
 
-void BM_DrawUiAndWorld(benchmark::State& state) {
+void DrawFrames(benchmark::State& state, bool textsChange) {
   app::SdlSession sdl(false);
   std::string error;
   auto display = app::Display::OpenOffscreen(1280, 720, error);
@@ -79,14 +85,29 @@ void BM_DrawUiAndWorld(benchmark::State& state) {
   app::TextureCache::SetImageSource([png = UnitPng()](const std::string& name) { return name == "Unit" ? png : nullptr; });
   {
     app::Presenter presenter(*display);
-    BuildBattle();
+    std::vector<engine::Text*> labels = BuildBattle();
     engine::Engine::Step(1.0f / 60.0f);
     presenter.DrawFrame();  // decodes and caches once
-    for (auto _ : state) presenter.DrawFrame();
+    std::vector<std::string> texts;
+    for (const engine::Text* t : labels) texts.push_back(t->text);
+    size_t frame = 0;
+    for (auto _ : state) {
+      if (textsChange) {
+        // The same texts move one label on each frame: each is new to its label, though drawn before.
+        ++frame;
+        for (size_t i = 0; i < labels.size(); ++i) labels[i]->text = texts[(i + frame) % texts.size()];
+      }
+      presenter.DrawFrame();
+    }
   }
   app::TextureCache::SetImageSource(nullptr);
   engine::Engine::Reset();
 }
+
+void BM_DrawUiAndWorld(benchmark::State& state) { DrawFrames(state, false); }
 BENCHMARK(BM_DrawUiAndWorld)->Unit(benchmark::kMillisecond);
+
+void BM_DrawUiAndWorldTextsChanging(benchmark::State& state) { DrawFrames(state, true); }
+BENCHMARK(BM_DrawUiAndWorldTextsChanging)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 
@@ -30,6 +31,11 @@ void WarnWithoutKorean(TTF_Font* face, const std::string& path) {
                            path, listed);
 }
 
+uint64_t NextId() {
+  static std::atomic<uint64_t> next{0};
+  return ++next;
+}
+
 }  // namespace
 
 std::string FontLibrary::FindFontFile() {
@@ -46,7 +52,7 @@ std::string FontLibrary::FindFontFile() {
   return found;
 }
 
-FontLibrary::FontLibrary(std::string path) : path_(std::move(path)) {}
+FontLibrary::FontLibrary(std::string path) : path_(std::move(path)), id_(NextId()) {}
 
 FontLibrary::~FontLibrary() {
   for (auto& [key, face] : faces_)
@@ -64,6 +70,7 @@ TTF_Font* FontLibrary::Get(int size, int style, int outline) {
   TTF_Font* face = path_.empty() ? nullptr : TTF_OpenFont(path_.c_str(), size);
   if (!face) {
     failed_ = true;
+    id_ = NextId();
     engine::Log::Error("No font for texts ('{0}'): install fonts-nanum or set HG_FONT to a .ttf file", path_);
     return nullptr;
   }

@@ -2,6 +2,7 @@
 // per pixel size, style and outline width.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ class FontLibrary {
 
   bool ok();
   const std::string& path() const { return path_; }
+  /// Tells this library's faces apart from any other's: unique to each library, and changed when the
+  /// font turns out to be missing. Layouts kept from earlier frames are valid while it stays the same.
+  uint64_t id() const { return id_; }
   /// The face at a pixel size (clamped to 4..200) with a style and an outline width; nullptr without a font.
   TTF_Font* Get(int size, int style = kPlain, int outline = 0);
   /// The code points of the UTF-8 text that the face has no glyph for.
@@ -37,6 +41,7 @@ class FontLibrary {
   std::string path_;
   std::map<std::tuple<int, int, int>, TTF_Font*> faces_;
   bool failed_ = false;
+  uint64_t id_;
 };
 
 }  // namespace app

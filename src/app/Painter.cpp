@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 #include "app/FontLibrary.h"
+#include "app/PixelBlend.h"
 
 namespace app {
 
@@ -25,38 +28,121 @@ void Tint(SDL_Texture* t, engine::Color c) {
   SDL_SetTextureAlphaMod(t, Byte(c.a));
 }
 
-SDL_Texture* Render(SDL_Renderer* renderer, TTF_Font* face, std::string_view text, int& w, int& h) {
+// A line of text in white; its surface is kept in `pixels` when asked (and the texture was made).
+SDL_Texture* Render(SDL_Renderer* renderer, TTF_Font* face, std::string_view text, int& w, int& h,
+                    SDL_Surface** pixels) {
   std::string line(text);
   SDL_Surface* s = TTF_RenderUTF8_Blended(face, line.c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
   w = s->w;
   h = s->h;
-  SDL_FreeSurface(s);
   if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  if (t && pixels && s->format->format == SDL_PIXELFORMAT_ARGB8888) *pixels = s;
+  else SDL_FreeSurface(s);
   return t;
-}
-
-void Fan(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<engine::Vec2>& points,
-         const std::vector<engine::Vec2>* uvs, engine::Color c) {
-  if (points.size() < 3) return;
-  SDL_Color color = ToSdl(c);
-  std::vector<SDL_Vertex> v(points.size());
-  for (size_t i = 0; i < points.size(); ++i) {
-    v[i].position = {points[i].x, points[i].y};
-    v[i].color = color;
-    v[i].tex_coord = uvs && i < uvs->size() ? SDL_FPoint{(*uvs)[i].x, (*uvs)[i].y} : SDL_FPoint{0, 0};
-  }
-  std::vector<int> idx;
-  for (size_t i = 1; i + 1 < points.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
-  SDL_RenderGeometry(renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {
+Painter::Painter(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface* target) : renderer_(renderer), fonts_(fonts) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // Only the pixel layout whose blend is written out below.
+  if (software_ && target && target->format->format == SDL_PIXELFORMAT_ARGB8888) target_ = target;
+}
+
+size_t Painter::TextKeyHash::operator()(const TextKeyView& k) const {
+  size_t h = std::hash<std::string_view>{}(k.text);
+  for (int v : {k.size, k.style, k.outline}) h = (h ^ static_cast<size_t>(v)) * 0x100000001b3ull;
+  return h;
+}
+
+bool Painter::TargetIsDirect() const {
+  if (!target_) return false;
+  float sx = 0, sy = 0;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_Rect view;
+  SDL_RenderGetViewport(renderer_, &view);
+  return sx == 1 && sy == 1 && view.x == 0 && view.y == 0 && view.w == target_->w && view.h == target_->h &&
+         SDL_GetRenderTarget(renderer_) == nullptr;
+}
+
+bool Painter::Visible(int& x0, int& y0, int& x1, int& y1) const {
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+  x1 = std::min(x1, target_->w), y1 = std::min(y1, target_->h);
+  if (!clips_.empty()) {
+    x0 = std::max(x0, clipX_), y0 = std::max(y0, clipY_);
+    x1 = std::min(x1, clipX_ + clipW_), y1 = std::min(y1, clipY_ + clipH_);
+  }
+  return x0 < x1 && y0 < y1;
+}
+
+bool Painter::BlendOnTarget(int x, int y, int w, int h, uint32_t argb) {
+  // Same limits as Solid, so what is drawn here is what the copy of a Solid would have drawn.
+  if (w <= 0 || h <= 0 || w > 4096 || h > 4096 || !TargetIsDirect()) return false;
+  ++directFills_;
+  int x0 = x, y0 = y, x1 = x + w, y1 = y + h;
+  if (!Visible(x0, y0, x1, y1)) return true;
+  SDL_RenderFlush(renderer_);  // what the renderer still holds lies below
+  if (SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) != 0) return false;
+  unsigned a = argb >> 24;
+  uint32_t add = ((255 * a) >> 8) << 24 | (((argb >> 16) & 0xff) * a >> 8) << 16 | (((argb >> 8) & 0xff) * a >> 8) << 8 |
+                 ((argb & 0xff) * a >> 8);
+  uint8_t lanes[4];
+  std::memcpy(lanes, &add, 4);  // the pixel's bytes in memory order
+  auto* row = static_cast<uint8_t*>(target_->pixels) + size_t(y0) * target_->pitch + size_t(x0) * 4;
+  for (int yy = y0; yy < y1; ++yy, row += target_->pitch) BlendSolidRow(row, x1 - x0, 255 - a, lanes);
+  if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
+  return true;
+}
+
+bool Painter::CopyOnTarget(const SDL_Surface* pixels, int x, int y, SDL_Color tint) {
+  if (!pixels || pixels->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(pixels) || !TargetIsDirect())
+    return false;
+  ++directCopies_;
+  int x0 = x, y0 = y, x1 = x + pixels->w, y1 = y + pixels->h;
+  if (!Visible(x0, y0, x1, y1)) return true;
+  SDL_RenderFlush(renderer_);
+  if (SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) != 0) return false;
+  const auto* from = static_cast<const uint8_t*>(pixels->pixels) + size_t(y0 - y) * pixels->pitch + size_t(x0 - x) * 4;
+  auto* to = static_cast<uint8_t*>(target_->pixels) + size_t(y0) * target_->pitch + size_t(x0) * 4;
+  // With no tint the renderer blends otherwise (and skips the tint's work).
+  bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+  const uint32_t lanes[4] = {tint.b, tint.g, tint.r, tint.a};
+  for (int yy = y0; yy < y1; ++yy, from += pixels->pitch, to += target_->pitch) {
+    auto* row = reinterpret_cast<uint32_t*>(to);
+    const auto* source = reinterpret_cast<const uint32_t*>(from);
+    if (tinted) TintPixelsRow(row, source, x1 - x0, lanes);
+    else BlendPixelsRow(row, source, x1 - x0);
+  }
+  if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
+  return true;
+}
+
+void Painter::DrawCopy(SDL_Texture* texture, const SDL_Surface* pixels, engine::Vec2 pos, engine::Color tint) {
+  if (!texture || tint.a <= 0) return;
+  // The renderer places a copy at the whole pixel below its position, as the casts here do.
+  if (CopyOnTarget(pixels, int(pos.x), int(pos.y), ToSdl(tint))) return;
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  DrawTexture(texture, {pos.x, pos.y, float(w), float(h)}, 0, tint);
+}
+
+void Painter::Fan(SDL_Texture* texture, const std::vector<engine::Vec2>& points, const std::vector<engine::Vec2>* uvs,
+                  engine::Color c) {
+  if (points.size() < 3) return;
+  SDL_Color color = ToSdl(c);
+  vertices_.resize(points.size());
+  for (size_t i = 0; i < points.size(); ++i) {
+    vertices_[i].position = {points[i].x, points[i].y};
+    vertices_[i].color = color;
+    vertices_[i].tex_coord = uvs && i < uvs->size() ? SDL_FPoint{(*uvs)[i].x, (*uvs)[i].y} : SDL_FPoint{0, 0};
+  }
+  indices_.clear();
+  for (size_t i = 1; i + 1 < points.size(); ++i) indices_.insert(indices_.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
 }
 
 Painter::~Painter() {
@@ -86,6 +172,8 @@ SDL_Texture* Painter::Solid(int w, int h, uint32_t argb) {
 void Painter::FreeText(CachedText& t) {
   if (t.image.fill) SDL_DestroyTexture(t.image.fill);
   if (t.image.outline) SDL_DestroyTexture(t.image.outline);
+  SDL_FreeSurface(t.image.fillPixels);
+  SDL_FreeSurface(t.image.outlinePixels);
   t.image = {};
 }
 
@@ -110,6 +198,7 @@ void Painter::BeginFrame() {
       ++it;
     }
   }
+  std::erase_if(sizes_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kTextKeepFrames; });
 }
 
 void Painter::FillRect(const PaintRect& r, engine::Color c) {
@@ -119,6 +208,7 @@ void Painter::FillRect(const PaintRect& r, engine::Color c) {
     int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
     int w = static_cast<int>(std::lround(r.x + r.w)) - x, h = static_cast<int>(std::lround(r.y + r.h)) - y;
     uint32_t argb = (uint32_t(s.a) << 24) | (uint32_t(s.r) << 16) | (uint32_t(s.g) << 8) | s.b;
+    if (BlendOnTarget(x, y, w, h, argb)) return;
     if (SDL_Texture* t = Solid(w, h, argb)) {
       SDL_Rect d{x, y, w, h};
       SDL_RenderCopy(renderer_, t, nullptr, &d);
@@ -141,9 +231,7 @@ void Painter::FrameRect(const PaintRect& r, engine::Color c, float t) {
   FillRect({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, c);
 }
 
-void Painter::FillPolygon(const std::vector<engine::Vec2>& points, engine::Color c) {
-  Fan(renderer_, nullptr, points, nullptr, c);
-}
+void Painter::FillPolygon(const std::vector<engine::Vec2>& points, engine::Color c) { Fan(nullptr, points, nullptr, c); }
 
 void Painter::DrawTexture(SDL_Texture* texture, const PaintRect& dst, float angle, engine::Color tint,
                           const PaintRect* src, bool flipX, bool flipY) {
@@ -161,25 +249,24 @@ void Painter::DrawTexture(SDL_Texture* texture, const PaintRect& dst, float angl
 
 void Painter::DrawTexturedPolygon(SDL_Texture* texture, const std::vector<engine::Vec2>& points,
                                   const std::vector<engine::Vec2>& uvs, engine::Color tint) {
-  Fan(renderer_, texture, points, &uvs, tint);
+  Fan(texture, points, &uvs, tint);
 }
 
 const TextImage& Painter::Text(std::string_view utf8, int size, int style, int outline) {
   if (utf8.empty()) return none_;
-  std::string key;
-  key.reserve(utf8.size() + 16);
-  key.append(utf8).push_back('\0');
-  key += std::to_string(size) + "/" + std::to_string(style) + "/" + std::to_string(outline);
-  auto it = texts_.find(key);
+  auto it = texts_.find(TextKeyView{utf8, size, style, outline});
   if (it == texts_.end()) {
     CachedText t;
-    if (TTF_Font* face = fonts_.Get(size, style)) t.image.fill = Render(renderer_, face, utf8, t.image.w, t.image.h);
+    SDL_Surface** keep = target_ ? &t.image.fillPixels : nullptr;
+    if (TTF_Font* face = fonts_.Get(size, style)) t.image.fill = Render(renderer_, face, utf8, t.image.w, t.image.h, keep);
     if (outline > 0) {
       int w = 0, h = 0;
-      if (TTF_Font* face = fonts_.Get(size, style, outline)) t.image.outline = Render(renderer_, face, utf8, w, h);
+      SDL_Surface** keepOutline = target_ ? &t.image.outlinePixels : nullptr;
+      if (TTF_Font* face = fonts_.Get(size, style, outline))
+        t.image.outline = Render(renderer_, face, utf8, w, h, keepOutline);
       t.image.outlineWidth = outline;
     }
-    it = texts_.emplace(std::move(key), t).first;
+    it = texts_.emplace(TextKey{std::string(utf8), size, style, outline}, t).first;
   }
   it->second.lastUsed = frame_;
   return it->second.image;
@@ -190,23 +277,25 @@ void Painter::DrawText(std::string_view utf8, engine::Vec2 pos, int size, engine
   const TextImage& t = Text(utf8, size, style, outline);
   if (!t.fill) return;
   if (t.outline) {
-    int ow = 0, oh = 0;
-    SDL_QueryTexture(t.outline, nullptr, nullptr, &ow, &oh);
     outlineColor.a *= color.a;
-    DrawTexture(t.outline, {pos.x - t.outlineWidth, pos.y - t.outlineWidth, float(ow), float(oh)}, 0, outlineColor);
+    DrawCopy(t.outline, t.outlinePixels, {pos.x - t.outlineWidth, pos.y - t.outlineWidth}, outlineColor);
   }
-  DrawTexture(t.fill, {pos.x, pos.y, float(t.w), float(t.h)}, 0, color);
+  DrawCopy(t.fill, t.fillPixels, pos, color);
 }
 
 engine::Vec2 Painter::MeasureText(std::string_view utf8, int size, int style) {
   TTF_Font* face = fonts_.Get(size, style);
   if (!face) return {0, float(size)};
-  int w = 0, h = TTF_FontHeight(face);
-  if (!utf8.empty()) {
+  if (utf8.empty()) return {0, float(TTF_FontHeight(face))};
+  auto it = sizes_.find(TextKeyView{utf8, size, style, 0});
+  if (it == sizes_.end()) {
     std::string line(utf8);
+    int w = 0, h = TTF_FontHeight(face);
     TTF_SizeUTF8(face, line.c_str(), &w, &h);
+    it = sizes_.emplace(TextKey{std::move(line), size, style, 0}, CachedSize{{float(w), float(h)}, frame_}).first;
   }
-  return {float(w), float(h)};
+  it->second.lastUsed = frame_;
+  return it->second.size;
 }
 
 Painter::FontMetrics Painter::Metrics(int size, int style) {
@@ -281,6 +370,7 @@ void Painter::ApplyClip() {
   // An empty clip rectangle would mean "no clip" to SDL: keep a 0-sized area off screen instead.
   if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};
   SDL_RenderSetClipRect(renderer_, &r);
+  clipX_ = r.x, clipY_ = r.y, clipW_ = r.w, clipH_ = r.h;
 }
 
 }  // namespace app

@@ -2,12 +2,13 @@
 
 #include "app/Display.h"
 #include "engine/Screen.h"
+#include "engine/ui/UI.h"
 
 namespace app {
 
 Presenter::Presenter(Display& display)
     : display_(display),
-      painter_(display.renderer(), fonts_),
+      painter_(display.renderer(), fonts_, display.surface()),
       textures_(display.renderer()),
       world_(painter_, textures_),
       ui_(painter_, textures_) {}
@@ -17,10 +18,13 @@ void Presenter::DrawFrame() {
   engine::Screen::SetSize(Display::kLogicalWidth, Display::kLogicalHeight);
   display_.BeginDraw();
   painter_.BeginFrame();
+  // What to draw is gathered in one walk, once the UI's layout is up to date.
+  engine::UI::RefreshLayout();
+  list_.Collect();
   // The camera clears to its background; a scene without one shows a plain backdrop.
-  if (!world_.Draw())
+  if (!world_.Draw(list_))
     painter_.FillRect({0, 0, float(Display::kLogicalWidth), float(Display::kLogicalHeight)}, {0.12f, 0.14f, 0.18f, 1});
-  ui_.Draw();
+  ui_.Draw(list_);
 }
 
 }  // namespace app

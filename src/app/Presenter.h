@@ -1,6 +1,7 @@
 // Draws the engine's state each frame: the world through the camera, then the UI tree over it.
 #pragma once
 
+#include "app/DrawList.h"
 #include "app/FontLibrary.h"
 #include "app/Painter.h"
 #include "app/TextureCache.h"
@@ -27,6 +28,7 @@ class Presenter {
   TextureCache textures_;
   WorldDrawer world_;
   UiDrawer ui_;
+  DrawList list_;
 };
 
 }  // namespace app

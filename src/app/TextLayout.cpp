@@ -156,34 +156,118 @@ class Layouter {
 
 }  // namespace
 
-TextBlock LayoutText(Painter& painter, const std::vector<engine::TextRun>& runs, const PaintRect& box,
-                     engine::TextAnchor alignment, bool wrap, float scale) {
-  Layouter layouter(painter, box.w, wrap);
+ShapedText ShapeText(Painter& painter, const std::vector<engine::TextRun>& runs, float width, bool wrap, float scale) {
+  Layouter layouter(painter, width, wrap);
   for (const engine::TextRun& run : runs) layouter.Run(run, scale);
   std::vector<Line>& lines = layouter.Finish();
   // A last line left empty by a trailing newline adds nothing to the block.
   if (lines.size() > 1 && lines.back().pieces.empty()) lines.pop_back();
 
-  TextBlock block;
-  for (const Line& l : lines) {
+  ShapedText shaped;
+  shaped.lines.reserve(lines.size());
+  for (Line& l : lines) {
+    for (TextPiece& p : l.pieces) {
+      shaped.ascents.push_back(painter.Metrics(p.size, p.style).ascent);
+      shaped.pieces.push_back(std::move(p));
+    }
+    shaped.lines.push_back({l.width, l.ascent, l.height, shaped.pieces.size()});
+  }
+  return shaped;
+}
+
+void PlaceText(const ShapedText& shaped, const PaintRect& box, engine::TextAnchor alignment, TextBlock& block,
+               bool reuse) {
+  if (!reuse) block.pieces = shaped.pieces;
+  block.width = block.height = 0;
+  for (const ShapedText::Line& l : shaped.lines) {
     block.height += l.height;
     block.width = std::max(block.width, l.width);
   }
-  block.lines = static_cast<int>(lines.size());
+  block.lines = static_cast<int>(shaped.lines.size());
   int a = static_cast<int>(alignment);
   int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
   float y = box.y + (row == 0 ? 0 : row == 1 ? (box.h - block.height) / 2 : box.h - block.height);
-  for (Line& l : lines) {
+  size_t i = 0;
+  for (const ShapedText::Line& l : shaped.lines) {
     float x = box.x + (column == 0 ? 0 : column == 1 ? (box.w - l.width) / 2 : box.w - l.width);
-    for (TextPiece& p : l.pieces) {
-      float ascent = painter.Metrics(p.size, p.style).ascent;
-      p.x = std::round(x + p.x);
-      p.y = std::round(y + l.ascent - ascent);
-      block.pieces.push_back(std::move(p));
+    for (; i < l.end; ++i) {
+      TextPiece& p = block.pieces[i];
+      p.x = std::round(x + shaped.pieces[i].x);
+      p.y = std::round(y + l.ascent - shaped.ascents[i]);
     }
     y += l.height;
   }
+}
+
+TextBlock LayoutText(Painter& painter, const std::vector<engine::TextRun>& runs, const PaintRect& box,
+                     engine::TextAnchor alignment, bool wrap, float scale) {
+  TextBlock block;
+  PlaceText(ShapeText(painter, runs, box.w, wrap, scale), box, alignment, block);
   return block;
+}
+
+size_t TextLayoutCache::KeyHash::operator()(const Key& k) const {
+  return std::hash<const void*>{}(k.owner) * 31 + k.part;
+}
+
+const TextBlock& TextLayoutCache::Layout(Painter& painter, const void* owner, size_t part,
+                                         const std::vector<engine::TextRun>& runs, const PaintRect& box,
+                                         engine::TextAnchor alignment, bool wrap, float scale) {
+  Entry& e = entries_[Key{owner, part}];
+  bool changed = e.fromLabel || e.runs != runs;
+  if (changed) {
+    e.fromLabel = false;
+    e.runs = runs;
+  }
+  return Update(painter, e, changed, box, alignment, wrap, scale);
+}
+
+const TextBlock& TextLayoutCache::Layout(Painter& painter, const engine::Text& label, const PaintRect& box, float scale) {
+  Entry& e = entries_[Key{&label, 0}];
+  bool changed = !e.fromLabel || e.text != label.text || e.richText != label.richText || e.bold != label.bold ||
+                 e.color != label.color || e.fontSize != label.fontSize;
+  if (changed) {
+    e.fromLabel = true;
+    e.text = label.text;
+    e.richText = label.richText;
+    e.bold = label.bold;
+    e.color = label.color;
+    e.fontSize = label.fontSize;
+    e.runs = label.Runs();
+  }
+  return Update(painter, e, changed, box, label.alignment, label.wrap, scale);
+}
+
+const TextBlock& TextLayoutCache::Update(Painter& painter, Entry& e, bool runsChanged, const PaintRect& box,
+                                         engine::TextAnchor alignment, bool wrap, float scale) {
+  e.lastUsed = painter.frame();
+  uint64_t font = painter.fonts().id();
+  bool reshape = runsChanged || !e.shapedOnce || e.width != box.w || e.wrap != wrap || e.scale != scale || e.font != font;
+  if (reshape) {
+    e.shaped = ShapeText(painter, e.runs, box.w, wrap, scale);
+    e.width = box.w;
+    e.wrap = wrap;
+    e.scale = scale;
+    e.font = font;
+    e.shapedOnce = true;
+    ++shaped_;
+  }
+  bool sameBox = e.box.x == box.x && e.box.y == box.y && e.box.w == box.w && e.box.h == box.h;
+  if (reshape || !e.placedOnce || !sameBox || e.alignment != alignment) {
+    PlaceText(e.shaped, box, alignment, e.block, !reshape && e.placedOnce);
+    e.box = box;
+    e.alignment = alignment;
+    e.placedOnce = true;
+    ++placed_;
+  }
+  return e.block;
+}
+
+void TextLayoutCache::Sweep(int64_t frame) {
+  constexpr int64_t kKeepFrames = 120;
+  if (frame - lastSweep_ < 60) return;
+  lastSweep_ = frame;
+  std::erase_if(entries_, [&](const auto& entry) { return frame - entry.second.lastUsed > kKeepFrames; });
 }
 
 }  // namespace app

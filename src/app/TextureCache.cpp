@@ -39,7 +39,10 @@ TextureCache::~TextureCache() { Clear(); }
 void TextureCache::Clear() {
   for (auto& [name, t] : textures_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& c : t.copies) SDL_DestroyTexture(c.texture);
+    for (auto& c : t.copies) {
+      SDL_DestroyTexture(c.texture);
+      SDL_FreeSurface(c.pixels);
+    }
     if (t.pixels) SDL_FreeSurface(t.pixels);
   }
   textures_.clear();
@@ -78,7 +81,7 @@ SpriteTexture* TextureCache::Get(const std::string& name) {
   return it->second.texture ? &it->second : nullptr;
 }
 
-SDL_Texture* TextureCache::Sized(SpriteTexture& sprite, int w, int h, bool flipX, bool flipY) {
+const SpriteTexture::Copy* TextureCache::Sized(SpriteTexture& sprite, int w, int h, bool flipX, bool flipY) {
   constexpr int kCopiesPerSprite = 6;
   if (!software_ || !sprite.pixels || w <= 0 || h <= 0 || w > 2048 || h > 2048) return nullptr;
   int flips = (flipX ? 1 : 0) | (flipY ? 2 : 0);
@@ -86,7 +89,7 @@ SDL_Texture* TextureCache::Sized(SpriteTexture& sprite, int w, int h, bool flipX
   for (auto& c : sprite.copies)
     if (c.w == w && c.h == h && c.flips == flips) {
       c.lastUsed = uses_;
-      return c.texture;
+      return &c;
     }
   SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!scaled) return nullptr;
@@ -107,18 +110,21 @@ SDL_Texture* TextureCache::Sized(SpriteTexture& sprite, int w, int h, bool flipX
     scaled = mirrored;
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, scaled);
-  SDL_FreeSurface(scaled);
-  if (!texture) return nullptr;
+  if (!texture) {
+    SDL_FreeSurface(scaled);
+    return nullptr;
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   if (sprite.copies.size() >= kCopiesPerSprite) {
     // A sprite whose size keeps changing (a tween) recycles its least recently used copy.
     auto oldest = std::min_element(sprite.copies.begin(), sprite.copies.end(),
                                    [](const auto& a, const auto& b) { return a.lastUsed < b.lastUsed; });
     SDL_DestroyTexture(oldest->texture);
+    SDL_FreeSurface(oldest->pixels);
     sprite.copies.erase(oldest);
   }
-  sprite.copies.push_back({w, h, flips, texture, uses_});
-  return texture;
+  sprite.copies.push_back({w, h, flips, texture, scaled, uses_});
+  return &sprite.copies.back();
 }
 
 }  // namespace app

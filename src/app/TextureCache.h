@@ -23,6 +23,7 @@ struct SpriteTexture {
   struct Copy {
     int w = 0, h = 0, flips = 0;
     SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;  // the same image, for the painter to copy straight onto its target
     int64_t lastUsed = 0;
   };
   std::vector<Copy> copies;
@@ -48,8 +49,9 @@ class TextureCache {
   SpriteTexture* Get(const std::string& name);
   /// With software rendering, a copy of the sprite already scaled to w x h pixels and mirrored as asked,
   /// which then draws as a plain copy, far faster than a scaled or mirrored one. nullptr when rendering
-  /// is done by the graphics card (which scales for free) or the size is out of reason.
-  SDL_Texture* Sized(SpriteTexture& sprite, int w, int h, bool flipX, bool flipY);
+  /// is done by the graphics card (which scales for free) or the size is out of reason. The copy stays
+  /// valid until the next call for the same sprite.
+  const SpriteTexture::Copy* Sized(SpriteTexture& sprite, int w, int h, bool flipX, bool flipY);
   void Clear();
 
  private:

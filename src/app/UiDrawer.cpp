@@ -4,22 +4,18 @@
 #include <cmath>
 
 #include "app/Display.h"
+#include "app/DrawList.h"
 #include "app/DropdownList.h"
 #include "app/TextLayout.h"
 #include "app/TextureCache.h"
 #include "app/WorldDrawer.h"
-#include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Screen.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Time.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 
@@ -28,12 +24,6 @@ namespace app {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-
-PaintRect Intersect(const PaintRect& a, const PaintRect& b) {
-  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
 
 // The point where a ray from the centre of a box at `angle` (radians, y up, 0 = right) leaves the box.
 engine::Vec2 EdgePoint(engine::Vec2 centre, engine::Vec2 boxMin, engine::Vec2 boxMax, float angle) {
@@ -55,16 +45,10 @@ PaintRect UiDrawer::ToLogical(float x, float y, float w, float h) {
   return {x * sx, float(Display::kLogicalHeight) - (y + h) * sy, w * sx, h * sy};
 }
 
-void UiDrawer::Draw() {
-  engine::UI::RefreshLayout();
-  items_.clear();
-  for (const engine::Canvas* c : engine::UI::RootCanvases()) {
-    const engine::Object* o = c->gameObject();
-    Collect(*o, o->parent() ? engine::CanvasGroup::EffectOn(o->parent()).alpha : 1, c->sortingOrder, false, {});
-  }
-  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.sortingOrder < b.sortingOrder; });
-  for (const Item& item : items_) DrawItem(item);
-  for (const engine::Dropdown* d : OpenDropdowns()) DrawDropdownList(*d);
+void UiDrawer::Draw(const DrawList& list) {
+  layouts_.Sweep(painter_.frame());
+  for (const UiItem& item : list.ui()) DrawItem(item, list);
+  for (const engine::Dropdown* d : list.openDropdowns()) DrawDropdownList(*d);
 }
 
 void UiDrawer::DrawDropdownList(const engine::Dropdown& d) {
@@ -77,44 +61,34 @@ void UiDrawer::DrawDropdownList(const engine::Dropdown& d) {
     painter_.FillRect(r, chosen ? engine::Color{0.30f, 0.36f, 0.50f, 0.97f} : engine::Color{0.16f, 0.18f, 0.23f, 0.97f});
     painter_.FrameRect(r, {0.6f, 0.65f, 0.75f, 1}, 1);
     PaintRect inner{r.x + 10, r.y, r.w - 20, r.h};
-    std::vector<engine::TextRun> runs = {{d.options[i].text, ink, float(size), false, false}};
-    TextBlock block = LayoutText(painter_, runs, inner, engine::TextAnchor::MiddleLeft, false);
+    runs_.assign(1, {d.options[i].text, ink, float(size), false, false});
+    const TextBlock& block = layouts_.Layout(painter_, &d, i, runs_, inner, engine::TextAnchor::MiddleLeft, false);
     painter_.PushClip(r);
     for (const TextPiece& p : block.pieces) painter_.DrawText(p.text, {p.x, p.y}, p.size, p.color, p.style);
     painter_.PopClip();
   }
 }
 
-void UiDrawer::Collect(const engine::Object& object, float alpha, int sortingOrder, bool clipped, PaintRect clip) {
-  if (!object.activeInHierarchy() || object.destroyed()) return;
-  for (const auto& b : object.behaviours()) {
-    if (auto* g = dynamic_cast<const engine::CanvasGroup*>(b.get()); g && g->enabled())
-      alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
-    if (auto* c = dynamic_cast<const engine::Canvas*>(b.get()); c && c->enabled() && (c->overrideSorting || c->isRootCanvas()))
-      sortingOrder = c->sortingOrder;
-  }
-  if (alpha <= 0.001f) return;  // a faded-out group hides its whole subtree
-  const auto* rt = object.GetComponent<engine::RectTransform>();
-  if (!rt) return;
-  engine::Rect s = rt->ScreenRect();
-  PaintRect r = ToLogical(s.x, s.y, s.width, s.height);
-  items_.push_back({&object, sortingOrder, r, alpha, clipped, clip});
-  if (object.GetComponent<engine::RectMask2D>()) {
-    clip = clipped ? Intersect(clip, r) : r;
-    clipped = true;
-  }
-  for (const auto& child : object.children()) Collect(*child, alpha, sortingOrder, clipped, clip);
-}
-
-void UiDrawer::DrawItem(const Item& item) {
+void UiDrawer::DrawItem(const UiItem& item, const DrawList& list) {
   if (item.clipped) painter_.PushClip(item.clip);
-  for (const auto& b : item.object->behaviours()) {
-    if (!b->enabled()) continue;
-    if (auto* image = dynamic_cast<const engine::Image*>(b.get())) DrawImage(*image, item.rect, item.alpha);
-    else if (auto* text = dynamic_cast<const engine::Text*>(b.get())) DrawLabel(*text, item.rect, item.alpha);
-    else if (auto* figure = dynamic_cast<engine::SkeletonGraphic*>(b.get()))
-      DrawFigurePlaceholder(painter_, item.rect, figure->skeletonDataName.empty() ? item.object->name() : figure->skeletonDataName,
-                            figure->currentAnimationName(), figure->skeleton().color.a * item.alpha, figure->skeleton().flipX);
+  const UiDrawable* d = list.drawables().data() + item.firstDrawable;
+  for (const UiDrawable* end = d + item.drawableCount; d != end; ++d) {
+    switch (d->kind) {
+      case UiDrawable::Kind::kImage:
+        DrawImage(static_cast<const engine::Image&>(*d->behaviour), item.rect, item.alpha);
+        break;
+      case UiDrawable::Kind::kText:
+        DrawLabel(static_cast<const engine::Text&>(*d->behaviour), item.rect, item.alpha, item.textScale);
+        break;
+      case UiDrawable::Kind::kFigure: {
+        auto& figure = const_cast<engine::SkeletonGraphic&>(static_cast<const engine::SkeletonGraphic&>(*d->behaviour));
+        DrawFigurePlaceholder(painter_, item.rect,
+                              figure.skeletonDataName.empty() ? item.object->name() : figure.skeletonDataName,
+                              figure.currentAnimationName(), figure.skeleton().color.a * item.alpha,
+                              figure.skeleton().flipX);
+        break;
+      }
+    }
   }
   if (item.clipped) painter_.PopClip();
 }
@@ -155,8 +129,8 @@ void UiDrawer::DrawImage(const engine::Image& image, const PaintRect& r, float a
     return;
   }
   int pw = static_cast<int>(std::lround(dst.w)), ph = static_cast<int>(std::lround(dst.h));
-  if (SDL_Texture* sized = textures_.Sized(*art, pw, ph, false, false))
-    painter_.DrawTexture(sized, {std::round(dst.x), std::round(dst.y), float(pw), float(ph)}, 0, tint);
+  if (const SpriteTexture::Copy* sized = textures_.Sized(*art, pw, ph, false, false))
+    painter_.DrawCopy(sized->texture, sized->pixels, {std::round(dst.x), std::round(dst.y)}, tint);
   else
     painter_.DrawTexture(art->texture, dst, 0, tint);
 }
@@ -207,10 +181,12 @@ void UiDrawer::DrawFilled(const engine::Image& image, const PaintRect& r, engine
   }
   float dir = cw ? -1.0f : 1.0f;
   float total = sweep * f;
-  std::vector<engine::Vec2> points{centre};
+  std::vector<engine::Vec2>& points = points_;
+  points.assign(1, centre);
   int steps = std::max(2, static_cast<int>(std::ceil(total / (kPi / 16))));
   for (int i = 0; i <= steps; ++i) points.push_back(EdgePoint(centre, mn, mx, start + dir * total * float(i) / float(steps)));
-  std::vector<engine::Vec2> uvs;
+  std::vector<engine::Vec2>& uvs = uvs_;
+  uvs.clear();
   for (engine::Vec2& p : points) {
     uvs.push_back({(p.x - mn.x) / r.w, 1 - (p.y - mn.y) / r.h});
     p.y = -p.y;
@@ -219,11 +195,8 @@ void UiDrawer::DrawFilled(const engine::Image& image, const PaintRect& r, engine
   else painter_.FillPolygon(points, tint);
 }
 
-void UiDrawer::DrawLabel(const engine::Text& text, const PaintRect& r, float alpha) {
-  const engine::Canvas* canvas = nullptr;
-  if (auto* rt = text.gameObject()->GetComponent<engine::RectTransform>()) canvas = rt->rootCanvas();
-  float scale = (canvas ? canvas->scaleFactor() : 1) * float(Display::kLogicalHeight) / float(engine::Screen::height());
-  TextBlock block = LayoutText(painter_, text.Runs(), r, text.alignment, text.wrap, scale);
+void UiDrawer::DrawLabel(const engine::Text& text, const PaintRect& r, float alpha, float scale) {
+  const TextBlock& block = layouts_.Layout(painter_, text, r, scale);
   int outline = text.outline ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale))) : 0;
   engine::Color outlineColor = text.outlineColor;
   for (const TextPiece& p : block.pieces) {

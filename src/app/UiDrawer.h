@@ -1,12 +1,14 @@
-// Draws the UI trees over the world in the order the UI's hit test ranks them (sort order, then tree
-// order: later siblings on top), with fading groups, clipping viewports, images (fill amounts, placeholders
-// for missing sprites), rich texts, the caret of the focused field and open dropdown lists.
+// Draws the UI's widgets over the world in the order the draw list ranks them (the UI's hit test's order:
+// sort order, then tree order, later siblings on top), with fading groups, clipping viewports, images (fill
+// amounts, placeholders for missing sprites), rich texts laid out once while they stay the same, the caret
+// of the focused field and open dropdown lists.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "app/Painter.h"
+#include "app/TextLayout.h"
 
 namespace engine {
 class Canvas;
@@ -18,35 +20,31 @@ class Text;
 
 namespace app {
 
+class DrawList;
 class TextureCache;
+struct UiItem;
 
 class UiDrawer {
  public:
   UiDrawer(Painter& painter, TextureCache& textures) : painter_(painter), textures_(textures) {}
 
-  void Draw();
+  /// Draws the list's widgets, then the open dropdown lists over them.
+  void Draw(const DrawList& list);
   /// A screen rectangle of the engine (pixels, y up) in the logical space (y down).
   static PaintRect ToLogical(float x, float y, float w, float h);
 
  private:
-  struct Item {
-    const engine::Object* object;
-    int sortingOrder;
-    PaintRect rect;
-    float alpha;
-    bool clipped;
-    PaintRect clip;
-  };
-  void Collect(const engine::Object& object, float alpha, int sortingOrder, bool clipped, PaintRect clip);
-  void DrawItem(const Item& item);
+  void DrawItem(const UiItem& item, const DrawList& list);
   void DrawImage(const engine::Image& image, const PaintRect& r, float alpha);
   void DrawFilled(const engine::Image& image, const PaintRect& r, engine::Color tint, const struct SpriteTexture* art);
-  void DrawLabel(const engine::Text& text, const PaintRect& r, float alpha);
+  void DrawLabel(const engine::Text& text, const PaintRect& r, float alpha, float scale);
   void DrawDropdownList(const engine::Dropdown& dropdown);
 
   Painter& painter_;
   TextureCache& textures_;
-  std::vector<Item> items_;
+  TextLayoutCache layouts_;
+  std::vector<engine::Vec2> points_, uvs_;
+  std::vector<engine::TextRun> runs_;
 };
 
 }  // namespace app

@@ -6,23 +6,14 @@
 #include <string>
 
 #include "app/Display.h"
+#include "app/DrawList.h"
 #include "app/TextureCache.h"
 #include "engine/Camera.h"
-#include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
 
 namespace app {
-
-struct WorldDrawer::Item {
-  const engine::SpriteRenderer* sprite = nullptr;
-  engine::SkeletonAnimation* figure = nullptr;
-  int layer = 0;
-  int order = 0;
-  float z = 0;
-  size_t sequence = 0;
-};
 
 int WorldDrawer::SortingLayerIndex(const std::string& name) {
   static const std::array<const char*, 6> kLayers = {"Background", "Back", "Default", "Unit", "Effect", "Front"};
@@ -31,43 +22,16 @@ int WorldDrawer::SortingLayerIndex(const std::string& name) {
   return 2;
 }
 
-void WorldDrawer::Collect(engine::Object& root, std::vector<Item>& out) {
-  std::vector<engine::SpriteRenderer*> sprites;
-  root.GetComponentsInChildren(sprites);
-  for (auto* s : sprites) {
-    if (!s->enabled()) continue;
-    out.push_back({s, nullptr, SortingLayerIndex(s->sortingLayerName), s->sortingOrder,
-                   s->gameObject()->position().z, out.size()});
-  }
-  std::vector<engine::SkeletonAnimation*> figures;
-  root.GetComponentsInChildren(figures);
-  for (auto* f : figures) {
-    if (!f->enabled() || dynamic_cast<engine::SkeletonGraphic*>(f)) continue;  // UI figures belong to the UI
-    out.push_back({nullptr, f, SortingLayerIndex(f->sortingLayerName), f->sortingOrder, f->gameObject()->position().z,
-                   out.size()});
-  }
-}
-
-bool WorldDrawer::Draw() {
+bool WorldDrawer::Draw(const DrawList& list) {
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return false;
   const engine::Color bg = camera->backgroundColor;
   painter_.FillRect({0, 0, float(Display::kLogicalWidth), float(Display::kLogicalHeight)}, {bg.r, bg.g, bg.b, 1});
-  std::vector<Item> items;
-  Collect(engine::Engine::PersistentRoot(), items);
-  Collect(engine::Engine::SceneRoot(), items);
-  // Lower layers and orders first; within one, farther (larger z) first, then the tree's order.
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    if (a.z != b.z) return a.z > b.z;
-    return a.sequence < b.sequence;
-  });
-  for (const Item& item : items) DrawItem(*camera, item);
+  for (const WorldItem& item : list.world()) DrawItem(*camera, item);
   return true;
 }
 
-void WorldDrawer::DrawItem(const engine::Camera& camera, const Item& item) {
+void WorldDrawer::DrawItem(const engine::Camera& camera, const WorldItem& item) {
   if (item.figure) {
     DrawFigure(camera, *item.figure);
     return;
@@ -96,8 +60,8 @@ void WorldDrawer::DrawItem(const engine::Camera& camera, const Item& item) {
   float angle = -o.worldRotationZ();
   if (angle == 0) {
     int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
-    if (SDL_Texture* sized = textures_.Sized(*art, pw, ph, flipX, flipY)) {
-      painter_.DrawTexture(sized, {std::round(dst.x), std::round(dst.y), float(pw), float(ph)}, 0, s.color);
+    if (const SpriteTexture::Copy* sized = textures_.Sized(*art, pw, ph, flipX, flipY)) {
+      painter_.DrawCopy(sized->texture, sized->pixels, {std::round(dst.x), std::round(dst.y)}, s.color);
       return;
     }
   }

@@ -1,6 +1,6 @@
 // Draws the world as the main camera sees it: sprites and skeletal figures (and, where art is missing,
-// labelled placeholders; figures also name their current animation), ordered by sorting layer, sorting
-// order and depth.
+// labelled placeholders; figures also name their current animation), in the draw list's order: sorting layer,
+// sorting order and depth.
 #pragma once
 
 #include <string>
@@ -16,7 +16,9 @@ class SkeletonAnimation;
 
 namespace app {
 
+class DrawList;
 class TextureCache;
+struct WorldItem;
 
 class WorldDrawer {
  public:
@@ -28,21 +30,18 @@ class WorldDrawer {
 
   WorldDrawer(Painter& painter, TextureCache& textures) : painter_(painter), textures_(textures) {}
 
-  /// Clears to the camera's background and draws every visible world item; false (and nothing drawn)
+  /// Clears to the camera's background and draws the list's world items; false (and nothing drawn)
   /// without a camera.
-  bool Draw();
+  bool Draw(const DrawList& list);
   /// Position of a sorting layer in draw order: the known layers in order, any other name as "Default".
   static int SortingLayerIndex(const std::string& name);
 
  private:
-  struct Item;
-  void Collect(engine::Object& root, std::vector<Item>& out);
-  void DrawItem(const engine::Camera& camera, const Item& item);
+  void DrawItem(const engine::Camera& camera, const WorldItem& item);
   void DrawFigure(const engine::Camera& camera, engine::SkeletonAnimation& figure);
 
   Painter& painter_;
   TextureCache& textures_;
-  std::vector<Item*> order_;
 };
 
 /// A skeletal figure without art: its name, its current animation and a mark on the side it faces.
