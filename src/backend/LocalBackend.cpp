@@ -16,6 +16,7 @@
 #include "engine/Utf8.h"
 #include "platform/FileModes.h"
 #include "platform/GamesSignIn.h"
+#include "platform/NameNormaliser.h"
 #include "platform/Sha256.h"
 
 namespace backend {
@@ -28,7 +29,7 @@ const char* kSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS setting(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS account(in_date TEXT PRIMARY KEY, federation TEXT NOT NULL, federation_id TEXT NOT NULL,
   nickname TEXT UNIQUE, block_reason TEXT, block_period TEXT, block_until INTEGER, created TEXT NOT NULL,
-  UNIQUE(federation, federation_id));
+  nickname_key TEXT, UNIQUE(federation, federation_id));
 CREATE TABLE IF NOT EXISTS session(access TEXT PRIMARY KEY, refresh TEXT NOT NULL UNIQUE, account TEXT NOT NULL,
   access_expiry INTEGER NOT NULL, refresh_expiry INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS chart(file_id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, content TEXT NOT NULL,
@@ -75,6 +76,35 @@ std::string RandomToken() {
 
 // The session table keeps only a digest of each token, so a copy of backend.db opens no session.
 std::string TokenKey(const std::string& token) { return platform::ToHex(platform::Sha256(token)); }
+
+// Nicknames are unique by their normalised key (the nickname column keeps the name as the player typed
+// it). A file from before the key gains the column, a key for each named account and the unique index;
+// of two old names that share a key the older account keeps it, the later one keeps its name without a
+// key (so that no one else can take a look-alike of it either) and is named in the log.
+bool MigrateNicknameKeys(SqliteDatabase& db) {
+  if (!db.Begin()) return false;
+  std::vector<SqlRow> column, named;
+  bool ok = db.Run("SELECT 1 FROM pragma_table_info('account') WHERE name = 'nickname_key'", {}, &column);
+  if (ok && column.empty()) ok = db.ExecScript("ALTER TABLE account ADD COLUMN nickname_key TEXT");
+  ok = ok && db.ExecScript("CREATE UNIQUE INDEX IF NOT EXISTS account_by_nickname_key ON account(nickname_key)");
+  ok = ok && db.Run("SELECT in_date, nickname FROM account WHERE nickname IS NOT NULL AND nickname_key IS NULL "
+                    "ORDER BY in_date", {}, &named);
+  for (size_t i = 0; ok && i < named.size(); ++i) {
+    const std::string account = named[i].Text(0);
+    std::optional<std::string> key = platform::NameNormaliser::Key(named[i].Text(1));
+    std::vector<SqlRow> holder;
+    if (key && !(ok = db.Run("SELECT 1 FROM account WHERE nickname_key = ?", {*key}, &holder))) break;
+    if (key && holder.empty()) {
+      ok = db.Run("UPDATE account SET nickname_key = ? WHERE in_date = ?", {*key, account});
+      continue;
+    }
+    engine::Log::Warning("backend: the nickname of account {0} keeps no key: {1}", account,
+                         key ? "an older account's name reads the same" : "it is not well-formed UTF-8");
+  }
+  if (ok && db.Commit()) return true;
+  db.Rollback();
+  return false;
+}
 
 BackendResult NotSignedIn() { return BackendResult::Fail("401", "Unauthorized", "not signed in"); }
 BackendResult DbError(const SqliteDatabase& db) {
@@ -191,7 +221,7 @@ bool LocalBackend::OpenOnWorker(std::string& error) {
     error = options_.dataFolder + ": " + error;
     return false;
   }
-  if (!db_.Open(DatabasePath()) || !db_.ExecScript(kSchema)) {
+  if (!db_.Open(DatabasePath()) || !db_.ExecScript(kSchema) || !MigrateNicknameKeys(db_)) {
     error = db_.LastError();
     db_.Close();
     return false;
@@ -378,25 +408,32 @@ BackendResult LocalBackend::GetAccount() {
   });
 }
 
+// A name other players read: 1 to 20 characters of well-formed UTF-8, none that cannot be seen or that
+// turns the text's direction, no look-alike mix of scripts, and no space at either end, not even one
+// that normalising makes (a no-break or ideographic space).
 bool LocalBackend::IsValidNickname(const std::string& name) {
-  if (name.empty() || name.front() == ' ' || name.back() == ' ') return false;
+  if (name.empty()) return false;
   int chars = 0;
   for (size_t i = 0; i < name.size();) {
     char32_t cp = 0;
-    if (!engine::Utf8Next(name, i, cp)) return false;
-    if (cp < 0x20 || (cp >= 0x7f && cp < 0xa0) || cp == 0x2028 || cp == 0x2029 || (cp >= 0xd800 && cp < 0xe000))
-      return false;
+    if (!engine::Utf8Next(name, i, cp) || platform::NameNormaliser::IsHidden(cp)) return false;
     ++chars;
   }
-  return chars <= 20;
+  if (chars > 20 || platform::NameNormaliser::IsLookAlike(name)) return false;
+  std::optional<std::string> key = platform::NameNormaliser::Key(name);
+  return key && !key->empty() && key->front() != ' ' && key->back() != ' ';
 }
 
+// Names are compared by their normalised key; the typed name is looked up too, for an old account whose
+// name was left without a key.
 BackendResult LocalBackend::CheckNicknameFree(const std::string& nickname) {
   return Authed("CheckNicknameFree", [&](const std::string&) -> BackendResult {
     if (!IsValidNickname(nickname))
       return BackendResult::Fail("400", "UndefinedParameter", "the nickname is not allowed");
     std::vector<SqlRow> rows;
-    if (!db_.Run("SELECT 1 FROM account WHERE nickname = ?", {nickname}, &rows)) return DbError(db_);
+    if (!db_.Run("SELECT 1 FROM account WHERE nickname_key = ? OR nickname = ?",
+                 {*platform::NameNormaliser::Key(nickname), nickname}, &rows))
+      return DbError(db_);
     if (!rows.empty()) return BackendResult::Fail("409", "Duplicated", "the nickname is taken");
     return BackendResult::Ok(json::object(), "204");
   });
@@ -406,12 +443,14 @@ BackendResult LocalBackend::SetNickname(const std::string& nickname) {
   return Authed("SetNickname", [&](const std::string& me) -> BackendResult {
     if (!IsValidNickname(nickname))
       return BackendResult::Fail("400", "UndefinedParameter", "the nickname is not allowed");
+    std::string key = *platform::NameNormaliser::Key(nickname);
     std::vector<SqlRow> rows;
-    if (!db_.Run("SELECT in_date FROM account WHERE nickname = ?", {nickname}, &rows)) return DbError(db_);
-    if (!rows.empty() && rows[0].Text(0) != me)
-      return BackendResult::Fail("409", "Duplicated", "the nickname is taken");
-    if (!db_.Run("UPDATE account SET nickname = ? WHERE in_date = ?", {nickname, me})) {
-      // Two clients may race for one name: the unique index decides.
+    if (!db_.Run("SELECT in_date FROM account WHERE nickname_key = ? OR nickname = ?", {key, nickname}, &rows))
+      return DbError(db_);
+    for (const SqlRow& row : rows)
+      if (row.Text(0) != me) return BackendResult::Fail("409", "Duplicated", "the nickname is taken");
+    if (!db_.Run("UPDATE account SET nickname = ?, nickname_key = ? WHERE in_date = ?", {nickname, key, me})) {
+      // Two clients may race for one name: the unique indexes decide.
       return BackendResult::Fail("409", "Duplicated", "the nickname is taken");
     }
     return BackendResult::Ok(json::object(), "204");

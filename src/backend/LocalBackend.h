@@ -109,7 +109,8 @@ class LocalBackend : public BackendService {
   /// A line to every channel from the operator, seen as a notification.
   BackendResult AdminNotify(const std::string& subject, const std::string& message);
 
-  /// Checks a nickname's form: 1 to 20 characters of valid UTF-8, no control characters, no outer spaces.
+  /// Checks a nickname's form: 1 to 20 characters of well-formed UTF-8, none hidden or turning the text's
+  /// direction, no look-alike mix of scripts, no outer spaces. Names are unique by their normalised key.
   static bool IsValidNickname(const std::string& nickname);
   /// ISO 8601 UTC with milliseconds, the form of every date this backend writes.
   static std::string IsoTime(std::chrono::system_clock::time_point t);

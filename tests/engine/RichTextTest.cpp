@@ -46,4 +46,29 @@ TEST(RichTextTest, EscapedTextShowsLiterally) {
   EXPECT_EQ(label.PlainText(), "<b>x</b>");
 }
 
+// Another player's text set through the label's setter for outside text shows as written, whatever
+// tags or entities it holds, and whether or not the label reads tags.
+TEST(RichTextTest, OutsideTextShowsAsWritten) {
+  const std::string cases[] = {
+      "<color=#FF0000>Admin</color>",
+      "<size=200>big</size> &lt; <b>bold",
+      "a & b &amp; c",
+      "<color=red>",
+      "plain",
+  };
+  for (const std::string& outside : cases) {
+    Text label;
+    label.setOutsideText(outside);
+    EXPECT_EQ(label.PlainText(), outside);
+    ASSERT_EQ(label.Runs().size(), 1u) << outside;
+    EXPECT_EQ(label.Runs()[0], (TextRun{outside, label.color, 24, false, false})) << outside;
+
+    Text plain;
+    plain.richText = false;
+    plain.setOutsideText(outside);
+    EXPECT_EQ(plain.text, outside);
+    EXPECT_EQ(plain.PlainText(), outside);
+  }
+}
+
 }  // namespace

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+void Text::setOutsideText(std::string_view outside) {
+  text = richText ? RichText::Escape(outside) : std::string(outside);
+}
+
 std::vector<TextRun> Text::Runs() const {
   std::vector<TextRun> runs;
   if (richText) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
@@ -25,6 +26,11 @@ class Text : public Graphic {
   bool outline = false;
   Color outlineColor = Color::Black();
   float outlineWidth = 1;
+
+  /// Shows text that comes from outside the game (another player's nickname, chat line or ranking row,
+  /// the content of an operator's mail) exactly as written: its tags are not read, even with richText
+  /// on. Set richText first. To put such text inside the game's own tags, pass it through RichText::Escape.
+  void setOutsideText(std::string_view outside);
 
   /// The runs to draw: the parsed tags when richText is on, else the text as it stands.
   std::vector<TextRun> Runs() const;
