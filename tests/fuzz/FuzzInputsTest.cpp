@@ -8,6 +8,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -79,7 +80,9 @@ class NicknameDesk {
     for (auto* client : {owner_.get(), asker_.get()}) {
       EXPECT_TRUE(client->Initialize().isSuccess);
       std::string user = client == owner_.get() ? "owner" : "asker";
-      EXPECT_TRUE(client->AuthorizeFederation(platform::GamesSignIn::MakeIdToken({user, user, 0}, o.signInKey),
+      const long long now = std::chrono::duration_cast<std::chrono::seconds>(
+                                std::chrono::system_clock::now().time_since_epoch()).count();
+      EXPECT_TRUE(client->AuthorizeFederation(platform::GamesSignIn::MakeIdToken({user, user, now}, o.signInKey),
                                               "local-games", "").isSuccess);
     }
     EXPECT_TRUE(owner_->SetNickname("Admin").isSuccess);
@@ -166,9 +169,18 @@ TEST_P(FuzzInputsTest, EveryKeptInputReadsSafely) {
 
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzInputsTest, ::testing::ValuesIn(Readers()));
 
+// Folders whose readers need a fixture of their own suite, which runs every file of the folder.
+const char* const kReadInTheirOwnSuites[] = {
+    "chart",       // ChartManagerTest: the chart cache
+    "chart_list",  // BackendManagerTest: the chart download
+    "id_token",    // GamesSignInTest: the sign-in's token check
+    "save",        // LocalBackendTest: stored row values
+    "template",    // ObjectTemplateTest and AssetBundleManagerTest: templates and the package
+};
+
 // A folder without a reader would keep its inputs unread.
 TEST(FuzzInputsFoldersTest, EveryFolderHasAReader) {
-  std::set<std::string> known;
+  std::set<std::string> known(std::begin(kReadInTheirOwnSuites), std::end(kReadInTheirOwnSuites));
   for (const Reader& r : Readers()) known.insert(r.folder);
   for (const auto& entry : fs::directory_iterator(FuzzFolder()))
     if (entry.is_directory()) {
