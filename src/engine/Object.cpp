@@ -97,11 +97,13 @@ Object* Object::root() {
 std::unique_ptr<Object> Object::Detach() {
   if (!parent_) return nullptr;
   auto& siblings = parent_->children_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
-  if (it == siblings.end()) return nullptr;
+  // From the end: the newest child, and each child in turn when a parent empties, come out at once.
+  auto it = std::find_if(siblings.rbegin(), siblings.rend(), [this](auto& c) { return c.get() == this; });
+  if (it == siblings.rend()) return nullptr;
   std::unique_ptr<Object> owned = std::move(*it);
-  siblings.erase(it);
+  siblings.erase(std::next(it).base());
   parent_ = nullptr;
+  Engine::BehavioursChanged();
   return owned;
 }
 
@@ -115,6 +117,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
   if (!owned) return;
   parent_ = target;
   target->children_.push_back(std::move(owned));
+  Engine::BehavioursChanged();
   if (worldPositionStays) setPosition(world);
   RefreshActive(target->activeInHierarchy_);
 }
@@ -136,6 +139,7 @@ void Object::SetSiblingIndex(int index) {
   auto owned = std::move(s[from]);
   s.erase(s.begin() + from);
   s.insert(s.begin() + to, std::move(owned));
+  Engine::BehavioursChanged();
 }
 
 Object* Object::FindChild(std::string_view path) const {
@@ -176,6 +180,7 @@ void Object::RefreshActive(bool parentActive) {
   bool now = parentActive && activeSelf_ && !destroyed_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  Engine::BehavioursChanged();
   if (now) {
     // Awake every behaviour first, then enable, then go down.
     for (size_t i = 0; i < behaviours_.size(); ++i)
@@ -195,6 +200,8 @@ void Object::RefreshActive(bool parentActive) {
 void Object::Attach(std::unique_ptr<Behaviour> behaviour) {
   Behaviour* b = behaviour.get();
   b->object_ = this;
+  b->callbacks_ = b->OverriddenCallbacks();
+  Engine::BehavioursChanged();
   behaviours_.push_back(std::move(behaviour));
   if (activeInHierarchy_ && b->enabled_) {
     b->RunAwake();
@@ -210,6 +217,7 @@ Behaviour* Object::AddBehaviour(std::unique_ptr<Behaviour> behaviour) {
 
 void Object::MarkDestroyed() {
   if (destroyed_) return;
+  Engine::BehavioursChanged();
   for (auto& c : children_) c->MarkDestroyed();
   for (auto& b : behaviours_) b->RunDestroy();
   destroyed_ = true;

@@ -1,0 +1,308 @@
+// The frame's cached behaviour lists and the scheduler's buckets: changes during a frame, timers that end
+// exactly on a frame, routines of destroyed owners, and teardown of many objects.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/Time.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Logs its callbacks under a name; an optional hook runs inside Update.
+class Logger : public Behaviour {
+ public:
+  Logger(Log* log, std::string name) : log_(log), name_(std::move(name)) {}
+  std::function<void()> onUpdate;
+  void OnEnable() override { log_->push_back(name_ + ".OnEnable"); }
+  void Start() override { log_->push_back(name_ + ".Start"); }
+  void Update() override {
+    log_->push_back(name_ + ".Update");
+    if (onUpdate) onUpdate();
+  }
+  void LateUpdate() override { log_->push_back(name_ + ".LateUpdate"); }
+  void OnDisable() override { log_->push_back(name_ + ".OnDisable"); }
+  void OnDestroy() override { log_->push_back(name_ + ".OnDestroy"); }
+
+ private:
+  Log* log_;
+  std::string name_;
+};
+
+class EngineFrameTest : public hgtest::EngineTest {
+ protected:
+  Log log;
+  Logger* Make(const std::string& name, Object* parent = nullptr) {
+    return Object::Create(name, parent)->AddComponent<Logger>(&log, name);
+  }
+};
+
+TEST_F(EngineFrameTest, ABehaviourEnabledDuringUpdateStartsNextFrame) {
+  Logger* a = Make("a");
+  Logger* b = Make("b");
+  b->setEnabled(false);
+  a->onUpdate = [&] { b->setEnabled(true); };
+  Frames(1);
+  a->onUpdate = nullptr;
+  Frames(1);
+  EXPECT_EQ(log, (Log{"a.OnEnable", "b.OnEnable", "b.OnDisable", "a.Start", "a.Update", "b.OnEnable", "a.LateUpdate",
+                      "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(EngineFrameTest, ABehaviourDisabledDuringUpdateIsSkippedUnlessEnabledAgainBeforeItsTurn) {
+  Logger* a = Make("a");
+  Logger* b = Make("b");
+  Logger* c = Make("c");
+  Frames(1);
+  log.clear();
+  a->onUpdate = [&] { c->setEnabled(false); };
+  Frames(1);
+  EXPECT_EQ(log, (Log{"a.Update", "c.OnDisable", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+
+  log.clear();
+  c->setEnabled(true);
+  b->onUpdate = [&] { c->setEnabled(true); };  // a disables c, b enables it again before its turn
+  Frames(1);
+  EXPECT_EQ(log, (Log{"c.OnEnable", "a.Update", "c.OnDisable", "b.Update", "c.OnEnable", "c.Update", "a.LateUpdate",
+                      "b.LateUpdate", "c.LateUpdate"}));
+}
+
+TEST_F(EngineFrameTest, AnObjectDeactivatedDuringUpdateGetsNoMoreCallsThisFrame) {
+  Logger* a = Make("a");
+  Logger* b = Make("b");
+  Make("b.child", b->gameObject());
+  Frames(1);
+  log.clear();
+  a->onUpdate = [&] { b->gameObject()->SetActive(false); };
+  Frames(1);
+  EXPECT_EQ(log, (Log{"a.Update", "b.child.OnDisable", "b.OnDisable", "a.LateUpdate"}));
+}
+
+TEST_F(EngineFrameTest, AnObjectFreedDuringUpdateIsNotCalled) {
+  Logger* a = Make("a");
+  Logger* b = Make("b");
+  Make("c");
+  Frames(1);
+  log.clear();
+  a->onUpdate = [&] { Object::DestroyImmediate(b->gameObject()); };
+  Frames(1);
+  EXPECT_EQ(log, (Log{"a.Update", "b.OnDisable", "b.OnDestroy", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
+}
+
+TEST_F(EngineFrameTest, CallbacksFollowTheTreeAfterItsOrderChanges) {
+  Logger* a = Make("a");
+  Logger* b = Make("b");
+  Logger* c = Make("c", a->gameObject());
+  Frames(1);
+  log.clear();
+  b->gameObject()->SetAsFirstSibling();
+  Frames(1);
+  EXPECT_EQ(log, (Log{"b.Update", "a.Update", "c.Update", "b.LateUpdate", "a.LateUpdate", "c.LateUpdate"}));
+  log.clear();
+  c->gameObject()->SetParent(b->gameObject());
+  Frames(1);
+  EXPECT_EQ(log, (Log{"b.Update", "c.Update", "a.Update", "b.LateUpdate", "c.LateUpdate", "a.LateUpdate"}));
+}
+
+// Callbacks reach behaviours that override them through any path of classes.
+class OnlyLate : public Behaviour {
+ public:
+  int late = 0;
+  void LateUpdate() override { ++late; }
+};
+class OnlyFixed : public Behaviour {
+ public:
+  int fixed = 0;
+  void FixedUpdate() override { ++fixed; }
+};
+class MidUpdate : public Behaviour {
+ public:
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+class LeafOfMid : public MidUpdate {};
+class OtherBase {
+ public:
+  virtual ~OtherBase() = default;
+  virtual int Value() { return 1; }
+  int padding = 0;
+};
+class Mixed : public OtherBase, public Behaviour {
+ public:
+  int updates = 0, late = 0;
+  void Update() override { ++updates; }
+  void LateUpdate() override { ++late; }
+};
+class StartOnly : public Behaviour {
+ public:
+  int starts = 0;
+  void Start() override { ++starts; }
+};
+
+TEST_F(EngineFrameTest, EachOverriddenCallbackIsCalledWhateverTheClassPath) {
+  Object* o = Object::Create("o");
+  auto* late = o->AddComponent<OnlyLate>();
+  auto* fixed = o->AddComponent<OnlyFixed>();
+  auto* leaf = o->AddComponent<LeafOfMid>();
+  auto* mixed = o->AddComponent<Mixed>();
+  auto* start = o->AddComponent<StartOnly>();
+  Frames(3, 0.02f);
+  EXPECT_EQ(late->late, 3);
+  EXPECT_EQ(fixed->fixed, 2);  // the first frame's fixed step comes before Start
+  EXPECT_EQ(leaf->updates, 3);
+  EXPECT_EQ(mixed->updates, 3);
+  EXPECT_EQ(mixed->late, 3);
+  EXPECT_EQ(start->starts, 1);
+}
+
+class RoutineOwner : public Behaviour {
+ public:
+  Log* log = nullptr;
+  Routine After(float seconds, std::string tag, std::function<void()> then = nullptr) {
+    co_await WaitSeconds(seconds);
+    log->push_back(tag + "@" + std::to_string(Time::frameCount()));
+    if (then) then();
+  }
+  Routine AfterReal(float seconds, std::string tag) {
+    co_await WaitRealtime(seconds);
+    log->push_back(tag + "@" + std::to_string(Time::frameCount()));
+  }
+  Routine Next(std::string tag) {
+    co_await NextFrame();
+    log->push_back(tag + "@" + std::to_string(Time::frameCount()));
+  }
+  Routine Until(std::function<bool()> predicate, std::string tag) {
+    co_await WaitUntil(std::move(predicate));
+    log->push_back(tag + "@" + std::to_string(Time::frameCount()));
+  }
+  Routine Nested(float seconds, std::string tag) {
+    co_await After(seconds, tag + ".child");
+    log->push_back(tag + "@" + std::to_string(Time::frameCount()));
+  }
+};
+
+class SchedulerTest : public hgtest::EngineTest {
+ protected:
+  Log log;
+  RoutineOwner* Owner(const std::string& name = "owner") {
+    auto* o = Object::Create(name)->AddComponent<RoutineOwner>();
+    o->log = &log;
+    return o;
+  }
+};
+
+TEST_F(SchedulerTest, ATimerThatEndsExactlyOnAFrameResumesInThatFrame) {
+  RoutineOwner* o = Owner();
+  o->StartCoroutine(o->After(0.5f, "scaled"));
+  o->StartCoroutine(o->AfterReal(0.75f, "real"));
+  Frames(1, 0.25f);
+  EXPECT_TRUE(log.empty());
+  Frames(1, 0.25f);
+  EXPECT_EQ(log, (Log{"scaled@2"}));
+  Frames(1, 0.25f);
+  EXPECT_EQ(log, (Log{"scaled@2", "real@3"}));
+  EXPECT_EQ(RoutineScheduler::Count(), 0u);
+}
+
+TEST_F(SchedulerTest, DueRoutinesResumeInTheOrderTheyStartedWhateverTheyWaitFor) {
+  RoutineOwner* o = Owner();
+  bool flag = false;
+  o->StartCoroutine(o->Until([&] { return flag; }, "until-before"));  // polled before the timer sets the flag
+  o->StartCoroutine(o->After(0.5f, "later-timer"));
+  o->StartCoroutine(o->After(0.25f, "timer", [&] { flag = true; }));
+  o->StartCoroutine(o->Next("next"));
+  o->StartCoroutine(o->Until([&] { return flag; }, "until-after"));  // polled after it
+  Frames(1, 0.5f);
+  EXPECT_EQ(log, (Log{"later-timer@1", "timer@1", "next@1", "until-after@1"}));
+  Frames(1, 0.5f);
+  EXPECT_EQ(log.back(), "until-before@2");
+}
+
+TEST_F(SchedulerTest, RoutinesOfADestroyedOwnerLeaveTheTimerHeap) {
+  RoutineOwner* doomed = Owner("doomed");
+  RoutineOwner* kept = Owner("kept");
+  for (int i = 0; i < 50; ++i) doomed->StartCoroutine(doomed->After(0.1f * static_cast<float>(i + 1), "doomed"));
+  kept->StartCoroutine(kept->After(1.0f, "kept"));
+  doomed->StartCoroutine(doomed->Nested(0.2f, "nested"));
+  EXPECT_EQ(RoutineScheduler::Count(), 52u);
+  Object::Destroy(doomed->gameObject());
+  EXPECT_EQ(RoutineScheduler::Count(), 1u);
+  Frames(12, 0.1f);
+  EXPECT_EQ(log, (Log{"kept@10"}));
+  EXPECT_EQ(RoutineScheduler::Count(), 0u);
+}
+
+TEST_F(SchedulerTest, ARoutineStoppedByOneDueBeforeItInTheSameFrameDoesNotResume) {
+  RoutineOwner* first = Owner("first");
+  RoutineOwner* second = Owner("second");
+  RoutineOwner* third = Owner("third");
+  RoutineHandle victim;
+  first->StartCoroutine(first->After(0.25f, "first", [&] {
+    Object::Destroy(second->gameObject());
+    third->StopCoroutine(victim);
+  }));
+  second->StartCoroutine(second->After(0.25f, "second"));
+  victim = third->StartCoroutine(third->Next("third"));
+  EXPECT_TRUE(RoutineScheduler::IsRunning(victim));
+  Frames(1, 0.25f);
+  EXPECT_EQ(log, (Log{"first@1"}));
+  EXPECT_FALSE(RoutineScheduler::IsRunning(victim));
+  EXPECT_EQ(RoutineScheduler::Count(), 0u);
+}
+
+TEST_F(SchedulerTest, ARoutineStartedDuringAPassWaitsForTheNextOne) {
+  RoutineOwner* o = Owner();
+  o->StartCoroutine(o->After(0.25f, "a", [&] { o->StartCoroutine(o->After(0.0f, "b")); }));
+  Frames(1, 0.25f);
+  EXPECT_EQ(log, (Log{"a@1"}));
+  Frames(1, 0.25f);
+  EXPECT_EQ(log, (Log{"a@1", "b@2"}));
+}
+
+TEST_F(SchedulerTest, ManyRoutinesStopWithTheirOwnersAndTheRestGoOn) {
+  std::vector<RoutineOwner*> owners;
+  for (int i = 0; i < 200; ++i) {
+    owners.push_back(Owner("o" + std::to_string(i)));
+    for (int k = 0; k < 3; ++k) owners.back()->StartCoroutine(owners.back()->After(0.5f, std::to_string(i)));
+  }
+  for (int i = 0; i < 200; i += 2) owners[static_cast<size_t>(i)]->gameObject()->SetActive(false);
+  EXPECT_EQ(RoutineScheduler::Count(), 300u);
+  Frames(1, 0.5f);
+  ASSERT_EQ(log.size(), 300u);
+  EXPECT_EQ(log.front(), "1@1");
+  EXPECT_EQ(log.back(), "199@1");
+}
+
+TEST_F(EngineFrameTest, DestroyingManyChildrenKeepsTheOthersInOrder) {
+  Object* parent = Object::Create("parent");
+  std::vector<Object*> kids;
+  for (int i = 0; i < 10; ++i) kids.push_back(Object::Create("k" + std::to_string(i), parent));
+  Logger* deep = Make("deep", kids[3]);
+  Object::Destroy(deep->gameObject());  // queued before its ancestor: goes with it
+  for (int i = 0; i < 10; i += 3) Object::Destroy(kids[static_cast<size_t>(i)]);
+  Frames(1);
+  std::vector<std::string> names;
+  for (auto& c : parent->children()) names.push_back(c->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"k1", "k2", "k4", "k5", "k7", "k8"}));
+  EXPECT_EQ(log, (Log{"deep.OnEnable", "deep.OnDisable", "deep.OnDestroy"}));
+  EXPECT_EQ(Object::Find("k3"), nullptr);
+}
+
+TEST_F(EngineFrameTest, ResetDestroysEveryObjectOnce) {
+  for (int i = 0; i < 100; ++i) Make("o" + std::to_string(i));
+  Frames(1);
+  log.clear();
+  engine::Engine::Reset();
+  EXPECT_EQ(log.size(), 200u);  // OnDisable and OnDestroy each
+  EXPECT_EQ(log.front(), "o99.OnDisable");
+  EXPECT_EQ(log.back(), "o0.OnDestroy");
+  EXPECT_EQ(engine::Engine::SceneRoot().childCount(), 0u);
+}
+
+}  // namespace
