@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.h"
+#include "engine/BehaviourLists.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -82,13 +82,13 @@ uint8_t Behaviour::OverriddenCallbacks() const {
 
 Behaviour::~Behaviour() {
   RoutineScheduler::StopAll(this);
-  if (object_) Engine::Forget(this);
+  if (object_) BehaviourLists::Forget(this);
 }
 
 void Behaviour::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  Engine::BehavioursChanged();
+  if (object_) BehaviourLists::Touched(this);
   if (!object_ || !object_->activeInHierarchy()) return;
   if (enabled) {
     RunAwake();

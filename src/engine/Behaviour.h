@@ -56,6 +56,7 @@ class Behaviour {
   void RunDisable();
   void RunDestroy();
 
+  friend class BehaviourLists;
   friend struct RoutineEntry;
   friend class RoutineScheduler;
 
@@ -71,8 +72,10 @@ class Behaviour {
   bool enableSent_ = false;  // OnEnable sent without a matching OnDisable yet
   bool destroySent_ = false;
   uint8_t callbacks_ = kCallsAll;
-  // The engine's place for this behaviour in each of its lists (start, fixed, update, late), when listed.
+  // Places in the frame's lists (start, fixed, update, late) and in its record of changes; each is
+  // checked against the list before use, so a stale one does no harm.
   uint32_t slots_[4] = {UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX};
+  uint32_t touchedSlot_ = UINT32_MAX;
   // This behaviour's routines, in start order.
   mutable RoutineEntry* routinesHead_ = nullptr;
   mutable RoutineEntry* routinesTail_ = nullptr;

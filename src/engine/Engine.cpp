@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
+#include <utility>
 
 #include "engine/Behaviour.h"
+#include "engine/BehaviourLists.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
@@ -15,23 +18,10 @@ namespace engine {
 namespace {
 
 constexpr int kMaxFixedStepsPerFrame = 16;
-constexpr size_t kPrefetchAhead = 8;
-
-inline void Prefetch(const void* p) {
-#if defined(__GNUC__)
-  __builtin_prefetch(p);
-#else
-  (void)p;
-#endif
-}
-
 struct EngineState {
   std::unique_ptr<Object> sceneRoot;
   std::unique_ptr<Object> persistentRoot;
   std::vector<Object*> destroyQueue;
-  // The enabled behaviours of active objects in tree order: those not started, and those overriding
-  // FixedUpdate, Update and LateUpdate. A behaviour freed meanwhile leaves a null behind.
-  std::vector<Behaviour*> lists[4];
   // Deques, so an action may register another while the list runs.
   std::deque<std::function<void()>> resetActions;
   std::deque<std::function<void()>> frameActions;
@@ -65,60 +55,6 @@ Object& Engine::PersistentRoot() {
   return *e.persistentRoot;
 }
 
-enum ListIndex { kStarts, kFixed, kUpdates, kLates };
-
-void Engine::CollectBehaviours(Object& root) {
-  auto& lists = E().lists;
-  for (auto& owned : root.behaviours_) {
-    Behaviour* b = owned.get();
-    if (!b->enabled_) continue;
-    auto add = [b, &lists](int list) {
-      b->slots_[list] = static_cast<uint32_t>(lists[list].size());
-      lists[list].push_back(b);
-    };
-    if (!b->started_) add(kStarts);
-    if (b->callbacks_ & Behaviour::kCallsFixedUpdate) add(kFixed);
-    if (b->callbacks_ & Behaviour::kCallsUpdate) add(kUpdates);
-    if (b->callbacks_ & Behaviour::kCallsLateUpdate) add(kLates);
-  }
-  auto& kids = root.children_;
-  for (size_t i = 0; i < kids.size(); ++i) {
-    // The walk chases pointers (object, its behaviours' array, a behaviour): ask for each a few ahead.
-    if (i + 3 * kPrefetchAhead < kids.size()) Prefetch(kids[i + 3 * kPrefetchAhead].get());
-    if (i + 2 * kPrefetchAhead < kids.size()) Prefetch(kids[i + 2 * kPrefetchAhead]->behaviours_.data());
-    if (i + kPrefetchAhead < kids.size()) {
-      const auto& ahead = kids[i + kPrefetchAhead]->behaviours_;
-      if (!ahead.empty()) Prefetch(ahead.front().get());
-    }
-    Object* c = kids[i].get();
-    if (c->activeInHierarchy_ && !c->destroyed_) CollectBehaviours(*c);
-  }
-}
-
-void Engine::RebuildLists() {
-  Object& persistent = PersistentRoot();
-  Object& scene = SceneRoot();
-  for (auto& list : E().lists) list.clear();
-  CollectBehaviours(persistent);
-  CollectBehaviours(scene);
-  listsStale_ = false;
-}
-
-void Engine::Forget(Behaviour* b) {
-  listsStale_ = true;
-  auto& lists = E().lists;
-  for (int i = 0; i < 4; ++i)
-    if (b->slots_[i] < lists[i].size() && lists[i][b->slots_[i]] == b) lists[i][b->slots_[i]] = nullptr;
-}
-
-namespace {
-
-bool Live(const Object* o, bool enabled, bool destroySent) {
-  return enabled && o && o->activeInHierarchy() && !o->destroyed() && !destroySent;
-}
-
-}  // namespace
-
 void Engine::Step(float unscaledDelta) {
   auto& e = E();
   auto& t = Time::s_;
@@ -129,25 +65,7 @@ void Engine::Step(float unscaledDelta) {
   t.frameCount += 1;
 
   // Each phase takes the behaviours as they are when it begins; ones added during it wait for the next.
-  // While nothing changed since the lists were built, every listed behaviour is live; after a change each
-  // is checked in its turn, as the frame always did.
-  auto gather = [] {
-    if (listsStale_) RebuildLists();
-  };
-  auto live = [](Behaviour* b) {
-    return b && Live(b->object_, b->enabled_, b->destroySent_);
-  };
-  auto run = [&e, &live](int which, auto call) {
-    auto& list = e.lists[which];
-    const size_t n = list.size();
-    for (size_t i = 0; i < n && i < list.size(); ++i) {
-      // Behaviours lie apart in memory: ask for a few ahead while this one runs.
-      if (i + kPrefetchAhead < list.size()) Prefetch(list[i + kPrefetchAhead]);
-      Behaviour* b = list[i];
-      if (listsStale_ && !live(b)) continue;
-      if (b->started_) call(b);
-    }
-  };
+  auto gather = [] { BehaviourLists::Refresh(PersistentRoot(), SceneRoot()); };
 
   // Fixed steps follow scaled time, as physics does.
   t.fixedAccumulator += t.delta;
@@ -158,7 +76,9 @@ void Engine::Step(float unscaledDelta) {
     ++steps;
     t.inFixedStep = true;
     gather();
-    run(kFixed, [](Behaviour* b) { b->FixedUpdate(); });
+    BehaviourLists::ForEachLive(BehaviourLists::kFixed, [](Behaviour* b) {
+      if (b->started_) b->FixedUpdate();
+    });
     RoutineScheduler::Resume(true, false);
     t.inFixedStep = false;
   }
@@ -168,24 +88,20 @@ void Engine::Step(float unscaledDelta) {
   for (size_t i = 0; i < e.frameActions.size(); ++i) e.frameActions[i]();
 
   gather();
-  {
-    auto& starts = e.lists[kStarts];
-    const size_t n = starts.size();
-    for (size_t i = 0; i < n && i < starts.size(); ++i) {
-      Behaviour* b = starts[i];
-      if (listsStale_ && !live(b)) continue;
-      if (!b->started_) {
-        b->started_ = true;
-        b->Start();
-      }
-    }
-    // With nothing changed, every one of them has started.
-    if (!listsStale_) starts.clear();
-  }
-  run(kUpdates, [](Behaviour* b) { b->Update(); });
+  BehaviourLists::ForEachLive(BehaviourLists::kStarts, [](Behaviour* b) {
+    if (b->started_) return;
+    b->started_ = true;
+    b->Start();
+  });
+  BehaviourLists::DropStarted();
+  BehaviourLists::ForEachLive(BehaviourLists::kUpdates, [](Behaviour* b) {
+    if (b->started_) b->Update();
+  });
   RoutineScheduler::Resume(false, false);
   gather();
-  run(kLates, [](Behaviour* b) { b->LateUpdate(); });
+  BehaviourLists::ForEachLive(BehaviourLists::kLates, [](Behaviour* b) {
+    if (b->started_) b->LateUpdate();
+  });
 
   RoutineScheduler::Resume(false, true);
   for (size_t i = 0; i < e.endActions.size(); ++i) e.endActions[i]();
@@ -213,48 +129,63 @@ void Engine::MarkForDestroy(Object* object) {
 }
 
 void Engine::FlushDestroyed() {
-  // Marks on the objects of a batch: queued, freed with it at the top of its subtree, a parent of such.
-  constexpr uint8_t kQueued = 1, kTop = 2, kParent = 4;
   auto& q = E().destroyQueue;
-  std::vector<Object*> batch, tops, parents;
+  std::vector<Object*> batch;
   while (!q.empty()) {
     batch.clear();
     batch.swap(q);
-    for (Object* o : batch) o->flushMark_ |= kQueued;
-    // A child whose ancestor is in the same batch goes with it. Children were queued before their
-    // ancestors (marking an ancestor marks its subtree, which then cannot be queued), so none is freed yet.
-    tops.clear();
-    parents.clear();
-    for (Object* o : batch) {
-      bool ancestorQueued = false;
-      for (Object* p = o->parent_; p && !ancestorQueued; p = p->parent_) ancestorQueued = (p->flushMark_ & kQueued) != 0;
-      if (ancestorQueued || !o->parent_ || (o->flushMark_ & kTop)) continue;
-      o->flushMark_ |= kTop;
-      tops.push_back(o);
-      if (!(o->parent_->flushMark_ & kParent)) {
-        o->parent_->flushMark_ |= kParent;
-        parents.push_back(o->parent_);
-      }
-    }
-    // One pass over each parent's children takes them out, keeping the others' order.
-    for (Object* p : parents) {
-      p->flushMark_ &= static_cast<uint8_t>(~kParent);
-      auto& kids = p->children_;
-      size_t kept = 0;
-      for (size_t i = 0; i < kids.size(); ++i) {
-        if (kids[i]->flushMark_ & kTop) {
-          kids[i]->parent_ = nullptr;
-          (void)kids[i].release();  // freed below, in the order they were queued
-          continue;
-        }
-        if (kept != i) kids[kept] = std::move(kids[i]);
-        ++kept;
-      }
-      kids.resize(kept);
-    }
-    BehavioursChanged();
-    for (Object* o : tops) delete o;
+    FreeBatch(batch);
   }
+}
+
+void Engine::FreeBatch(const std::vector<Object*>& batch) {
+  // A child whose ancestor is in the same batch goes with it. Children were queued before their
+  // ancestors (marking an ancestor marks its subtree, which then cannot be queued), so none is freed yet.
+  constexpr uint8_t kQueued = 1;
+  for (Object* o : batch) o->flushMark_ = kQueued;
+  std::vector<Object*> tops, unowned;
+  std::vector<std::pair<Object*, Object*>> byParent;  // (parent, top), to take each parent's out in one pass
+  for (Object* o : batch) {
+    if (!o->parent_) {
+      unowned.push_back(o);  // in no tree: not the engine's to free
+      continue;
+    }
+    bool ancestorQueued = false;
+    for (Object* p = o->parent_; p && !ancestorQueued; p = p->parent_) ancestorQueued = p->flushMark_ == kQueued;
+    if (ancestorQueued) continue;
+    tops.push_back(o);
+    byParent.emplace_back(o->parent_, o);
+  }
+  for (Object* o : unowned) o->flushMark_ = 0;
+  auto before = [](const std::pair<Object*, Object*>& a, const std::pair<Object*, Object*>& b) {
+    std::less<Object*> less;
+    return less(a.first, b.first) || (a.first == b.first && less(a.second, b.second));
+  };
+  std::sort(byParent.begin(), byParent.end(), before);
+  for (size_t i = 0; i < byParent.size();) {
+    size_t end = i;
+    while (end < byParent.size() && byParent[end].first == byParent[i].first) ++end;
+    auto& kids = byParent[i].first->children_;
+    auto leaving = [&](Object* c) {
+      return std::binary_search(byParent.begin() + i, byParent.begin() + end, std::pair{byParent[i].first, c}, before);
+    };
+    size_t kept = 0, k = 0, toFind = end - i;
+    for (; k < kids.size() && toFind > 0; ++k) {
+      if (leaving(kids[k].get())) {
+        kids[k]->parent_ = nullptr;
+        (void)kids[k].release();  // freed below, in the order they were queued
+        --toFind;
+        continue;
+      }
+      if (kept != k) kids[kept] = std::move(kids[k]);
+      ++kept;
+    }
+    // Past the last one leaving, the rest only close up.
+    auto at = [&kids](size_t index) { return kids.begin() + static_cast<std::ptrdiff_t>(index); };
+    if (kept != k) kids.erase(std::move(at(k), kids.end(), at(kept)), kids.end());
+    i = end;
+  }
+  for (Object* o : tops) delete o;
 }
 
 void Engine::Reset() {
@@ -276,8 +207,7 @@ void Engine::Reset() {
   e.destroyQueue.clear();
   RoutineScheduler::Clear();
   SceneManager::ResetState();
-  for (auto& list : e.lists) list.clear();
-  BehavioursChanged();
+  BehaviourLists::Clear();
   Time::s_ = Time::State{};
   e.quit = false;
 }

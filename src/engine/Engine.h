@@ -43,19 +43,8 @@ class Engine {
   static void FlushDestroyed();
 
  private:
-  friend class Object;
-  friend class Behaviour;
-
-  // The frame calls behaviours from lists, one per callback, kept in tree order and rebuilt at the next
-  // frame phase after anything that may change them: a behaviour added, enabled or disabled, an object
-  // activated, deactivated, destroyed, moved or reordered.
-  static void BehavioursChanged() { listsStale_ = true; }
-  /// Takes a behaviour that is being freed out of the lists.
-  static void Forget(Behaviour* behaviour);
-  static void RebuildLists();
-  static void CollectBehaviours(Object& root);
+  static void FreeBatch(const std::vector<Object*>& batch);
   static std::unique_ptr<Object> MakeHiddenRoot(const char* name);
-  static inline bool listsStale_ = true;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/Behaviour.h"
+#include "engine/BehaviourLists.h"
 #include "engine/Engine.h"
 
 namespace engine {
@@ -103,7 +104,6 @@ std::unique_ptr<Object> Object::Detach() {
   std::unique_ptr<Object> owned = std::move(*it);
   siblings.erase(std::next(it).base());
   parent_ = nullptr;
-  Engine::BehavioursChanged();
   return owned;
 }
 
@@ -117,7 +117,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
   if (!owned) return;
   parent_ = target;
   target->children_.push_back(std::move(owned));
-  Engine::BehavioursChanged();
+  BehaviourLists::Reordered();
   if (worldPositionStays) setPosition(world);
   RefreshActive(target->activeInHierarchy_);
 }
@@ -139,7 +139,7 @@ void Object::SetSiblingIndex(int index) {
   auto owned = std::move(s[from]);
   s.erase(s.begin() + from);
   s.insert(s.begin() + to, std::move(owned));
-  Engine::BehavioursChanged();
+  BehaviourLists::Reordered();
 }
 
 Object* Object::FindChild(std::string_view path) const {
@@ -180,7 +180,7 @@ void Object::RefreshActive(bool parentActive) {
   bool now = parentActive && activeSelf_ && !destroyed_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  Engine::BehavioursChanged();
+  for (auto& b : behaviours_) BehaviourLists::Touched(b.get());
   if (now) {
     // Awake every behaviour first, then enable, then go down.
     for (size_t i = 0; i < behaviours_.size(); ++i)
@@ -201,7 +201,7 @@ void Object::Attach(std::unique_ptr<Behaviour> behaviour) {
   Behaviour* b = behaviour.get();
   b->object_ = this;
   b->callbacks_ = b->OverriddenCallbacks();
-  Engine::BehavioursChanged();
+  BehaviourLists::Touched(b);
   behaviours_.push_back(std::move(behaviour));
   if (activeInHierarchy_ && b->enabled_) {
     b->RunAwake();
@@ -217,9 +217,11 @@ Behaviour* Object::AddBehaviour(std::unique_ptr<Behaviour> behaviour) {
 
 void Object::MarkDestroyed() {
   if (destroyed_) return;
-  Engine::BehavioursChanged();
   for (auto& c : children_) c->MarkDestroyed();
-  for (auto& b : behaviours_) b->RunDestroy();
+  for (auto& b : behaviours_) {
+    BehaviourLists::Touched(b.get());
+    b->RunDestroy();
+  }
   destroyed_ = true;
   activeInHierarchy_ = false;
 }

@@ -143,6 +143,7 @@ class Object {
 
  private:
   friend class Behaviour;
+  friend class BehaviourLists;
   friend class Engine;
   friend class SceneManager;
   void Attach(std::unique_ptr<Behaviour> behaviour);

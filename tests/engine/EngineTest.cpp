@@ -110,6 +110,69 @@ TEST_F(EngineFrameTest, CallbacksFollowTheTreeAfterItsOrderChanges) {
   EXPECT_EQ(log, (Log{"b.Update", "c.Update", "a.Update", "b.LateUpdate", "c.LateUpdate", "a.LateUpdate"}));
 }
 
+// Updates of the frame after the setup, as names.
+Log UpdatesOfNextFrame(Log& log) {
+  log.clear();
+  engine::Engine::Step(1.0f / 60.0f);
+  Log updates;
+  for (auto& line : log)
+    if (line.ends_with(".Update")) updates.push_back(line.substr(0, line.size() - 7));
+  return updates;
+}
+
+TEST_F(EngineFrameTest, BehavioursJoiningBetweenFramesTakeTheirPlaceInTheTree) {
+  Logger* a = Make("a");
+  Make("b");
+  Frames(1);
+  Make("a.child", a->gameObject());  // in the middle of the tree
+  Make("d");                         // at its end
+  Object* e = Object::Create("e");
+  Object* f = Object::Create("f");
+  f->AddComponent<Logger>(&log, "f");  // added before the object above it gets one
+  e->AddComponent<Logger>(&log, "e");
+  Frames(1);
+  EXPECT_EQ(UpdatesOfNextFrame(log), (Log{"a", "a.child", "b", "d", "e", "f"}));
+
+  Object* kept = Object::Create("kept", &engine::Engine::PersistentRoot());  // persistent objects come first
+  kept->AddComponent<Logger>(&log, "kept");
+  Make("g");
+  Frames(1);
+  EXPECT_EQ(UpdatesOfNextFrame(log), (Log{"kept", "a", "a.child", "b", "d", "e", "f", "g"}));
+}
+
+TEST_F(EngineFrameTest, BehavioursLeavingAndComingBackKeepTheirPlace) {
+  std::vector<Logger*> all;
+  for (int i = 0; i < 6; ++i) all.push_back(Make(std::to_string(i)));
+  Frames(1);
+  all[1]->setEnabled(false);
+  all[4]->gameObject()->SetActive(false);
+  EXPECT_EQ(UpdatesOfNextFrame(log), (Log{"0", "2", "3", "5"}));
+  all[1]->setEnabled(true);
+  all[4]->gameObject()->SetActive(true);
+  all[2]->setEnabled(false);
+  all[2]->setEnabled(true);  // off and on again between frames
+  EXPECT_EQ(UpdatesOfNextFrame(log), (Log{"0", "1", "2", "3", "4", "5"}));
+}
+
+TEST_F(EngineFrameTest, ObjectsComingAndGoingEveryFrameKeepTheOrder) {
+  // Spawned objects join at the end and destroyed ones leave holes that are closed up from time to time.
+  std::vector<Logger*> live;
+  int made = 0;
+  for (; made < 100; ++made) live.push_back(Make(std::to_string(made)));
+  for (int frame = 0; frame < 30; ++frame) {
+    for (int i = 0; i < 10; ++i) {
+      Object::Destroy(live.front()->gameObject());
+      live.erase(live.begin());
+    }
+    for (int i = 0; i < 7; ++i, ++made) live.push_back(Make(std::to_string(made)));
+    Frames(1);
+  }
+  Log expected;
+  for (Logger* l : live) expected.push_back(l->gameObject()->name());
+  EXPECT_EQ(expected.size(), 10u);
+  EXPECT_EQ(UpdatesOfNextFrame(log), expected);
+}
+
 // Callbacks reach behaviours that override them through any path of classes.
 class OnlyLate : public Behaviour {
  public:
