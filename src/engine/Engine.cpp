@@ -18,6 +18,7 @@ namespace engine {
 namespace {
 
 constexpr int kMaxFixedStepsPerFrame = 16;
+
 struct EngineState {
   std::unique_ptr<Object> sceneRoot;
   std::unique_ptr<Object> persistentRoot;

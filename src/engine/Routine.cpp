@@ -9,10 +9,10 @@
 
 namespace engine {
 
-// Where a routine waits: nowhere (running, new, or gone), or one of the buckets.
-enum class Bucket : uint8_t { Out, Ready, NextFrame, Fixed, EndOfFrame, Until, Seconds, Realtime };
-
 struct RoutineEntry {
+  // Where a routine waits: nowhere (running, new, or gone), or one of the buckets.
+  enum class Bucket : uint8_t { Out, Ready, NextFrame, Fixed, EndOfFrame, Until, Seconds, Realtime };
+
   uint64_t id = 0;  // also the start order
   Behaviour* owner = nullptr;
   RoutineEntry* prevOwned = nullptr;  // the owner's routines, in start order
@@ -33,6 +33,8 @@ struct RoutineEntry {
 };
 
 namespace {
+
+using Bucket = RoutineEntry::Bucket;
 
 bool ByStart(const RoutineEntry* a, const RoutineEntry* b) { return a->id < b->id; }
 
