@@ -56,12 +56,29 @@ class Behaviour {
   void RunDisable();
   void RunDestroy();
 
+  friend class BehaviourLists;
+  friend struct RoutineEntry;
+  friend class RoutineScheduler;
+
+  /// The per-frame callbacks this behaviour's type overrides (FixedUpdate, Update, LateUpdate): the
+  /// engine calls a behaviour only for those. All of them when overriding cannot be told.
+  enum FrameCallbackBits : uint8_t { kCallsFixedUpdate = 1, kCallsUpdate = 2, kCallsLateUpdate = 4, kCallsAll = 7 };
+  uint8_t OverriddenCallbacks() const;
+
   Object* object_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enableSent_ = false;  // OnEnable sent without a matching OnDisable yet
   bool destroySent_ = false;
+  uint8_t callbacks_ = kCallsAll;
+  // Places in the frame's lists (start, fixed, update, late) and in its record of changes; each is
+  // checked against the list before use, so a stale one does no harm.
+  uint32_t slots_[4] = {UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX};
+  uint32_t touchedSlot_ = UINT32_MAX;
+  // This behaviour's routines, in start order.
+  mutable RoutineEntry* routinesHead_ = nullptr;
+  mutable RoutineEntry* routinesTail_ = nullptr;
 };
 
 }  // namespace engine

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
+#include <utility>
 
 #include "engine/Behaviour.h"
+#include "engine/BehaviourLists.h"
 #include "engine/LogOnce.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -21,7 +24,6 @@ struct EngineState {
   std::unique_ptr<Object> sceneRoot;
   std::unique_ptr<Object> persistentRoot;
   std::vector<Object*> destroyQueue;
-  std::vector<Behaviour*> scratch;
   // Deques, so an action may register another while the list runs.
   std::deque<std::function<void()>> resetActions;
   std::deque<std::function<void()>> frameActions;
@@ -55,13 +57,6 @@ Object& Engine::PersistentRoot() {
   return *e.persistentRoot;
 }
 
-void Engine::CollectBehaviours(Object& root, std::vector<Behaviour*>& out) {
-  for (auto& b : root.behaviours_)
-    if (b->enabled_) out.push_back(b.get());
-  for (auto& c : root.children_)
-    if (c->activeInHierarchy_ && !c->destroyed_) CollectBehaviours(*c, out);
-}
-
 void Engine::Step(float unscaledDelta) {
   auto& e = E();
   auto& t = Time::s_;
@@ -71,13 +66,8 @@ void Engine::Step(float unscaledDelta) {
   t.realtime += unscaledDelta;
   t.frameCount += 1;
 
-  auto& list = e.scratch;
-  auto gather = [&] {
-    list.clear();
-    CollectBehaviours(PersistentRoot(), list);
-    CollectBehaviours(SceneRoot(), list);
-  };
-  auto live = [](Behaviour* b) { return b->isActiveAndEnabled() && !b->destroySent_; };
+  // Each phase takes the behaviours as they are when it begins; ones added during it wait for the next.
+  auto gather = [] { BehaviourLists::Refresh(PersistentRoot(), SceneRoot()); };
 
   // Fixed steps follow scaled time, as physics does.
   t.fixedAccumulator += t.delta;
@@ -88,8 +78,9 @@ void Engine::Step(float unscaledDelta) {
     ++steps;
     t.inFixedStep = true;
     gather();
-    for (size_t i = 0; i < list.size(); ++i)
-      if (live(list[i]) && list[i]->started_) list[i]->FixedUpdate();
+    BehaviourLists::ForEachLive(BehaviourLists::kFixed, [](Behaviour* b) {
+      if (b->started_) b->FixedUpdate();
+    });
     RoutineScheduler::Resume(true, false);
     t.inFixedStep = false;
   }
@@ -99,19 +90,20 @@ void Engine::Step(float unscaledDelta) {
   for (size_t i = 0; i < e.frameActions.size(); ++i) e.frameActions[i]();
 
   gather();
-  for (size_t i = 0; i < list.size(); ++i) {
-    Behaviour* b = list[i];
-    if (live(b) && !b->started_) {
-      b->started_ = true;
-      b->Start();
-    }
-  }
-  for (size_t i = 0; i < list.size(); ++i)
-    if (live(list[i]) && list[i]->started_) list[i]->Update();
+  BehaviourLists::ForEachLive(BehaviourLists::kStarts, [](Behaviour* b) {
+    if (b->started_) return;
+    b->started_ = true;
+    b->Start();
+  });
+  BehaviourLists::DropStarted();
+  BehaviourLists::ForEachLive(BehaviourLists::kUpdates, [](Behaviour* b) {
+    if (b->started_) b->Update();
+  });
   RoutineScheduler::Resume(false, false);
   gather();
-  for (size_t i = 0; i < list.size(); ++i)
-    if (live(list[i]) && list[i]->started_) list[i]->LateUpdate();
+  BehaviourLists::ForEachLive(BehaviourLists::kLates, [](Behaviour* b) {
+    if (b->started_) b->LateUpdate();
+  });
 
   RoutineScheduler::Resume(false, true);
   for (size_t i = 0; i < e.endActions.size(); ++i) e.endActions[i]();
@@ -140,19 +132,62 @@ void Engine::MarkForDestroy(Object* object) {
 
 void Engine::FlushDestroyed() {
   auto& q = E().destroyQueue;
+  std::vector<Object*> batch;
   while (!q.empty()) {
-    std::vector<Object*> batch;
+    batch.clear();
     batch.swap(q);
-    for (Object* o : batch) {
-      // A child whose ancestor is in the same batch goes with it.
-      bool ancestorQueued = false;
-      for (Object* p = o->parent_; p; p = p->parent_)
-        if (std::find(batch.begin(), batch.end(), p) != batch.end()) ancestorQueued = true;
-      if (ancestorQueued) continue;
-      auto owned = o->Detach();
-      owned.reset();
-    }
+    FreeBatch(batch);
   }
+}
+
+void Engine::FreeBatch(const std::vector<Object*>& batch) {
+  // A child whose ancestor is in the same batch goes with it. Children were queued before their
+  // ancestors (marking an ancestor marks its subtree, which then cannot be queued), so none is freed yet.
+  constexpr uint8_t kQueued = 1;
+  for (Object* o : batch) o->flushMark_ = kQueued;
+  std::vector<Object*> tops, unowned;
+  std::vector<std::pair<Object*, Object*>> byParent;  // (parent, top), to take each parent's out in one pass
+  for (Object* o : batch) {
+    if (!o->parent_) {
+      unowned.push_back(o);  // in no tree: not the engine's to free
+      continue;
+    }
+    bool ancestorQueued = false;
+    for (Object* p = o->parent_; p && !ancestorQueued; p = p->parent_) ancestorQueued = p->flushMark_ == kQueued;
+    if (ancestorQueued) continue;
+    tops.push_back(o);
+    byParent.emplace_back(o->parent_, o);
+  }
+  for (Object* o : unowned) o->flushMark_ = 0;
+  auto before = [](const std::pair<Object*, Object*>& a, const std::pair<Object*, Object*>& b) {
+    std::less<Object*> less;
+    return less(a.first, b.first) || (a.first == b.first && less(a.second, b.second));
+  };
+  std::sort(byParent.begin(), byParent.end(), before);
+  for (size_t i = 0; i < byParent.size();) {
+    size_t end = i;
+    while (end < byParent.size() && byParent[end].first == byParent[i].first) ++end;
+    auto& kids = byParent[i].first->children_;
+    auto leaving = [&](Object* c) {
+      return std::binary_search(byParent.begin() + i, byParent.begin() + end, std::pair{byParent[i].first, c}, before);
+    };
+    size_t kept = 0, k = 0, toFind = end - i;
+    for (; k < kids.size() && toFind > 0; ++k) {
+      if (leaving(kids[k].get())) {
+        kids[k]->parent_ = nullptr;
+        (void)kids[k].release();  // freed below, in the order they were queued
+        --toFind;
+        continue;
+      }
+      if (kept != k) kids[kept] = std::move(kids[k]);
+      ++kept;
+    }
+    // Past the last one leaving, the rest only close up.
+    auto at = [&kids](size_t index) { return kids.begin() + static_cast<std::ptrdiff_t>(index); };
+    if (kept != k) kids.erase(std::move(at(k), kids.end(), at(kept)), kids.end());
+    i = end;
+  }
+  for (Object* o : tops) delete o;
 }
 
 void Engine::Reset() {
@@ -175,6 +210,7 @@ void Engine::Reset() {
   e.destroyQueue.clear();
   RoutineScheduler::Clear();
   SceneManager::ResetState();
+  BehaviourLists::Clear();
   Time::s_ = Time::State{};
   e.quit = false;
 }

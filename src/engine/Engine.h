@@ -40,11 +40,12 @@ class Engine {
   static bool QuitRequested();
 
   static void MarkForDestroy(Object* object);
+  /// Frees the objects marked for destruction, each parent's children in one pass.
   static void FlushDestroyed();
 
  private:
+  static void FreeBatch(const std::vector<Object*>& batch);
   static std::unique_ptr<Object> MakeHiddenRoot(const char* name);
-  static void CollectBehaviours(Object& root, std::vector<Behaviour*>& out);
 };
 
 }  // namespace engine

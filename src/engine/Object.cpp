@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/Behaviour.h"
+#include "engine/BehaviourLists.h"
 #include "engine/Engine.h"
 
 namespace engine {
@@ -97,10 +98,11 @@ Object* Object::root() {
 std::unique_ptr<Object> Object::Detach() {
   if (!parent_) return nullptr;
   auto& siblings = parent_->children_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
-  if (it == siblings.end()) return nullptr;
+  // From the end: the newest child, and each child in turn when a parent empties, come out at once.
+  auto it = std::find_if(siblings.rbegin(), siblings.rend(), [this](auto& c) { return c.get() == this; });
+  if (it == siblings.rend()) return nullptr;
   std::unique_ptr<Object> owned = std::move(*it);
-  siblings.erase(it);
+  siblings.erase(std::next(it).base());
   parent_ = nullptr;
   return owned;
 }
@@ -115,6 +117,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
   if (!owned) return;
   parent_ = target;
   target->children_.push_back(std::move(owned));
+  BehaviourLists::Reordered();
   if (worldPositionStays) setPosition(world);
   RefreshActive(target->activeInHierarchy_);
 }
@@ -136,6 +139,7 @@ void Object::SetSiblingIndex(int index) {
   auto owned = std::move(s[from]);
   s.erase(s.begin() + from);
   s.insert(s.begin() + to, std::move(owned));
+  BehaviourLists::Reordered();
 }
 
 Object* Object::FindChild(std::string_view path) const {
@@ -176,6 +180,7 @@ void Object::RefreshActive(bool parentActive) {
   bool now = parentActive && activeSelf_ && !destroyed_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  for (auto& b : behaviours_) BehaviourLists::Touched(b.get());
   if (now) {
     // Awake every behaviour first, then enable, then go down.
     for (size_t i = 0; i < behaviours_.size(); ++i)
@@ -195,6 +200,8 @@ void Object::RefreshActive(bool parentActive) {
 void Object::Attach(std::unique_ptr<Behaviour> behaviour) {
   Behaviour* b = behaviour.get();
   b->object_ = this;
+  b->callbacks_ = b->OverriddenCallbacks();
+  BehaviourLists::Touched(b);
   behaviours_.push_back(std::move(behaviour));
   if (activeInHierarchy_ && b->enabled_) {
     b->RunAwake();
@@ -211,7 +218,10 @@ Behaviour* Object::AddBehaviour(std::unique_ptr<Behaviour> behaviour) {
 void Object::MarkDestroyed() {
   if (destroyed_) return;
   for (auto& c : children_) c->MarkDestroyed();
-  for (auto& b : behaviours_) b->RunDestroy();
+  for (auto& b : behaviours_) {
+    BehaviourLists::Touched(b.get());
+    b->RunDestroy();
+  }
   destroyed_ = true;
   activeInHierarchy_ = false;
 }

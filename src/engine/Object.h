@@ -1,6 +1,7 @@
 // Objects of a scene: a name, a transform, an active flag, a parent with ordered children, and behaviours.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -142,6 +143,7 @@ class Object {
 
  private:
   friend class Behaviour;
+  friend class BehaviourLists;
   friend class Engine;
   friend class SceneManager;
   void Attach(std::unique_ptr<Behaviour> behaviour);
@@ -156,6 +158,7 @@ class Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyed_ = false;
+  uint8_t flushMark_ = 0;  // Engine::FlushDestroyed's marks while it frees a batch
   std::shared_ptr<Object*> refCell_;
 };
 

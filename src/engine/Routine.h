@@ -88,7 +88,14 @@ WaitAwaiter WaitUntil(std::function<bool()> predicate);
 /// Waits while the predicate holds.
 WaitAwaiter WaitWhile(std::function<bool()> predicate);
 
+struct RoutineEntry;
+
 /// The scheduler of every routine; the engine's frame loop drives it.
+///
+/// Waiting routines are filed by what they wait for: scaled and real-time waits in two timer heaps, next
+/// frame, fixed step, end of frame and predicates in lists. A pass touches only the routines that are due
+/// (and polls every predicate), and resumes them in the order they were started. Each behaviour keeps
+/// a list of its own routines, so stopping them costs what they are.
 class RoutineScheduler {
  public:
   static RoutineHandle Start(Behaviour* owner, Routine routine);
