@@ -42,9 +42,9 @@ class Behaviour {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  virtual void Update();
+  virtual void FixedUpdate();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -60,10 +60,10 @@ class Behaviour {
   friend struct RoutineEntry;
   friend class RoutineScheduler;
 
-  /// The per-frame callbacks this behaviour's type overrides (FixedUpdate, Update, LateUpdate): the
-  /// engine calls a behaviour only for those. All of them when overriding cannot be told.
+  /// The per-frame callbacks (FixedUpdate, Update, LateUpdate) the frame still calls: all at first, less
+  /// each one whose base version has run, since the type does not override it.
   enum FrameCallbackBits : uint8_t { kCallsFixedUpdate = 1, kCallsUpdate = 2, kCallsLateUpdate = 4, kCallsAll = 7 };
-  uint8_t OverriddenCallbacks() const;
+  void DropCallback(uint8_t bit);
 
   Object* object_ = nullptr;
   bool enabled_ = true;

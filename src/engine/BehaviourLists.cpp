@@ -65,6 +65,12 @@ void BehaviourLists::Forget(Behaviour* b) {
   if (b->touchedSlot_ < s.touched.size() && s.touched[b->touchedSlot_] == b) s.touched[b->touchedSlot_] = nullptr;
 }
 
+void BehaviourLists::Leave(Behaviour* b, Which which) {
+  if (!InList(b, which)) return;
+  L().lists[which][b->slots_[which]] = nullptr;
+  ++L().holes[which];
+}
+
 void BehaviourLists::Remove(Behaviour* b) {
   auto& s = L();
   for (int k = 0; k < kCount; ++k) {

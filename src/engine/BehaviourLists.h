@@ -23,6 +23,8 @@ class BehaviourLists {
   static void Touched(Behaviour* behaviour);
   /// Objects moved or were reordered.
   static void Reordered();
+  /// The behaviour leaves one list now, as its type has nothing to do there.
+  static void Leave(Behaviour* behaviour, Which which);
   /// The behaviour is being freed: it leaves every list now.
   static void Forget(Behaviour* behaviour);
 

@@ -200,7 +200,6 @@ void Object::RefreshActive(bool parentActive) {
 void Object::Attach(std::unique_ptr<Behaviour> behaviour) {
   Behaviour* b = behaviour.get();
   b->object_ = this;
-  b->callbacks_ = b->OverriddenCallbacks();
   BehaviourLists::Touched(b);
   behaviours_.push_back(std::move(behaviour));
   if (activeInHierarchy_ && b->enabled_) {
