@@ -1,5 +1,7 @@
 #include "core/ui/NoticeDemoController.h"
 
+#include <chrono>
+
 #include "core/services/AssetBundleManager.h"
 #include "support/AssetPackageFixture.h"
 #include "core/services/ClickEffectManager.h"
@@ -8,6 +10,7 @@
 #include "core/ui/NoticeController.h"
 #include "engine/Object.h"
 #include "engine/SceneManager.h"
+#include "platform/Download.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "support/EngineTest.h"
@@ -30,7 +33,12 @@ TEST_F(NoticeDemoTest, DefaultInstallShowsToastAndDialog) {
   game::RegisterGameScenes();
   engine::SceneManager::LoadSceneImmediate("Demo");
   auto* demo = engine::Object::Find("NoticeDemo")->GetComponent<NoticeDemoController>();
-  ASSERT_TRUE(engine::Engine::RunUntil([&] { return demo->Get_IsReady(); }, 5000));
+  // The package is copied, checked and flushed on the download's thread: wait for that transfer itself,
+  // bounded, once the scene has started it; then the scene finishes in frames.
+  auto request = [] { return AssetBundleManager::Instance().GetWebRequest(); };
+  ASSERT_TRUE(engine::Engine::RunUntil([&] { return request() != nullptr; }, 10));
+  ASSERT_TRUE(request()->WaitFor(std::chrono::seconds(30)));
+  ASSERT_TRUE(engine::Engine::RunUntil([&] { return demo->Get_IsReady(); }, 10));
   EXPECT_TRUE(AssetBundleManager::Instance().Get_IsOpen());
   EXPECT_NE(NoticeController::Instance()->m_NoticeObjPrefab, nullptr);  // the package's toast
   EXPECT_NE(ClickEffectManager::Instance().m_effectPrefab, nullptr);
