@@ -176,6 +176,8 @@ const char* const kReadInTheirOwnSuites[] = {
     "id_token",    // GamesSignInTest: the sign-in's token check
     "save",        // LocalBackendTest: stored row values
     "template",    // ObjectTemplateTest and AssetBundleManagerTest: templates and the package
+    "asset_package",  // SqliteDatabaseTest and AssetBundleManagerTest: the package's checks and loaders
+    "prefs_db",       // PrefsTest: the store's check at open
 };
 
 // A folder without a reader would keep its inputs unread.
