@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,12 +53,24 @@ class SqliteDatabase {
 
   const std::string& LastError() const { return error_; }
 
+  // Write-ahead log checkpoints.
+  enum class Checkpoint { Passive, Truncate };
+  /// Calls back after every commit with the frames the write-ahead log now holds, on the committing
+  /// thread. It replaces SQLite's automatic checkpoint, which would run inside the commit; an empty
+  /// callback turns both off. Set on an open connection; a new Open drops it.
+  void OnCommit(std::function<void(int walFrames)> callback);
+  /// Copies the log's frames into the database file. Passive copies what no reader still needs and
+  /// never waits; Truncate waits (the busy timeout) for writers and readers, copies everything and
+  /// empties the log. walFrames and copied tell the log's frames and those copied so far.
+  bool RunCheckpoint(Checkpoint mode, int* walFrames = nullptr, int* copied = nullptr);
+
  private:
   sqlite3_stmt* Prepare(const char* sql);
 
   sqlite3* db_ = nullptr;
   std::map<const char*, sqlite3_stmt*> cache_;  // keyed by the statement's literal
   std::string error_;
+  std::function<void(int)> onCommit_;
 };
 
 }  // namespace platform
