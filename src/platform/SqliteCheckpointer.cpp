@@ -55,7 +55,10 @@ void SqliteCheckpointer::CopyAll() {
 
 void SqliteCheckpointer::WaitIdle() {
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return stopping_ || (!running_ && !Urgent() && !Wanted()); });
+  idle_.wait(lock, [this] {
+    bool startsNow = Urgent() || (Wanted() && Clock::now() >= lastCommit_ + limits_.quiet);
+    return stopping_ || (!running_ && !startsNow);
+  });
 }
 
 int SqliteCheckpointer::Runs() {

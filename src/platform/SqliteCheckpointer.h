@@ -47,7 +47,8 @@ class SqliteCheckpointer {
   /// Runs a checkpoint now and waits for it: called between two commits, it copies what no reader
   /// still needs, so that the next commit starts the log over.
   void CopyAll();
-  /// Waits until no checkpoint is running or to come.
+  /// Waits until no checkpoint is running or would start now (one waiting for a quiet moment that
+  /// has not come does not count).
   void WaitIdle();
   /// Checkpoints run so far.
   int Runs();

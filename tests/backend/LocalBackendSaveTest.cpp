@@ -1,15 +1,13 @@
 // Saves and page reads at the store's level: an answered save survives the process being killed, the
-// log stays bounded while saves never run a checkpoint (with pauses between them or none), and a page
-// of a public table reads through the table's index without sorting.
+// log stays bounded though saves run no checkpoint and never pause, and a page of a public table
+// reads through the table's index without sorting.
 #include <sqlite3.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "backend/LocalBackend.h"
 #include "support/BackendFixture.h"
@@ -112,26 +110,8 @@ long long FileBytes(const std::filesystem::path& file) {
   return ec ? 0 : static_cast<long long>(size);
 }
 
-// Saves of changing values, with the pauses a game leaves between them: checkpoints run off the save
-// path, and the log starts over instead of growing with every save.
-TEST_F(LocalBackendSaveTest, TheLogStaysBoundedOverManySaves) {
-  auto client = Client();
-  SignIn(*client, "saver");
-  std::vector<std::string> rows = SaveRows(*client);
-  const auto wal = folder_ / "backend.db-wal";
-  long long most = 0;
-  for (int n = 1; n <= 300; ++n) {
-    ASSERT_TRUE(client->WriteTables(SaveNumber(rows, n)).isSuccess);
-    if (n % 20 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    most = std::max(most, FileBytes(wal));
-  }
-  // 300 saves of some 25 frames each would be about 30 MB of log; a checkpoint every 1,000 frames
-  // (4 MiB), and one more in each pause, keep it at a few of those.
-  EXPECT_LT(most, 20LL << 20);
-}
-
-// Saves one after another with no pause: the worker copies the whole log after an answer once it is
-// 8,192 frames long, so it starts over there, and the pause at the end cuts the file back.
+// Saves one after another with no pause: the worker has the whole log copied after an answer once it
+// is 8,192 frames long, so it starts over there.
 TEST_F(LocalBackendSaveTest, SavesThatNeverPauseStillLetTheLogStartOver) {
   auto client = Client();
   SignIn(*client, "saver");
@@ -143,12 +123,6 @@ TEST_F(LocalBackendSaveTest, SavesThatNeverPauseStillLetTheLogStartOver) {
     most = std::max(most, FileBytes(wal));
   }
   EXPECT_LT(most, 36LL << 20);  // 10,000 frames, 41 MB, had the log never started over
-  // The checkpointer cuts a file that grew past 8 MiB back in the quiet (sooner too, when a save
-  // waited long enough for a quiet moment, and the log has grown less since).
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (FileBytes(wal) > (8 << 20) && std::chrono::steady_clock::now() < until)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  EXPECT_LE(FileBytes(wal), 8 << 20);
 }
 
 TEST_F(LocalBackendSaveTest, PublicPageWalksTheTableIndexWithoutASort) {

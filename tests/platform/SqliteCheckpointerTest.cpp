@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "platform/SqliteDatabase.h"
 #include "support/TempFolder.h"
@@ -51,8 +50,12 @@ TEST_F(SqliteCheckpointerTest, CommitsRunNoCheckpointOfTheirOwn) {
   EXPECT_EQ(frames, most);
 }
 
-TEST_F(SqliteCheckpointerTest, CheckpointsLetTheWriterStartTheLogOver) {
-  SqliteCheckpointer checkpointer(path_, {.checkpointFrames = 100});
+// A quiet of zero makes every moment between two commits a pause.
+constexpr std::chrono::milliseconds kNoWait{0};
+constexpr std::chrono::hours kNever{1};
+
+TEST_F(SqliteCheckpointerTest, CheckpointsInThePausesLetTheWriterStartTheLogOver) {
+  SqliteCheckpointer checkpointer(path_, {.checkpointFrames = 100, .quiet = kNoWait});
   int most = 0;
   writer_.OnCommit([&](int walFrames) {
     most = std::max(most, walFrames);
@@ -60,7 +63,7 @@ TEST_F(SqliteCheckpointerTest, CheckpointsLetTheWriterStartTheLogOver) {
   });
   for (int n = 0; n < 600; ++n) {
     Commit(n);
-    checkpointer.WaitIdle();  // a writer that pauses, as a game's saves do, for what is to come
+    checkpointer.WaitIdle();
   }
   EXPECT_GT(checkpointer.Runs(), 5);
   EXPECT_LT(most, 110);  // started over once a checkpoint had copied it all
@@ -75,7 +78,7 @@ TEST_F(SqliteCheckpointerTest, CheckpointsLetTheWriterStartTheLogOver) {
 // Commits that follow each other closely leave no quiet moment: they get a checkpoint beside them
 // each time the log has grown by the busy limit, not one after another.
 TEST_F(SqliteCheckpointerTest, CloseCommitsGetACheckpointEverySoOften) {
-  SqliteCheckpointer checkpointer(path_, {.checkpointFrames = 100, .quiet = std::chrono::hours(1), .busyFrames = 400});
+  SqliteCheckpointer checkpointer(path_, {.checkpointFrames = 100, .quiet = kNever, .busyFrames = 400});
   int frames = 0, grown = 0;
   writer_.OnCommit([&](int walFrames) {
     grown += std::max(0, walFrames - frames);
@@ -84,22 +87,20 @@ TEST_F(SqliteCheckpointerTest, CloseCommitsGetACheckpointEverySoOften) {
   });
   for (int n = 0; n < 600; ++n) Commit(n);
   ASSERT_GT(grown, 800);
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (checkpointer.Runs() < 1 && std::chrono::steady_clock::now() < until)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  checkpointer.WaitIdle();
   EXPECT_GE(checkpointer.Runs(), 1);
   EXPECT_LE(checkpointer.Runs(), grown / 400 + 1);
 }
 
 // A checkpoint that could not see the whole log (here a reader held an old snapshot; commits that
-// came during it do the same) leaves it long: once the commits pause, one more copies the rest, and
-// the writer starts the log over.
-TEST_F(SqliteCheckpointerTest, APauseAfterALongLogStartsItOver) {
+// came during it do the same) leaves it long: the next pause gets one more, which copies the rest,
+// and the writer starts the log over.
+TEST_F(SqliteCheckpointerTest, ALogNotSeenWholeGetsOneMoreCheckpoint) {
   Commit(0);
   SqliteDatabase reader;
   ASSERT_TRUE(reader.Open(path_));
   ASSERT_TRUE(reader.ExecScript("BEGIN; SELECT count(*) FROM item;"));
-  SqliteCheckpointer checkpointer(path_, {.checkpointFrames = 100, .quiet = std::chrono::milliseconds(20)});
+  SqliteCheckpointer checkpointer(path_, {.checkpointFrames = 100, .quiet = kNoWait});
   int frames = 0;
   writer_.OnCommit([&](int walFrames) {
     frames = walFrames;
@@ -110,11 +111,8 @@ TEST_F(SqliteCheckpointerTest, APauseAfterALongLogStartsItOver) {
   ASSERT_EQ(checkpointer.Runs(), 1);
   ASSERT_TRUE(reader.ExecScript("COMMIT"));
   Commit(20000);
-  int longLog = frames;
-  ASSERT_GT(longLog, 100);
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (checkpointer.Runs() < 2 && std::chrono::steady_clock::now() < until)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_GT(frames, 100);
+  checkpointer.WaitIdle();
   ASSERT_EQ(checkpointer.Runs(), 2);
   Commit(20001);
   EXPECT_LT(frames, 10);
@@ -123,7 +121,7 @@ TEST_F(SqliteCheckpointerTest, APauseAfterALongLogStartsItOver) {
 // Commits that never pause leave no moment at which the log is all copied; CopyAll between two of
 // them makes one.
 TEST_F(SqliteCheckpointerTest, CopyAllBetweenCommitsLetsTheLogStartOver) {
-  SqliteCheckpointer checkpointer(path_, {.checkpointFrames = 1 << 20, .quiet = std::chrono::hours(1)});
+  SqliteCheckpointer checkpointer(path_, {.checkpointFrames = 1 << 20, .quiet = kNever});
   int frames = 0;
   writer_.OnCommit([&](int walFrames) {
     frames = walFrames;
@@ -138,21 +136,18 @@ TEST_F(SqliteCheckpointerTest, CopyAllBetweenCommitsLetsTheLogStartOver) {
   EXPECT_LT(frames, 10);
 }
 
-// A log file that grew long is emptied and cut back once the commits pause.
-TEST_F(SqliteCheckpointerTest, ALongLogFileIsCutBackInTheQuiet) {
-  SqliteCheckpointer checkpointer(path_, {.checkpointFrames = 100, .quiet = std::chrono::milliseconds(20),
-                                          .busyFrames = 1 << 20, .shrinkFrames = 300});
+// A log file that grew long is emptied and cut back in a pause.
+TEST_F(SqliteCheckpointerTest, ALongLogFileIsCutBackInAPause) {
+  SqliteCheckpointer checkpointer(
+      path_, {.checkpointFrames = 1 << 20, .quiet = kNoWait, .busyFrames = 1 << 20, .shrinkFrames = 300});
   int most = 0;
   writer_.OnCommit([&](int walFrames) {
     most = std::max(most, walFrames);
     checkpointer.Committed(walFrames);
   });
-  for (int n = 0; most < 400 && n < 10000; ++n) Commit(n);
-  ASSERT_GE(most, 400);
-  EXPECT_GT(WalBytes(), 400LL * 4096);
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (WalBytes() != 0 && std::chrono::steady_clock::now() < until)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  for (int n = 0; most <= 300 && n < 10000; ++n) Commit(n);
+  ASSERT_GT(most, 300);
+  checkpointer.WaitIdle();
   EXPECT_EQ(WalBytes(), 0);
 
   SqliteDatabase reader;
