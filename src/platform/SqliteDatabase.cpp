@@ -185,4 +185,32 @@ bool SqliteDatabase::InTransaction() const { return db_ && sqlite3_get_autocommi
 
 int SqliteDatabase::Changes() const { return db_ ? sqlite3_changes(db_) : 0; }
 
+void SqliteDatabase::OnCommit(std::function<void(int)> callback) {
+  onCommit_ = std::move(callback);
+  if (!db_) return;
+  if (!onCommit_) {
+    sqlite3_wal_hook(db_, nullptr, nullptr);
+    return;
+  }
+  sqlite3_wal_hook(
+      db_,
+      [](void* self, sqlite3*, const char*, int frames) {
+        static_cast<SqliteDatabase*>(self)->onCommit_(frames);
+        return SQLITE_OK;
+      },
+      this);
+}
+
+bool SqliteDatabase::RunCheckpoint(Checkpoint mode, int* walFrames, int* copied) {
+  if (!db_) return error_ = "not open", false;
+  int frames = 0, done = 0;
+  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr,
+                                     mode == Checkpoint::Truncate ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE,
+                                     &frames, &done);
+  if (walFrames) *walFrames = frames;
+  if (copied) *copied = done;
+  if (rc != SQLITE_OK) error_ = sqlite3_errmsg(db_);
+  return rc == SQLITE_OK;
+}
+
 }  // namespace platform

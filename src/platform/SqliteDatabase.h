@@ -78,6 +78,17 @@ class SqliteDatabase {
   /// True when the last failure was another connection's lock.
   bool LastFailureIsBusy() const;
 
+  // Write-ahead log checkpoints.
+  enum class Checkpoint { Passive, Truncate };
+  /// Calls back after every commit with the frames the write-ahead log now holds, on the committing
+  /// thread. It replaces SQLite's automatic checkpoint, which would run inside the commit; an empty
+  /// callback turns both off. Set on an open connection; a new Open drops it.
+  void OnCommit(std::function<void(int walFrames)> callback);
+  /// Copies the log's frames into the database file. Passive copies what no reader still needs and
+  /// never waits; Truncate waits (the busy timeout) for writers and readers, copies everything and
+  /// empties the log. walFrames and copied tell the log's frames and those copied so far.
+  bool RunCheckpoint(Checkpoint mode, int* walFrames = nullptr, int* copied = nullptr);
+
  private:
   sqlite3_stmt* Prepare(const char* sql);
   void NoteFailure();
@@ -88,6 +99,7 @@ class SqliteDatabase {
   std::string error_;
   int code_ = 0;
   uint64_t stepLimit_ = 0, steps_ = 0;  // steps_ counts the statement in progress
+  std::function<void(int)> onCommit_;
 };
 
 }  // namespace platform
