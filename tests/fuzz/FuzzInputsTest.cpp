@@ -21,6 +21,7 @@
 #include "backend/LocalBackend.h"
 #include "engine/Utf8.h"
 #include "platform/GamesSignIn.h"
+#include "support/Files.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -146,12 +147,6 @@ const std::vector<Reader>& Readers() {
 
 fs::path FuzzFolder() { return fs::path(HG_FIXTURES_DIR) / "fuzz"; }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 class FuzzInputsTest : public ::testing::TestWithParam<Reader> {};
 
@@ -163,7 +158,7 @@ TEST_P(FuzzInputsTest, EveryKeptInputReadsSafely) {
   ASSERT_FALSE(files.empty()) << "no inputs in " << GetParam().folder;
   for (const fs::path& file : files) {
     SCOPED_TRACE(GetParam().folder + "/" + file.filename().string());
-    GetParam().read(ReadFile(file));
+    GetParam().read(hgtest::ReadFile(file.string()));
   }
 }
 

@@ -18,18 +18,17 @@
 #include "platform/SqlitePrefsStore.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
+#include "support/Files.h"
 
 namespace {
+
+using hgtest::ReadFile;
 
 using platform::Prefs;
 using platform::SqlitePrefsStore;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 /// What a separate connection finds in the file: the value of a key as text, or "<none>".
 std::string InFile(const std::string& path, const std::string& key) {

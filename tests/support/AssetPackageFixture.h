@@ -18,6 +18,7 @@
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
 #include "platform/Sha256.h"
+#include "support/Files.h"
 
 namespace hgtest {
 
@@ -44,10 +45,6 @@ inline void WritePackage(const std::string& path, const std::vector<PackedAsset>
   sqlite3_close(db);
 }
 
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 /// The assets the game ships (data/assets/<kind>/<name>.<ext>), as the packing tool packs them.
 inline std::vector<PackedAsset> ShippedAssets() {

@@ -1,11 +1,6 @@
 // hillguard-admin as an operator runs it: exit 0 when done, 1 when the backend cannot do it (a store that
 // cannot be opened, a player who is not there), 2 for a command line it refuses, with a message each time.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,21 +8,12 @@
 
 #include "backend/LocalBackend.h"
 #include "platform/GamesSignIn.h"
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-struct Outcome {
-  int code = -1;
-  std::string out, err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using Outcome = hgtest::ProgramOutcome;
 
 class AdminToolTest : public ::testing::Test {
  protected:
@@ -35,25 +21,7 @@ class AdminToolTest : public ::testing::Test {
   Outcome Run(std::vector<std::string> args, bool withDataDir = true) {
     if (withDataDir) args.insert(args.begin(), {"--data-dir", temp_.File("data")});
     args.insert(args.begin(), HG_ADMIN_BINARY);
-    std::string outPath = temp_.File("out.txt"), errPath = temp_.File("err.txt");
-    pid_t pid = ::fork();
-    if (pid == 0) {
-      int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      ::dup2(out, 1), ::dup2(err, 2);
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      ::execv(argv[0], argv.data());
-      ::_exit(127);
-    }
-    Outcome o;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    o.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    o.out = ReadFile(outPath);
-    o.err = ReadFile(errPath);
-    return o;
+    return hgtest::RunProgram(args, temp_.Path());
   }
   /// Makes an account with the nickname in the tool's backend.db; returns its id.
   std::string Account(const std::string& user, const std::string& nickname) {
