@@ -126,7 +126,9 @@ class SaveSession {
   LoadListener listener;
 
  private:
-  static backend::BackendResult Timeout() { return backend::BackendResult::Fail("", "Timeout", "no answer in 100 steps"); }
+  static backend::BackendResult Timeout() {
+    return backend::BackendResult::Fail("", "Timeout", "no answer in 100 steps");
+  }
   std::shared_ptr<backend::LocalBackend> service_;
 };
 

@@ -50,4 +50,6 @@ void Cloud_Base::LoadToBase(SectionReader& in) {
   player.Set_Tutorial_Level(tutorial);
 }
 
-SaveSection Cloud_Base::Section() { return SaveSections::Of<Cloud_Base>("Base", "Base", "Base", &Cloud_Base::LoadToBase); }
+SaveSection Cloud_Base::Section() {
+  return SaveSections::Of<Cloud_Base>("Base", "Base", "Base", &Cloud_Base::LoadToBase);
+}

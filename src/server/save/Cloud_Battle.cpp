@@ -51,7 +51,8 @@ std::optional<Stage_Info> ReadStage(const SectionReader& in, const nlohmann::jso
   ReadList(stored, "BestPlayTimes", subStages, number, [&](int i, int v) { stage.Set_Best_PlayTime(i, v); });
   ReadList(stored, "BestPlayTimes_Commander", subStages, number,
            [&](int i, int v) { stage.Set_Best_PlayTime_Commander(i, v); });
-  ReadList(stored, "AccumulatePlayTimes", subStages, number, [&](int i, int v) { stage.Set_Accumulate_PlayTime(i, v); });
+  ReadList(stored, "AccumulatePlayTimes", subStages, number,
+           [&](int i, int v) { stage.Set_Accumulate_PlayTime(i, v); });
   ReadList(stored, "ClearCounts", subStages, number, [&](int i, int v) { stage.Set_ClearCount(i, v); });
   ReadList(stored, "IsClearRewards", Stage_Info::kClearRewardNum, &SectionReader::ToBool,
            [&](int i, bool v) { stage.Set_IsClearReward(i, v); });

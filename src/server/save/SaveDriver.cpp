@@ -163,8 +163,8 @@ engine::Routine SaveDriver::Co_Queue_DataSave_Async(std::string list, void_void 
 void SaveDriver::Async_Start_DataSave(const std::string& _sColumnName, void_void _successEvent,
                                       bool _isInCludeLastSaveTime) {
   if (m_isInserting_DataSave_Async) {
-    engine::RoutineScheduler::Start(&m_owner,
-                                    Co_Queue_DataSave_Async(_sColumnName, std::move(_successEvent), _isInCludeLastSaveTime));
+    engine::RoutineScheduler::Start(
+        &m_owner, Co_Queue_DataSave_Async(_sColumnName, std::move(_successEvent), _isInCludeLastSaveTime));
     return;
   }
   if (!Ready(_sColumnName)) {

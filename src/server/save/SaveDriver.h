@@ -90,7 +90,8 @@ class SaveDriver : public IBackendLoadHandler {
   void Async_Insert_Log_Dictinoary(int _nKey);
   /// Writes every table of the list on its own (blocking); answers the tables that failed with the text
   /// of their answers. Nothing is logged per section.
-  std::map<std::string, std::string> Start_DataSave_StepByStep(const std::string& _sColumn, bool _isIncludeLastSaveTime);
+  std::map<std::string, std::string> Start_DataSave_StepByStep(const std::string& _sColumn,
+                                                               bool _isIncludeLastSaveTime);
 
   // --- State ---
   std::map<std::string, Param> m_dicCloudSaveParam;  // table -> parameter set of the save being built

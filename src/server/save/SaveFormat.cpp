@@ -36,8 +36,8 @@ std::optional<std::vector<float>> SaveFormat::TextToRealList(std::string_view te
   size_t start = 0;
   while (start < text.size()) {
     size_t slash = text.find('/', start);
-    std::string_view piece = text.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-    std::optional<float> value = TextToReal(piece);
+    const size_t length = slash == std::string_view::npos ? std::string_view::npos : slash - start;
+    std::optional<float> value = TextToReal(text.substr(start, length));
     if (!value) return std::nullopt;
     values.push_back(*value);
     if (slash == std::string_view::npos) break;

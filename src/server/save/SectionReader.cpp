@@ -31,7 +31,9 @@ SectionReader SectionReader::OfSection(const json* stored, const std::string& in
     if (it != outer->end()) record = ToMap(*it);
   }
   SectionReader reader(record, innerKey, failure);
-  if (!record) reader.Fail("", stored && !stored->is_null() ? "is not a stored section" : "is not stored");
+  // The backend hands over stored text that is not JSON as nothing: both read as a missing section.
+  if (!record)
+    reader.Fail("", stored && !stored->is_null() ? "is not a stored section" : "is missing or cannot be read");
   return reader;
 }
 

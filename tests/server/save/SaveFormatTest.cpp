@@ -66,7 +66,7 @@ TEST(SaveFormatTest, AReaderNamesTheFirstFieldThatFailed) {
   json nothing;
   SectionReader missing = SectionReader::OfSection(&nothing, "Money", &none);
   missing.Int("Gold");
-  EXPECT_EQ(none, "Money is not stored");
+  EXPECT_EQ(none, "Money is missing or cannot be read");
 }
 
 }  // namespace

@@ -144,7 +144,8 @@ TEST_F(SectionTest, MoneyIsAddedAndEachStoneIsReadOnItsOwn) {
 
   EXPECT_NE(Read("Money", {{"Gold", 5}, {"RainbowJelly", 2}, {"ReinforceStones", json::array()}}), "");
   EXPECT_NE(Read("Money", {{"Gold", 5}, {"RainbowJelly", 2}, {"Stamina", 3}}), "") << "the stone list is needed";
-  EXPECT_EQ(FirstTime("Money"), (json{{"Gold", 0}, {"RainbowJelly", 0}, {"Stamina", 50}, {"ReinforceStones", {0, 0, 0}}}));
+  EXPECT_EQ(FirstTime("Money"),
+            (json{{"Gold", 0}, {"RainbowJelly", 0}, {"Stamina", 50}, {"ReinforceStones", {0, 0, 0}}}));
 }
 
 TEST_F(SectionTest, InventoryPlaceholderAndEntriesOfOneKey) {
@@ -168,11 +169,13 @@ TEST_F(SectionTest, InventoryPlaceholderAndEntriesOfOneKey) {
 }
 
 TEST_F(SectionTest, AccountTotalsAndAttendanceAreSetNotAddedAndStonesReadOnTheirOwn) {
-  json base = {{"Account", {{"Account", {{"Exp", 40}, {"ProfileIcon", 3}, {"LevelUpReward", 2}, {"LevelUpReward_Boost", 1},
-                                         {"IsEnableLevelUpReward_Boost", true}, {"TutorialLevel", 4}}}}}};
+  json base = {{"Account",
+                {{"Account", {{"Exp", 40}, {"ProfileIcon", 3}, {"LevelUpReward", 2}, {"LevelUpReward_Boost", 1},
+                              {"IsEnableLevelUpReward_Boost", true}, {"TutorialLevel", 4}}}}}};
   json attendance = {{"Curr_Attendance", 5}, {"Prev_Attendance", 4}, {"Level", 1},
                      {"Event_Curr_Attendance", 2}, {"Event_Prev_Attendance", -1}, {"Event_Version", 7}};
-  json accumulate = {{"Gold", 9}, {"RainbowJelly", 8}, {"Stamina", 7}, {"PlayTime", 600}, {"ReinforceStones", {1, 2, 3, 4}}};
+  json accumulate = {{"Gold", 9}, {"RainbowJelly", 8}, {"Stamina", 7}, {"PlayTime", 600},
+                     {"ReinforceStones", {1, 2, 3, 4}}};
   for (int pass = 0; pass < 2; ++pass) {
     ASSERT_EQ(Read("Base", base), "");
     ASSERT_EQ(Read("Attendance", attendance), "");
@@ -297,7 +300,9 @@ TEST_F(SectionTest, CommandersKeepTheirChoicesAndStartCardsAndAreOwnedOnce) {
   EXPECT_EQ(saved["Commander_0"]["Characterisitcs"], json({"3/1", "7/0"}));
   EXPECT_EQ(saved["Commander_1"]["Characterisitcs"], json({"null"}));
 
-  auto one = [](json c) { return json{{"IsEnableLevelUpReward_Boost", false}, {"DicCommander", {{"Commander_0", c}}}}; };
+  auto one = [](json c) {
+    return json{{"IsEnableLevelUpReward_Boost", false}, {"DicCommander", {{"Commander_0", c}}}};
+  };
   EXPECT_EQ(Read("Commander", one(StoredCommander(1, 0, {"null"}, {"x"}))), "") << "bad start cards are tolerated";
   EXPECT_EQ(P().Get_CommanderOfCode(1)->Get_StartCard_Array(), std::vector<int>(10, -1));
   EXPECT_NE(Read("Commander", one(StoredCommander(1, 0, {}))), "") << "an empty choice list";
