@@ -114,7 +114,7 @@ std::vector<backend::TableWrite> SaveDriver::Build_Writes(const std::vector<std:
     const SaveSection* section = SaveSections::Find(name);
     const std::string table = Get_ColumnToTable(name);
     if (!section || table.empty()) {
-      Report_Missing(name, section ? "it has no row in CloudData_Column" : "no save section has that name");
+      Report_Missing(name, section ? "CloudData_Column names no table for it" : "no save section has that name");
       continue;
     }
     Cloud_Save(*section, logKey);

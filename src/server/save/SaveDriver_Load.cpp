@@ -69,12 +69,13 @@ void SaveDriver::Start_DataSave_FirstTimeUser() {
   for (int row = 0; row < ChartCell::RowCount(chart); ++row) {
     const std::string name = ChartCell::Text(chart, row, "Column");
     const SaveSection* section = SaveSections::Find(name);
-    if (!section) {
-      Report_Missing(name, "no save section has that name");
+    const std::string table = Get_ColumnToTable(name);
+    if (!section || table.empty()) {
+      Report_Missing(name, section ? "CloudData_Column names no table for it" : "no save section has that name");
       continue;
     }
     Cloud_Save_FirstTimeUser(*section);
-    Use_Table(Get_ColumnToTable(name));
+    Use_Table(table);
   }
   m_owner.RunToSlot([writes = Writes(backend::TableWrite::Kind::Insert)](backend::BackendService& s) {
     return s.WriteTables(writes);

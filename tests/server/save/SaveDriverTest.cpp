@@ -255,12 +255,24 @@ TEST_F(SaveTest, TheLoadRunsTheReadersInTheChartsOrder) {
   EXPECT_TRUE(P().Get_IsFullStamina());
 }
 
-// A table without a row of the player has the stamp "null", and its sections reach their readers with
-// nothing, which these sections do not accept; a response list without a table's row skips its sections.
-TEST_F(SaveTest, TablesWithoutARowOrWithoutAResponse) {
+// A failed table read or transactional read ends the load before any reader runs. A table without a row
+// of the player has the stamp "null", and its sections reach their readers with nothing, which these
+// sections do not accept; a response list without a table's row skips its sections.
+TEST_F(SaveTest, LoadAnswersThatFailOrLackATable) {
   NewPlayer();
   json responses = S().listener.loads.back().returnValue["Responses"];
   ASSERT_EQ(responses.size(), 3u);
+  for (const char* call : {"ReadRowsOf", "ReadTables"}) {
+    Restart();
+    S().Service().Faults().FailNext(call, 1, "500");
+    BackendResult failed = S().Load();
+    EXPECT_FALSE(failed.isSuccess) << call;
+    EXPECT_EQ(failed.statusCode, "500") << call;
+    EXPECT_TRUE(P().Get_Dic_PossessionCommander().empty()) << call << ": no reader ran";
+  }
+  Restart();
+  Driver().Handle_LoadData(BackendResult::Ok({{"Responses", "not a list"}}));
+  EXPECT_FALSE(S().listener.loads.back().isSuccess) << "an answer of another shape never loads a new player";
 
   Rows("DELETE FROM row_data WHERE tbl = 'inventory'");
   Restart();
