@@ -783,7 +783,8 @@ CASTLES = [("개미 요새", "Ant Fortress", "나무 방벽", "Wooden Barrier"),
 
 
 def build_castles():
-    chart("Castle_Info", [row(Code=i, **loc("Castle_Name", ck, ce), **loc("Barrier_Name", bk, be))
+    # A new player owns the castles marked Init_Possession: the starting castle alone.
+    chart("Castle_Info", [row(Code=i, Init_Possession=(i == 0), **loc("Castle_Name", ck, ce), **loc("Barrier_Name", bk, be))
                           for i, (ck, ce, bk, be) in enumerate(CASTLES)])
 
 

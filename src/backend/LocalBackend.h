@@ -106,6 +106,9 @@ class LocalBackend : public BackendService {
   BackendResult AdminBlockAccount(const std::string& nickname, const std::string& reason, const std::string& period,
                                   long long seconds);
   BackendResult AdminUnblockAccount(const std::string& nickname);
+  /// Every stored row of the player with the nickname, read only: "rows" of {"table", "row"}, the row as a
+  /// table read answers it (stored columns by name, "inDate", "owner_inDate"), by table and then oldest first.
+  BackendResult AdminReadPlayerRows(const std::string& nickname);
   BackendResult AdminSetSetting(const std::string& key, const std::string& value);
   /// A line to every channel from the operator, seen as a notification.
   BackendResult AdminNotify(const std::string& subject, const std::string& message);

@@ -33,4 +33,7 @@ class TimeManager : public engine::Behaviour, public engine::Service<TimeManager
   static long long SecondsBetween(DateTime a, DateTime b);
 
   DateTime m_dateTime{};
+  /// The text of the previous time the day clock resumes from at the tap to start: the device's last clock,
+  /// or the last save's time when that clock cannot be trusted (set by the load of "SaveTime").
+  std::string m_sSaveTime;
 };

@@ -116,4 +116,39 @@ TEST_F(AdminToolTest, AccountsAreListedSoThatBlockAndMailCanBeAimed) {
   EXPECT_NE(missing.err.find("no player named Nobody"), std::string::npos) << missing.err;
 }
 
+// A person can see what a player's saves wrote, section by section, without changing it.
+TEST_F(AdminToolTest, SectionsPrintsAPlayersStoredSectionsReadOnly) {
+  Account("ua", "Ann");
+  Outcome none = Run({"sections", "--nickname", "Ann"});
+  EXPECT_EQ(none.code, 0) << none.err;
+  EXPECT_NE(none.err.find("(nothing saved)"), std::string::npos) << none.err;
+  {
+    backend::LocalBackendOptions o;
+    o.dataFolder = temp_.File("data");
+    o.signInKey = "admin-test-key-0123456789abcdef";
+    backend::LocalBackend client(o);
+    ASSERT_TRUE(client.Initialize().isSuccess);
+    long long now = std::chrono::duration_cast<std::chrono::seconds>(client.Now().time_since_epoch()).count();
+    ASSERT_TRUE(client.AuthorizeFederation(platform::GamesSignIn::MakeIdToken({"ua", "ua", now}, o.signInKey),
+                                           "local-games", "").isSuccess);
+    ASSERT_TRUE(client.Insert("base", {{"Money", {{"Money", {{"Gold", 5}}}}}, {"Base", {{"Base", {{"Exp", 7}}}}}})
+                    .isSuccess);
+    ASSERT_TRUE(client.Insert("inventory", {{"Inventory", {{"Inventory", {{"DicItem", {{"Item_0", "상자"}}}}}}}})
+                    .isSuccess);
+  }
+  const std::string before = ReadFile(temp_.File("data/backend.db"));
+  Outcome shown = Run({"sections", "--nickname", "Ann"});
+  ASSERT_EQ(shown.code, 0) << shown.err;
+  EXPECT_EQ(shown.out,
+            "base\tBase\t{\"M\":{\"Base\":{\"M\":{\"Exp\":{\"N\":\"7\"}}}}}\n"
+            "base\tMoney\t{\"M\":{\"Money\":{\"M\":{\"Gold\":{\"N\":\"5\"}}}}}\n"
+            "inventory\tInventory\t{\"M\":{\"Inventory\":{\"M\":{\"DicItem\":{\"M\":{\"Item_0\":{\"S\":\"상자\"}}}}}}}\n");
+  EXPECT_EQ(ReadFile(temp_.File("data/backend.db")), before) << "read only";
+
+  Outcome missing = Run({"sections", "--nickname", "Nobody"});
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_NE(missing.err.find("no player named Nobody"), std::string::npos) << missing.err;
+  Refused(Run({"sections"}), "--nickname is required");
+}
+
 }  // namespace
