@@ -173,6 +173,7 @@ const char* const kReadInTheirOwnSuites[] = {
     "template",    // ObjectTemplateTest and AssetBundleManagerTest: templates and the package
     "asset_package",  // SqliteDatabaseTest and AssetBundleManagerTest: the package's checks and loaders
     "prefs_db",       // PrefsTest: the store's check at open
+    "save_section",   // SaveCorruptionTest: the save sections' readers through a load
 };
 
 // A folder without a reader would keep its inputs unread.

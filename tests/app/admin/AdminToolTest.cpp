@@ -136,14 +136,14 @@ TEST_F(AdminToolTest, SectionsPrintsAPlayersStoredSectionsReadOnly) {
     ASSERT_TRUE(client.Insert("inventory", {{"Inventory", {{"Inventory", {{"DicItem", {{"Item_0", "상자"}}}}}}}})
                     .isSuccess);
   }
-  const std::string before = ReadFile(temp_.File("data/backend.db"));
+  const std::string before = hgtest::ReadFile(temp_.File("data/backend.db"));
   Outcome shown = Run({"sections", "--nickname", "Ann"});
   ASSERT_EQ(shown.code, 0) << shown.err;
   EXPECT_EQ(shown.out,
             "base\tBase\t{\"M\":{\"Base\":{\"M\":{\"Exp\":{\"N\":\"7\"}}}}}\n"
             "base\tMoney\t{\"M\":{\"Money\":{\"M\":{\"Gold\":{\"N\":\"5\"}}}}}\n"
             "inventory\tInventory\t{\"M\":{\"Inventory\":{\"M\":{\"DicItem\":{\"M\":{\"Item_0\":{\"S\":\"상자\"}}}}}}}\n");
-  EXPECT_EQ(ReadFile(temp_.File("data/backend.db")), before) << "read only";
+  EXPECT_EQ(hgtest::ReadFile(temp_.File("data/backend.db")), before) << "read only";
 
   Outcome missing = Run({"sections", "--nickname", "Nobody"});
   EXPECT_EQ(missing.code, 1);
