@@ -26,6 +26,7 @@ struct EngineState {
   std::vector<Object*> destroyQueue;
   // Deques, so an action may register another while the list runs.
   std::deque<std::function<void()>> resetActions;
+  std::deque<std::function<void()>> fixedActions;
   std::deque<std::function<void()>> frameActions;
   std::deque<std::function<void()>> endActions;
   bool quit = false;
@@ -81,6 +82,7 @@ void Engine::Step(float unscaledDelta) {
     BehaviourLists::ForEachLive(BehaviourLists::kFixed, [](Behaviour* b) {
       if (b->started_) b->FixedUpdate();
     });
+    for (size_t i = 0; i < e.fixedActions.size(); ++i) e.fixedActions[i]();
     RoutineScheduler::Resume(true, false);
     t.inFixedStep = false;
   }
@@ -219,6 +221,7 @@ void Engine::RequestQuit() { E().quit = true; }
 bool Engine::QuitRequested() { return E().quit; }
 
 void Engine::OnReset(std::function<void()> action) { E().resetActions.push_back(std::move(action)); }
+void Engine::OnFixedStep(std::function<void()> action) { E().fixedActions.push_back(std::move(action)); }
 void Engine::OnFrame(std::function<void()> action) { E().frameActions.push_back(std::move(action)); }
 void Engine::OnEndOfFrame(std::function<void()> action) { E().endActions.push_back(std::move(action)); }
 

@@ -30,6 +30,9 @@ class Engine {
   static void Reset();
   /// Registers an action that Reset runs (class-wide tables of game services clear themselves here).
   static void OnReset(std::function<void()> action);
+  /// Registers an action run in every fixed step after the behaviours' FixedUpdate and before the routines
+  /// that wait for the fixed step (the physics world steps here).
+  static void OnFixedStep(std::function<void()> action);
   /// Registers an action run once per frame before the behaviours' Update (tweens, animation, input).
   static void OnFrame(std::function<void()> action);
   /// Registers an action run once per frame after LateUpdate (the presenter draws here).

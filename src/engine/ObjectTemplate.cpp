@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/BehaviourRegistry.h"
 #include "engine/Json.h"
+#include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Property.h"
@@ -45,6 +46,15 @@ bool CheckNode(const json& node, const std::string& where, std::string* error) {
   return true;
 }
 
+// A layer by name ("ENEMY") or by number; anything else is logged and leaves the object on its layer.
+void ReadLayer(const json& v, Object* o, const std::string& templateName) {
+  int layer = -1;
+  if (v.is_string()) layer = Layers::NameToLayer(v.get<std::string>());
+  else if (!prop::Read(v, layer)) layer = -1;
+  if (Layers::IsValid(layer)) o->layer = layer;
+  else Log::Warning("Template '{0}': {1} has no layer {2}", templateName, o->path(), v.dump());
+}
+
 struct Pending {
   Behaviour* behaviour;
   const json* properties;
@@ -58,7 +68,7 @@ Object* Build(const json& node, Object* parent, const std::string& templateName,
   if (node.contains("active")) prop::Read(node["active"], active);
   o->SetActive(active && !root);
   if (node.contains("tag") && node["tag"].is_string()) o->tag = node["tag"].get<std::string>();
-  if (node.contains("layer")) prop::Read(node["layer"], o->layer);
+  if (node.contains("layer")) ReadLayer(node["layer"], o, templateName);
   if (node.contains("position")) prop::Read(node["position"], o->localPosition);
   if (node.contains("rotation")) prop::Read(node["rotation"], o->localEulerAngles);
   if (node.contains("scale")) prop::Read(node["scale"], o->localScale);

@@ -1,7 +1,7 @@
 // Object trees described in JSON and instantiated under a parent: the asset package's unit, effect
 // and panel templates, and scenes that read better as data than as code.
 //
-//   {"name": "Ant_1002", "tag": "Ant", "layer": 8, "active": true,
+//   {"name": "Ant_1002", "tag": "Ant", "layer": "ANT", "active": true,
 //    "position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1],
 //    "behaviours": [{"type": "Ant_1002", "enabled": true,
 //                    "properties": {"m_nCode": 1002, "m_hpProgress": {"$ref": "Canvas/HpProgress"}}}],

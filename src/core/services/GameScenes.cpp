@@ -5,11 +5,13 @@
 #include "core/services/SceneLoadManager.h"
 #include "core/services/ServiceBehaviours.h"
 #include "engine/SceneManager.h"
+#include "physics/PhysicsBehaviours.h"
 
 namespace game {
 
 void RegisterGameScenes() {
   RegisterServiceBehaviours();
+  physics::RegisterBehaviours();
   // Each scene module adds its registration here.
   engine::SceneManager::Register(SceneLoadManager::kLoadingScene, SceneLoadController::BuildScene);
   engine::SceneManager::Register("Demo", NoticeDemoController::BuildScene);
