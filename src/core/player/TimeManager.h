@@ -25,9 +25,7 @@ class TimeManager : public engine::Behaviour, public engine::Service<TimeManager
 
   /// The stored text form of a date-time: "yyyy-MM-dd HH:mm:ss" (UTC, whole seconds).
   static std::string DateTime_ToString(DateTime dateTime);
-  /// Reads the stored text form; also accepts a 'T' between date and time, fractional seconds and a
-  /// trailing 'Z'. nullopt for anything else (including impossible dates such as "2026-02-30" and years
-  /// outside 1970 to 2200, the range the clock's arithmetic holds).
+  /// Reads any date-time text of the program (engine::ParseDateTime); nullopt for one that names no moment.
   static std::optional<DateTime> Parse_DateTime(const std::string& text);
   /// Whole seconds from a to b, truncated toward zero.
   static long long SecondsBetween(DateTime a, DateTime b);
