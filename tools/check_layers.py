@@ -44,6 +44,9 @@ CORE_MAY_INCLUDE = {
     "shop/BoxController.h",  # box types (reward lookups)
     "shop/Box_Base.h",  # the operations the player state calls on a stored box
     "shop/InventoryConrtoller.h",  # the new-item mark the inventory redraws (the player state calls it)
+    "shop/StoreController.h",  # the package tab's reset text the day change redraws (the player state)
+    "social/AttendanceController.h",  # the attendance board the day change redraws (the player state)
+    "social/CloudEventController.h",  # the event attendance board the day change redraws (the player state)
     "social/QuestController.h",  # quest periods, achievement types and redraw hooks (progress records)
     "units/AI_Base.h",  # unit classes and attack types the charts name (game-data lookups)
 }
