@@ -36,9 +36,11 @@ MAY_USE = {
 # The headers of other subsystems that core includes, each for the enums or interface classes its
 # neighbours name. Adding one is a decision about the game's shape: say why in the commit.
 CORE_MAY_INCLUDE = {
+    "battle/GameManager.h",  # the game modes the lobby hands over to the battle (the hand-over)
     "battle/InGameTutorialController.h",  # whether a tutorial battle runs (the player state asks)
     "battle_systems/SynergyController.h",  # whom a synergy ability applies to (game-data lookups)
     "lobby/EquipmentController.h",  # equipment option kinds (equipment records)
+    "lobby/LobbyCardController.h",  # card level effects and whom they apply to (battle bonus tables)
     "lobby/LobbyManager.h",  # the money texts the lobby redraws (the player state calls them)
     "lobby/RuneController.h",  # rune option kinds, shapes and page slots (rune records, lookups)
     "shop/BoxController.h",  # box types (reward lookups)
