@@ -13,6 +13,12 @@ import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 OUT = os.path.join(ROOT, "data", "charts")
+ASSETS = os.path.join(ROOT, "data", "assets")
+
+# The asset packer owns the package's content digest; the chart carries it.
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "packer"))
+import pack  # noqa: E402
 
 CHARTS = {}
 
@@ -353,8 +359,11 @@ def build_ant_tables():
 
 
 def build_constants():
+    # Digest: the content digest of the package that
+    # tools/packer/pack.py builds from data/assets (the same digest whichever SQLite writes the file).
     chart("AssetBundle", [row(FileName="hillguard.assets", URL_First="file://hillguard.assets",
-                              URL_Second="file://hillguard.assets", Version=1, Size="0.02")])
+                              URL_Second="file://hillguard.assets", Version=1, Size="0.02",
+                              Digest=pack.content_digest(pack.collect(ASSETS)))])
     need = [0] + [int(80 * 1.18 ** i) for i in range(30)]
     rows = []
     for level in range(31):
@@ -774,7 +783,8 @@ CASTLES = [("개미 요새", "Ant Fortress", "나무 방벽", "Wooden Barrier"),
 
 
 def build_castles():
-    chart("Castle_Info", [row(Code=i, **loc("Castle_Name", ck, ce), **loc("Barrier_Name", bk, be))
+    # A new player owns the castles marked Init_Possession: the starting castle alone.
+    chart("Castle_Info", [row(Code=i, Init_Possession=(i == 0), **loc("Castle_Name", ck, ce), **loc("Barrier_Name", bk, be))
                           for i, (ck, ce, bk, be) in enumerate(CASTLES)])
 
 

@@ -38,6 +38,7 @@ CREATE TABLE IF NOT EXISTS chart(file_id INTEGER PRIMARY KEY AUTOINCREMENT, name
 CREATE TABLE IF NOT EXISTS row_data(in_date TEXT PRIMARY KEY, tbl TEXT NOT NULL, owner TEXT NOT NULL,
   updated TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS row_by_owner ON row_data(tbl, owner, in_date);
+CREATE INDEX IF NOT EXISTS row_by_table ON row_data(tbl, in_date);
 CREATE TABLE IF NOT EXISTS row_column(in_date TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL,
   PRIMARY KEY(in_date, name)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS log(id INTEGER PRIMARY KEY AUTOINCREMENT, owner TEXT NOT NULL, type TEXT NOT NULL,
@@ -227,6 +228,23 @@ bool LocalBackend::OpenOnWorker(std::string& error) {
     db_.Close();
     return false;
   }
+  // No commit runs a checkpoint: SQLite's automatic one (every 1,000 frames of the log, 10 to 18 ms
+  // with its flushes) would land inside a save. The commits tell a checkpointer on a connection and
+  // thread of its own instead. Durability is unchanged: a commit has written the log file when it
+  // returns, so an answered save survives a kill.
+  checkpointer_ = std::make_unique<platform::SqliteCheckpointer>(DatabasePath());
+  nextCopyAll_ = kCopyAllFrames;
+  db_.OnCommit([this](int walFrames) {
+    checkpointer_->Committed(walFrames);
+    // Calls that never pause leave the checkpointer no moment at which the whole log is copied, and
+    // only then does the log start over. Once it is this long, the worker has it all copied after the
+    // answer, before the next call: that call waits once (a checkpoint, 10 to 20 ms), no more often
+    // than every 8,192 frames (32 MiB) of log.
+    if (walFrames < kCopyAllFrames) nextCopyAll_ = kCopyAllFrames;
+    if (walFrames < nextCopyAll_) return;
+    nextCopyAll_ = walFrames + kCopyAllFrames;
+    worker_.Post([this] { checkpointer_->CopyAll(); });
+  });
   ImportCharts();
   return true;
 }
@@ -648,6 +666,13 @@ BackendResult LocalBackend::Page(const char* sql, const std::vector<SqlValue>& a
   return BackendResult::Ok({{"rows", list}, {"LastEvaluatedKey", lastKey}});
 }
 
+// The index row_by_table(tbl, in_date) gives the rows of one table in order from the start key, so a
+// page reads its rows and stops: no sort of every row after the start key.
+const char* LocalBackend::PublicPageQuery() {
+  return "SELECT r.in_date, r.owner, a.nickname FROM row_data r LEFT JOIN account a ON a.in_date = r.owner "
+         "WHERE r.tbl = ? AND r.in_date > ? ORDER BY r.in_date LIMIT ?";
+}
+
 BackendResult LocalBackend::ReadPublicRows(const std::string& table, int limit, const std::string& startKey) {
   return Authed("ReadPublicRows", [&](const std::string&) -> BackendResult {
     if (!options_.publicTables.count(table))
@@ -655,9 +680,7 @@ BackendResult LocalBackend::ReadPublicRows(const std::string& table, int limit, 
     int n = limit > 0 ? limit : 10;
     // One row more than the page tells whether a next page exists.
     return Page(
-        "SELECT r.in_date, r.owner, a.nickname FROM row_data r LEFT JOIN account a ON a.in_date = r.owner "
-        "WHERE r.tbl = ? AND r.in_date > ? ORDER BY r.in_date LIMIT ?",
-        {table, startKey, int64_t(n) + 1}, n, [&](const SqlRow& r) {
+        PublicPageQuery(), {table, startKey, int64_t(n) + 1}, n, [&](const SqlRow& r) {
           json row = RowJson(r);
           row["nickname"] = TypedText(r.Text(2));
           return row;

@@ -17,6 +17,7 @@
 #include "backend/BackendService.h"
 #include "backend/FaultInjector.h"
 #include "backend/Worker.h"
+#include "platform/SqliteCheckpointer.h"
 #include "platform/SqliteDatabase.h"
 
 namespace backend {
@@ -105,6 +106,9 @@ class LocalBackend : public BackendService {
   BackendResult AdminBlockAccount(const std::string& nickname, const std::string& reason, const std::string& period,
                                   long long seconds);
   BackendResult AdminUnblockAccount(const std::string& nickname);
+  /// Every stored row of the player with the nickname, read only: "rows" of {"table", "row"}, the row as a
+  /// table read answers it (stored columns by name, "inDate", "owner_inDate"), by table and then oldest first.
+  BackendResult AdminReadPlayerRows(const std::string& nickname);
   BackendResult AdminSetSetting(const std::string& key, const std::string& value);
   /// A line to every channel from the operator, seen as a notification.
   BackendResult AdminNotify(const std::string& subject, const std::string& message);
@@ -115,6 +119,9 @@ class LocalBackend : public BackendService {
   /// ISO 8601 UTC with milliseconds, the form of every date this backend writes.
   static std::string IsoTime(std::chrono::system_clock::time_point t);
   static std::optional<std::chrono::system_clock::time_point> ParseIsoTime(const std::string& text);
+  /// The statement that reads a page of a public table (bound: table, start key, rows); a test checks
+  /// its plan walks the index in order.
+  static const char* PublicPageQuery();
 
  private:
   BackendResult Call(const char* kind, const std::function<BackendResult()>& body);
@@ -158,12 +165,18 @@ class LocalBackend : public BackendService {
   std::atomic<bool> initialized_{false};
   std::string deviceToken_;
 
+  // The log's checkpoints, off the worker (see OpenOnWorker); declared before db_ so that it outlives
+  // the connection whose commits tell it.
+  std::unique_ptr<platform::SqliteCheckpointer> checkpointer_;
+
   // Owned by the worker thread.
   SqliteDatabase db_;
   std::string access_, refresh_, account_;
   std::string channel_;
   long long lastLine_ = 0;
   int faultSteps_ = -1;  // steps allowed before an injected mid-call failure, -1 none
+  static constexpr int kCopyAllFrames = 8192;
+  int nextCopyAll_ = kCopyAllFrames;  // log frames at which the worker next copies the whole log
 
   std::mutex chatMutex_;
   std::deque<ChatEvent> chatEvents_;

@@ -326,6 +326,21 @@ BackendResult LocalBackend::AdminListAccounts() {
   });
 }
 
+BackendResult LocalBackend::AdminReadPlayerRows(const std::string& nickname) {
+  return Call("AdminReadPlayerRows", [&]() -> BackendResult {
+    std::vector<SqlRow> account;
+    if (!db_.Run("SELECT in_date FROM account WHERE nickname = ?", {nickname}, &account)) return DbError(db_);
+    if (account.empty()) return BackendResult::Fail("404", "NotFound", "no player named " + nickname);
+    std::vector<SqlRow> rows;
+    if (!db_.Run("SELECT in_date, owner, tbl FROM row_data WHERE owner = ? ORDER BY tbl, in_date", {account[0].Text(0)},
+                 &rows))
+      return DbError(db_);
+    json list = json::array();
+    for (const auto& r : rows) list.push_back({{"table", r.Text(2)}, {"row", RowJson(r)}});
+    return BackendResult::Ok({{"rows", list}});
+  });
+}
+
 BackendResult LocalBackend::AdminUnblockAccount(const std::string& nickname) {
   return Call("AdminUnblockAccount", [&]() -> BackendResult {
     if (!db_.Run("UPDATE account SET block_reason = NULL, block_period = NULL, block_until = NULL WHERE nickname = ?",

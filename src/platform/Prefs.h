@@ -30,7 +30,8 @@ class Prefs {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
 
-  /// Opens (or creates) the SQLite store at this path; false with a logged reason when it cannot.
+  /// Opens (or creates) the SQLite store at this path; a damaged file there is moved aside and a fresh
+  /// store made. False with a logged reason when no store can be had there (the current one stays).
   static bool UseFile(const std::string& path);
   /// Switches to a fresh in-memory store (tests).
   static void UseMemory();

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,20 @@ std::optional<std::string> Resources::ReadText(const std::string& name) {
   }
   engine::Log::Error("resources: no readable resource '{0}' in {1}", name, root.string());
   return std::nullopt;
+}
+
+std::optional<std::string> Resources::PathInside(const std::string& path) {
+  if (path.empty() || path.find('\0') != std::string::npos) return std::nullopt;
+  std::error_code ec;
+  fs::path root = fs::weakly_canonical(fs::absolute(Root(), ec), ec);
+  if (ec || root.empty()) return std::nullopt;
+  fs::path given(path);
+  fs::path target = fs::weakly_canonical(given.is_absolute() ? given : root / given, ec);
+  if (ec) return std::nullopt;
+  // Inside means every part of the folder's path starts the target's, and something follows.
+  auto [rootEnd, targetAt] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+  if (rootEnd != root.end() || targetAt == target.end()) return std::nullopt;
+  return target.string();
 }
 
 }  // namespace platform

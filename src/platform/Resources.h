@@ -18,6 +18,11 @@ class Resources {
   /// name with ".json", ".csv" or ".txt". nullopt (logged) when it is missing, unreadable, or the
   /// name is absolute or climbs out of the folder with "..".
   static std::optional<std::string> ReadText(const std::string& name);
+
+  /// The absolute path that `path` names (relative to the folder, or absolute) when it lies inside the
+  /// resources folder once "." , ".." and symbolic links are resolved; nullopt when it lies elsewhere
+  /// or is the folder itself. The file need not exist.
+  static std::optional<std::string> PathInside(const std::string& path);
 };
 
 }  // namespace platform

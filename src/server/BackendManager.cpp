@@ -12,6 +12,7 @@
 #include "core/data/ChartManager.h"
 #include "core/services/UtilManager.h"
 #include "server/AnalyticsManager.h"
+#include "server/save/SaveDriver.h"
 #include "engine/DateTimeText.h"
 #include "engine/Log.h"
 #include "engine/WallClock.h"
@@ -63,22 +64,28 @@ void BackendManager::Set_Service(std::shared_ptr<backend::BackendService> servic
 backend::BackendService* BackendManager::Get_Service() { return ServiceSlot().get(); }
 
 void BackendManager::RunToSlot(std::function<backend::BackendResult(backend::BackendService&)> op,
-                               backend::BackendResult* slot, std::atomic<bool>* flag) {
+                               backend::BackendResult* slot, std::atomic<bool>* flag,
+                               std::function<void()> beforeFlag) {
   backend::BackendService* service = Get_Service();
   if (!service) {
     *slot = backend::BackendResult::Fail("503", "NoService", "no backend client is installed");
+    if (beforeFlag) beforeFlag();
     flag->store(true, std::memory_order_release);
     return;
   }
-  service->Async(std::move(op), [slot, flag](const backend::BackendResult& answer) {
+  service->Async(std::move(op), [slot, flag, beforeFlag = std::move(beforeFlag)](const backend::BackendResult& answer) {
     *slot = answer;                                 // the slot first ...
+    if (beforeFlag) beforeFlag();
     flag->store(true, std::memory_order_release);   // ... then the flag that publishes it
   });
 }
 
 // --- The poll ------------------------------------------------------------------------------------
 
-BackendManager::BackendManager() { ServerLink::Install(this); }
+BackendManager::BackendManager() : m_saveDriver(std::make_unique<SaveDriver>(*this)) {
+  m_loadHandler = m_saveDriver.get();
+  ServerLink::Install(this);
+}
 
 BackendManager::~BackendManager() {
   ServerLink::Uninstall(this);
@@ -129,19 +136,8 @@ void BackendManager::FixedUpdate() {
   if (take(m_isFirstTimeUserDataInsert)) {
     if (m_loadHandler) m_loadHandler->Handle_FirstTimeUserDataInsert(m_broSaveNLoad);
   }
-  if (take(m_isSuccess_DataSave)) {
-    std::vector<void_void> actions;
-    actions.swap(m_blockingSaveEvents);
-    if (m_broSaveNLoad.isSuccess)
-      for (auto& action : actions)
-        if (action) action();
-  }
-  if (take(m_isSuccess_DataSave_Async)) {
-    std::vector<void_void> actions;
-    actions.swap(m_saveSuccessEvents);
-    for (auto& action : actions)
-      if (action) action();
-  }
+  if (take(m_isSuccess_DataSave)) m_saveDriver->Handle_DataSave(m_broSaveNLoad);
+  if (take(m_isSuccess_DataSave_Async)) m_saveDriver->Handle_DataSave_Async(m_broSaveNLoad_Async);
   if (take(m_isSuccessLoadTable)) {
     if (m_loadHandler) m_loadHandler->Handle_LoadTable(m_broSaveNLoad);
   }
@@ -153,6 +149,14 @@ void BackendManager::FixedUpdate() {
 // --- Small services ------------------------------------------------------------------------------
 
 platform::AnalyticsEvent& BackendManager::Get_AnalyticsEvent() { return AnalyticsManager::Get_Event(); }
+
+nlohmann::json BackendManager::Get_SaveRecord(const std::string& _sColumnName) {
+  const SaveSection* section = SaveSections::Find(_sColumnName);
+  if (!section) return nullptr;
+  std::unique_ptr<Cloud_Record> record = section->make();
+  record->Refresh();
+  return record->ToParam();
+}
 
 BackendManager::TimePoint BackendManager::Get_ServerTime() {
   // The fallback is this machine's clock on the same (UTC) time base as the server's "utcTime".
@@ -323,7 +327,7 @@ void BackendManager::GetChartToServer() {
       &m_bro, &m_isSuccess_GetChart);
 }
 
-// --- Saves (refused until the save driver exists) ----------------------------------------------
+// --- Saves ---------------------------------------------------------------------------------------
 
 std::vector<std::string> BackendManager::Build_ColumnList(const std::string& _sColumnName, bool _isIncludeSaveTime) {
   std::string text = _isIncludeSaveTime ? engine::Format("SaveTime/{0}", _sColumnName) : _sColumnName;
@@ -341,16 +345,11 @@ std::vector<std::string> BackendManager::Build_ColumnList(const std::string& _sC
   return list;
 }
 
-void BackendManager::Async_Start_DataSave(const std::string& _sColumnName, void_void _successEvent, bool) {
-  engine::Log::Warning("Save of \"{0}\" refused: the save driver is not built", _sColumnName);
-  m_saveSuccessEvents.push_back(std::move(_successEvent));
-  m_broSaveNLoad_Async = backend::BackendResult::Fail("501", "NotImplemented", "save driver not built");
-  m_isSuccess_DataSave_Async.store(true, std::memory_order_release);
+void BackendManager::Async_Start_DataSave(const std::string& _sColumnName, void_void _successEvent,
+                                          bool _isInCludeLastSaveTime) {
+  m_saveDriver->Async_Start_DataSave(_sColumnName, std::move(_successEvent), _isInCludeLastSaveTime);
 }
 
 void BackendManager::Start_DataSave(const std::string& _sColumnName, void_void _successEvent) {
-  engine::Log::Warning("Save of \"{0}\" refused: the save driver is not built", _sColumnName);
-  m_blockingSaveEvents.push_back(std::move(_successEvent));
-  m_broSaveNLoad = backend::BackendResult::Fail("501", "NotImplemented", "save driver not built");
-  m_isSuccess_DataSave.store(true, std::memory_order_release);
+  m_saveDriver->Start_DataSave(_sColumnName, std::move(_successEvent));
 }

@@ -18,6 +18,7 @@
 namespace backend {
 class BackendService;
 }
+class SaveDriver;
 
 /// What the start-up sequence does with the answers of its steps; the poll calls it on the main thread.
 class IBackendStartupHandler {
@@ -79,6 +80,8 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   TimePoint Get_ServerTime() override;
   std::string Get_UserIndate() const override { return m_sUserIndate; }
   platform::AnalyticsEvent& Get_AnalyticsEvent() override;
+  /// The section's record refreshed from the player, as a save would write it; null for an unknown section.
+  nlohmann::json Get_SaveRecord(const std::string& _sColumnName) override;
   /// Writes a server log record of the type, with "Client Version" added; the answer is not examined.
   void Async_Insert_Log(const std::string& _sLogType, backend::Param _param = backend::Param::object()) override;
   /// The server status (0 go on, 1 and 2 have notices), or 3 when the request fails.
@@ -111,29 +114,28 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   /// Downloads the chart list and every chart into the local store; answer at the charts step.
   void GetChartToServer();
 
-  // --- Saves ---
-  // The save driver (sections and their tables) is not built yet. Until it is, both saves answer a
-  // failure ("save driver not built") at the next fixed step: the asynchronous save's completion runs
-  // whatever the outcome, the blocking save's success action does not.
+  // --- Saves and the load (the driver in server/save does the work) ---
   void Async_Start_DataSave(const std::string& _sColumnName, void_void _successEvent = nullptr,
                             bool _isInCludeLastSaveTime = true) override;
   void Start_DataSave(const std::string& _sColumnName, void_void _successEvent = nullptr) override;
   /// The section lists as a save would build them: "SaveTime" in front when asked, "Accumulate" after
   /// "Money", "Equipment_2" after "Equipment"; empty names dropped.
   static std::vector<std::string> Build_ColumnList(const std::string& _sColumnName, bool _isIncludeSaveTime);
+  /// The save and load driver: first-player test, first-time insert, load, and the saves' state.
+  SaveDriver& Get_SaveDriver() { return *m_saveDriver; }
+
+  /// Runs a request on the client's worker; the completion stores the answer, runs `beforeFlag` when given
+  /// (still on the worker), then raises the flag. Without a client the flag goes up at once with a failure.
+  void RunToSlot(std::function<backend::BackendResult(backend::BackendService&)> op, backend::BackendResult* slot,
+                 std::atomic<bool>* flag, std::function<void()> beforeFlag = nullptr);
 
  protected:
   void FixedUpdate() override;
 
  private:
-  /// Runs a request on the client's worker; the completion stores the answer, then raises the flag.
-  void RunToSlot(std::function<backend::BackendResult(backend::BackendService&)> op, backend::BackendResult* slot,
-                 std::atomic<bool>* flag);
-
+  std::unique_ptr<SaveDriver> m_saveDriver;
   IBackendStartupHandler* m_startupHandler = nullptr;
   IBackendLoadHandler* m_loadHandler = nullptr;
   std::function<void(bool)> m_onCheckVersion;
-  std::vector<void_void> m_saveSuccessEvents;       // asynchronous saves waiting for the poll
-  std::vector<void_void> m_blockingSaveEvents;      // blocking saves waiting for the poll
   std::vector<std::pair<std::string, std::string>> m_downloadedCharts;  // name, JSON text; written by the worker
 };

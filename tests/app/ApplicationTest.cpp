@@ -2,29 +2,17 @@
 // fallback when a display does not answer, the log file and the language choice.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 
 #include "platform/Prefs.h"
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-struct Outcome {
-  int code = -1;
-  std::string out, err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using Outcome = hgtest::ProgramOutcome;
 
 class ApplicationTest : public ::testing::Test {
  protected:
@@ -32,19 +20,12 @@ class ApplicationTest : public ::testing::Test {
   /// with no display and no locale unless `environment` sets them; at most a minute. Under the leak
   /// checker, the system libraries' leaks listed in tests/support/lsan.supp are not the program's.
   Outcome Program(const std::string& arguments, const std::string& environment = "") {
-    const std::string out = temp_.File("stdout"), err = temp_.File("stderr");
-    std::string command = "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "
-                          "HOME='" + temp_.Path() + "' XDG_DATA_HOME='" + temp_.File("xdg") + "' "
+    std::string command = "exec timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES "
+                          "-u LANG HOME='" + temp_.Path() + "' XDG_DATA_HOME='" + temp_.File("xdg") + "' "
                           "LSAN_OPTIONS=suppressions='" HG_SOURCE_DIR "/tests/support/lsan.supp'"
                           ":print_suppressions=0 " +
-                          environment +
-                          " '" HG_PROGRAM "' " + arguments + " >'" + out + "' 2>'" + err + "' </dev/null";
-    int status = std::system(command.c_str());
-    Outcome r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = ReadFile(out);
-    r.err = ReadFile(err);
-    return r;
+                          environment + " '" HG_PROGRAM "' " + arguments;
+    return hgtest::RunProgram({"/bin/sh", "-c", command}, temp_.Path());
   }
   std::string DataDir() const { return temp_.File("data"); }
   /// The stored language choice ("NationCode", "ISL") in the test's data folder.

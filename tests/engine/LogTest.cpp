@@ -14,8 +14,11 @@
 #include "engine/LogOnce.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
+#include "support/Files.h"
 
 namespace {
+
+using hgtest::ReadFile;
 
 using engine::Log;
 using engine::LogOnce;
@@ -27,10 +30,6 @@ int CountCaptured(const std::string& fragment) {
   return n;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 TEST_F(LogTest, AOnceLineIsWrittenOnceUntilTheEngineResets) {
   Log::ClearCaptured();

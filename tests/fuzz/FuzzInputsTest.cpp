@@ -21,6 +21,7 @@
 #include "backend/LocalBackend.h"
 #include "engine/Utf8.h"
 #include "platform/GamesSignIn.h"
+#include "support/Files.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -146,12 +147,6 @@ const std::vector<Reader>& Readers() {
 
 fs::path FuzzFolder() { return fs::path(HG_FIXTURES_DIR) / "fuzz"; }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 class FuzzInputsTest : public ::testing::TestWithParam<Reader> {};
 
@@ -163,7 +158,7 @@ TEST_P(FuzzInputsTest, EveryKeptInputReadsSafely) {
   ASSERT_FALSE(files.empty()) << "no inputs in " << GetParam().folder;
   for (const fs::path& file : files) {
     SCOPED_TRACE(GetParam().folder + "/" + file.filename().string());
-    GetParam().read(ReadFile(file));
+    GetParam().read(hgtest::ReadFile(file.string()));
   }
 }
 
@@ -175,7 +170,10 @@ const char* const kReadInTheirOwnSuites[] = {
     "chart_list",  // BackendManagerTest: the chart download
     "id_token",    // GamesSignInTest: the sign-in's token check
     "save",        // LocalBackendTest: stored row values
+    "save_section",  // SaveCorruptionTest: the save sections' readers
     "template",    // ObjectTemplateTest and AssetBundleManagerTest: templates and the package
+    "asset_package",  // SqliteDatabaseTest and AssetBundleManagerTest: the package's checks and loaders
+    "prefs_db",       // PrefsTest: the store's check at open
 };
 
 // A folder without a reader would keep its inputs unread.

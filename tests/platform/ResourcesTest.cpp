@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,41 @@ TEST(ResourcesTest, ReadsByNameWithOrWithoutExtensionAndRefusesEscapes) {
 
   Resources::SetRoot("");
   EXPECT_NE(Resources::Root(), temp.File("res"));
+}
+
+// What the asset package's file addresses may name: only what lies inside the resources folder once
+// "..", absolute paths and links are resolved.
+TEST(ResourcesTest, PathInsideTheFolderOnly) {
+  hgtest::TempFolder temp;
+  std::filesystem::create_directories(temp.File("res/sub"));
+  std::ofstream(temp.File("res/pack.db")) << "package";
+  std::filesystem::create_symlink("/etc", temp.File("res/etc"));
+  std::filesystem::create_symlink(temp.File("res/pack.db"), temp.File("res/sub/link.db"));
+  Resources::SetRoot(temp.File("res"));
+  std::string root = std::filesystem::weakly_canonical(temp.File("res")).string();
+
+  struct Case {
+    std::string path;
+    std::optional<std::string> inside;
+  };
+  const std::vector<Case> cases = {
+      {"pack.db", root + "/pack.db"},
+      {"sub/../pack.db", root + "/pack.db"},
+      {"./sub/new.db", root + "/sub/new.db"},  // need not exist
+      {root + "/pack.db", root + "/pack.db"},
+      {"sub/link.db", root + "/pack.db"},  // a link that stays inside
+      {"../secret", std::nullopt},
+      {"sub/../../secret", std::nullopt},
+      {"/etc/passwd", std::nullopt},
+      {root + "/../secret", std::nullopt},
+      {root + "-other/pack.db", std::nullopt},  // a sibling folder that shares the name's start
+      {"etc/passwd", std::nullopt},             // a link out of the folder
+      {"", std::nullopt},
+      {".", std::nullopt},  // the folder itself
+      {std::string("pack.db\0x", 9), std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Resources::PathInside(c.path), c.inside) << c.path;
+  Resources::SetRoot("");
 }
 
 }  // namespace

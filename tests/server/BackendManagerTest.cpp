@@ -200,23 +200,6 @@ TEST_F(BackendManagerTest, SaveColumnListsCarryTheWrappersAdditions) {
             (std::vector<std::string>{"SaveTime", "Equipment", "Box", "Equipment_2"}));
 }
 
-// Until the save driver exists a save answers a failure: it never reports success for nothing written.
-TEST_F(BackendManagerTest, SavesAnswerAFailureUntilTheDriverExists) {
-  BackendManager& bm = BackendManager::Instance();
-  FixedStep();
-  int asyncDone = 0, blockingDone = 0;
-  bm.Async_Start_DataSave("Money/Ant", [&] { ++asyncDone; });
-  bm.Async_Start_DataSave("Money", nullptr, false);
-  bm.Start_DataSave("Base", [&] { ++blockingDone; });
-  EXPECT_EQ(asyncDone + blockingDone, 0);
-  FixedStep();
-  EXPECT_EQ(asyncDone, 1) << "the asynchronous completion runs whatever the outcome";
-  EXPECT_EQ(blockingDone, 0) << "the blocking save's success action needs a success";
-  EXPECT_FALSE(bm.m_broSaveNLoad.isSuccess);
-  EXPECT_FALSE(bm.m_broSaveNLoad_Async.isSuccess);
-  EXPECT_EQ(&ServerLink::Get(), static_cast<ServerLink*>(&bm)) << "the wrapper is the core's server link";
-}
-
 TEST_F(BackendManagerTest, ChartsAreDownloadedIntoTheLocalStore) {
   auto charts = folder_ / "charts";
   std::filesystem::create_directories(charts);

@@ -4,9 +4,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +17,8 @@
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
+#include "platform/Sha256.h"
+#include "support/Files.h"
 
 namespace hgtest {
 
@@ -41,10 +45,6 @@ inline void WritePackage(const std::string& path, const std::vector<PackedAsset>
   sqlite3_close(db);
 }
 
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 /// The assets the game ships (data/assets/<kind>/<name>.<ext>), as the packing tool packs them.
 inline std::vector<PackedAsset> ShippedAssets() {
@@ -59,13 +59,38 @@ inline std::vector<PackedAsset> ShippedAssets() {
   return assets;
 }
 
+/// The content digest of these assets as tools/packer/pack.py defines it, written here apart from the
+/// game's reader so that the two check each other: SHA-256 over the rows in (kind, name) byte order, each
+/// as 8-byte big-endian length + kind, the same for the name, then SHA-256 of the bytes.
+inline std::string PackageDigest(std::vector<PackedAsset> assets) {
+  std::sort(assets.begin(), assets.end(),
+            [](const PackedAsset& a, const PackedAsset& b) { return std::tie(a.kind, a.name) < std::tie(b.kind, b.name); });
+  auto field = [](std::string& out, const std::string& text) {
+    for (int i = 7; i >= 0; --i) out += static_cast<char>((static_cast<uint64_t>(text.size()) >> (i * 8)) & 0xff);
+    out += text;
+  };
+  std::string rows;
+  for (const auto& a : assets) {
+    field(rows, a.kind);
+    field(rows, a.name);
+    platform::Digest256 bytes = platform::Sha256(a.bytes);
+    rows.append(bytes.begin(), bytes.end());
+  }
+  return platform::ToHex(platform::Sha256(rows));
+}
+
+/// A well-formed digest that no package has: for tests that open a package without checking it.
+inline const std::string kNoPackageDigest(64, '0');
+
 inline nlohmann::json Cell(const std::string& text) { return {{"S", text}}; }
 
-/// Chart "AssetBundle" with one row.
+/// Chart "AssetBundle" with one row; an empty digest leaves the column out.
 inline void SetBundleChart(const std::string& file, const std::string& first, const std::string& second,
-                           const std::string& version, const std::string& size = "1.5") {
+                           const std::string& version, const std::string& size = "1.5",
+                           const std::string& digest = kNoPackageDigest) {
   nlohmann::json row = {{"FileName", Cell(file)}, {"URL_First", Cell(first)}, {"URL_Second", Cell(second)},
                         {"Version", Cell(version)}, {"Size", Cell(size)}};
+  if (!digest.empty()) row["Digest"] = Cell(digest);
   ChartManager::Instance().SetChart("AssetBundle", {{"rows", nlohmann::json::array({row})}});
 }
 

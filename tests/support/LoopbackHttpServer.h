@@ -52,6 +52,12 @@ class LoopbackHttpServer {
     std::lock_guard<std::mutex> lock(mu_);
     answers_[path] = std::move(answer);
   }
+  /// Answers the path with a redirect (302) to this address.
+  void SetRedirect(const std::string& path, const std::string& location) {
+    std::lock_guard<std::mutex> lock(mu_);
+    answers_[path] = {302, "", false};
+    locations_[path] = location;
+  }
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
   void Resume() {
     std::lock_guard<std::mutex> lock(mu_);
@@ -87,12 +93,16 @@ class LoopbackHttpServer {
     size_t start = request.find(' ') + 1;
     std::string path = request.substr(start, request.find(' ', start) - start);
     Answer answer{404, "not here", false};
+    std::string location;
     {
       std::lock_guard<std::mutex> lock(mu_);
       if (answers_.count(path)) answer = answers_[path];
+      if (locations_.count(path)) location = locations_[path];
     }
     std::string head = "HTTP/1.0 " + std::to_string(answer.status) + " X\r\nContent-Length: " +
-                       std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n";
+                       std::to_string(answer.body.size()) + "\r\nConnection: close\r\n";
+    if (!location.empty()) head += "Location: " + location + "\r\n";
+    head += "\r\n";
     Send(client, head);
     if (!answer.pauseHalfway) {
       Send(client, answer.body);
@@ -126,6 +136,7 @@ class LoopbackHttpServer {
   std::condition_variable cv_;
   bool resumed_ = false;
   std::map<std::string, Answer> answers_;
+  std::map<std::string, std::string> locations_;
 };
 
 }  // namespace hgtest

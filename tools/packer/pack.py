@@ -2,11 +2,19 @@
 """Packs the sources of the asset package into one SQLite file: table assets(name, kind, bytes).
 
   tools/packer/pack.py SOURCE_DIR OUTPUT_FILE
+  tools/packer/pack.py --digest SOURCE_DIR     # print the content digest only
 
 SOURCE_DIR holds one folder per asset kind (GameObject, Sprite, AudioClip, AnimatorController,
 SkeletonData); each file in it is one asset, named by its file name without the extension.
 The output is written to a temporary file and moved into place when complete.
+
+The package's content digest (column "Digest" of chart AssetBundle, written by tools/gen_charts.py) is
+computed from the assets, not from the file's bytes, which depend on the SQLite library that wrote them:
+SHA-256 over the rows in (kind, name) order (byte order of their UTF-8), each row as the 8-byte big-endian
+length and bytes of its kind, the same of its name, then the SHA-256 of its bytes. The game computes the
+same from the file it reads (AssetBundleManager::PackageDigest).
 """
+import hashlib
 import os
 import sqlite3
 import sys
@@ -33,7 +41,23 @@ def collect(source):
     return assets
 
 
+def _field(data):
+    return len(data).to_bytes(8, "big") + data
+
+
+def content_digest(assets):
+    """The content digest of {(kind, name): bytes}, as lowercase hex."""
+    rows = sorted((kind.encode("utf-8"), name.encode("utf-8"), data) for (kind, name), data in assets.items())
+    outer = hashlib.sha256()
+    for kind, name, data in rows:
+        outer.update(_field(kind) + _field(name) + hashlib.sha256(data).digest())
+    return outer.hexdigest()
+
+
 def main(argv):
+    if len(argv) == 3 and argv[1] == "--digest":
+        print(content_digest(collect(argv[2])))
+        return 0
     if len(argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
@@ -55,7 +79,7 @@ def main(argv):
     except BaseException:
         os.unlink(temp)
         raise
-    print(f"pack.py: {len(assets)} assets -> {output}")
+    print(f"pack.py: {len(assets)} assets -> {output}, digest {content_digest(assets)}")
     return 0
 
 

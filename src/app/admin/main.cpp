@@ -1,5 +1,6 @@
 // hillguard-admin: the operator's tool on the embedded backend's file: post mail, notices and events,
-// list, block or unblock accounts, and change the server status and the latest client version.
+// list, block or unblock accounts, print a player's saved sections, and change the server status and the
+// latest client version.
 // Exit codes: 0 done, 1 the backend could not do it (a store that cannot be opened, a player who is not
 // there), 2 a command line it refuses; every refusal says why on one line.
 #include <cerrno>
@@ -21,6 +22,7 @@ namespace {
 const char* kUsage =
     "usage: hillguard-admin [--data-dir DIR] COMMAND [OPTIONS]\n"
     "  accounts                                 (nickname, id and block of every account)\n"
+    "  sections --nickname N                    (the player's saved sections, read only: table, section, value)\n"
     "  mail    --type Gold|RBJ|Stamina --count N --title T --content C [--to NICKNAME] [--days D]\n"
     "  notice  --title T --content C            (titles are \"Kor/...\" or \"Eng/...\")\n"
     "  event   --title T --content C --end YYYY-MM-DDTHH:MM:SSZ [--start DATE]\n"
@@ -38,6 +40,7 @@ struct Command {
 const std::map<std::string, Command>& Commands() {
   static const std::map<std::string, Command> commands = {
       {"accounts", {{}, {}, 0}},
+      {"sections", {{"nickname"}, {}, 0}},
       {"mail", {{"type", "count", "title", "content"}, {"to", "days"}, 0}},
       {"notice", {{"title", "content"}, {}, 0}},
       {"event", {{"title", "content", "end"}, {"start"}, 0}},
@@ -93,6 +96,27 @@ int ListAccounts(backend::LocalBackend& service) {
       line += until.empty() ? "\tblocked for good" : "\tblocked until " + until;
     }
     std::printf("%s\n", line.c_str());
+  }
+  return 0;
+}
+
+/// One line per stored section: table, section name and the stored typed value as JSON. A value the store
+/// cannot read back shows as null.
+int PrintSections(backend::LocalBackend& service, const std::string& nickname) {
+  backend::BackendResult result = service.AdminReadPlayerRows(nickname);
+  if (!result.isSuccess) return Failed(result.message);
+  const nlohmann::json& answer = result.returnValue;
+  nlohmann::json rows = answer.is_object() ? answer.value("rows", nlohmann::json::array()) : nlohmann::json();
+  if (!rows.is_array()) return Failed("the player's rows are not a list");
+  if (rows.empty()) std::fputs("(nothing saved)\n", stderr);
+  for (const auto& entry : rows) {
+    if (!entry.is_object() || !entry.contains("row") || !entry["row"].is_object()) continue;
+    const std::string table = entry.value("table", "?");
+    for (const auto& [name, value] : entry["row"].items()) {
+      if (name == "inDate" || name == "owner_inDate") continue;
+      const std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      std::printf("%s\t%s\t%s\n", table.c_str(), name.c_str(), text.c_str());
+    }
   }
   return 0;
 }
@@ -186,6 +210,7 @@ int main(int argc, char** argv) {
   if (!result.isSuccess) return Failed(result.message);
 
   if (command == "accounts") return ListAccounts(service);
+  if (command == "sections") return PrintSections(service, opts["nickname"]);
   if (command == "mail") {
     result = service.AdminPostMail(opts["to"], opts["type"], count, opts["title"], opts["content"],
                                    static_cast<int>(days));

@@ -1,9 +1,9 @@
 #include "core/services/AssetBundleManager.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "core/data/ChartCell.h"
@@ -15,8 +15,19 @@
 #include "platform/Download.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
+#include "platform/Sha256.h"
+#include "platform/SqliteDatabase.h"
 
 namespace {
+
+// Statements on the package; the wrapper keeps each prepared, keyed by these literals.
+constexpr const char* kSelectAsset = "SELECT bytes FROM assets WHERE kind = ?1 AND name = ?2";
+constexpr const char* kSelectAll = "SELECT kind, name, bytes FROM assets ORDER BY kind, name";
+constexpr const char* kSelectSchema = "SELECT type, sql FROM sqlite_schema WHERE lower(name) = 'assets'";
+constexpr const char* kSelectColumns = "SELECT name, hidden FROM pragma_table_xinfo('assets') ORDER BY cid";
+// What one read of the package may cost, in SQLite virtual-machine steps: a read of one asset takes a few
+// dozen, a digest of a large package a few million; a query that never ends is stopped here.
+constexpr uint64_t kStepLimit = 50'000'000;
 
 bool StartsWith(const std::string& text, const char* prefix) {
   size_t n = std::char_traits<char>::length(prefix);
@@ -26,17 +37,134 @@ bool StartsWith(const std::string& text, const char* prefix) {
   return true;
 }
 
-bool ClimbsOut(const std::string& path) {
-  for (const auto& part : std::filesystem::path(path))
-    if (part == "..") return true;
-  return false;
+bool HasControl(const std::string& text, bool orSpace) {
+  return std::any_of(text.begin(), text.end(), [orSpace](char c) {
+    auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7f || (orSpace && u == ' ');
+  });
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+/// Decodes %XX escapes once, as libcurl does for a file address; nullopt for a broken escape.
+std::optional<std::string> PercentDecode(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      out += text[i];
+      continue;
+    }
+    if (i + 2 >= text.size()) return std::nullopt;
+    int hi = HexValue(text[i + 1]), lo = HexValue(text[i + 2]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    out += static_cast<char>(hi * 16 + lo);
+    i += 2;
+  }
+  return out;
+}
+
+/// Escapes every byte of a path but letters, digits, "-._~" and "/", so libcurl's decoding gives it back.
+std::string PercentEncodePath(const std::string& path) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (char c : path) {
+    auto u = static_cast<unsigned char>(c);
+    if (std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+      out += c;
+    } else {
+      out += '%';
+      out += hex[u >> 4];
+      out += hex[u & 15];
+    }
+  }
+  return out;
+}
+
+/// The loopback host of an http address ("127.x.y.z", "localhost", "[::1]"), with an optional port.
+bool IsLoopbackAuthority(const std::string& authority) {
+  if (authority.find_first_of("@%\\") != std::string::npos) return false;  // no user part, no escapes
+  std::string host = authority, port;
+  if (!host.empty() && host[0] == '[') {
+    size_t close = host.find(']');
+    if (close == std::string::npos) return false;
+    port = host.substr(close + 1);
+    host = host.substr(0, close + 1);
+  } else if (size_t colon = host.find(':'); colon != std::string::npos) {
+    port = host.substr(colon);
+    host = host.substr(0, colon);
+  }
+  if (!port.empty() && (port[0] != ':' || port.size() < 2 ||
+                        !std::all_of(port.begin() + 1, port.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })))
+    return false;
+  std::string lower = host;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (lower == "localhost" || lower == "[::1]") return true;
+  // A dotted quad 127.a.b.c in plain decimal.
+  int parts = 0;
+  size_t at = 0;
+  while (at <= host.size()) {
+    size_t dot = host.find('.', at);
+    std::string part = host.substr(at, dot == std::string::npos ? std::string::npos : dot - at);
+    if (part.empty() || part.size() > 3 || !std::all_of(part.begin(), part.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+      return false;
+    if (std::stoi(part) > 255 || (parts == 0 && part != "127")) return false;
+    ++parts;
+    if (dot == std::string::npos) break;
+    at = dot + 1;
+  }
+  return parts == 4;
+}
+
+/// The part of an address after "scheme://" up to its path, query or fragment.
+std::string AuthorityOf(const std::string& url, size_t schemeLength) {
+  std::string rest = url.substr(schemeLength);
+  return rest.substr(0, rest.find_first_of("/?#"));
+}
+
+bool IsDigest(const std::string& text) {
+  return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) { return HexValue(c) >= 0; });
+}
+
+void AppendField(std::string& out, const std::string& field) {
+  uint64_t n = field.size();
+  for (int i = 7; i >= 0; --i) out += static_cast<char>((n >> (i * 8)) & 0xff);
+  out += field;
+}
+
+/// Opens a package file read-only and defensively, with each read bounded, and checks that it holds the
+/// package's table: a plain table `assets` with exactly the columns name, kind and bytes.
+bool OpenPackage(platform::SqliteDatabase& db, const std::string& path, std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return error = "no file " + path, false;
+  if (!db.OpenReadOnly(path)) return error = db.LastError(), false;
+  db.SetStepLimit(kStepLimit);
+  std::vector<platform::SqlRow> rows;
+  if (!db.Run(kSelectSchema, {}, &rows)) return error = db.LastError(), false;
+  if (rows.size() != 1 || rows[0].Text(0) != "table" || !StartsWith(rows[0].Text(1), "create table"))
+    return error = "no plain table 'assets' (a view, a virtual table or none)", false;
+  rows.clear();
+  if (!db.Run(kSelectColumns, {}, &rows)) return error = db.LastError(), false;
+  std::vector<std::string> names;
+  for (const auto& row : rows) {
+    if (row.Int(1) != 0) return error = "table 'assets' has a computed or hidden column", false;
+    std::string name = row.Text(0);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    names.push_back(name);
+  }
+  if (names != std::vector<std::string>{"name", "kind", "bytes"})
+    return error = "table 'assets' does not have the columns name, kind, bytes", false;
+  return true;
 }
 
 }  // namespace
 
-AssetBundleManager::~AssetBundleManager() {
-  if (m_db) sqlite3_close(m_db);
-}
+AssetBundleManager::AssetBundleManager() = default;
+AssetBundleManager::~AssetBundleManager() = default;
 
 std::string AssetBundleManager::GetDefaultDataPath() { return platform::DataFolder::Path() + "/Bundle"; }
 
@@ -48,16 +176,41 @@ bool AssetBundleManager::IsPlainFileName(const std::string& name) {
 }
 
 std::string AssetBundleManager::ResolveAddress(const std::string& url) {
-  if (url.find_first_of(" \t\r\n") != std::string::npos) return "";
-  if (StartsWith(url, "http://") || StartsWith(url, "https://")) return url;
+  if (HasControl(url, true)) return "";
+  if (StartsWith(url, "https://")) return AuthorityOf(url, 8).empty() ? "" : url;
+  if (StartsWith(url, "http://")) return IsLoopbackAuthority(AuthorityOf(url, 7)) ? url : "";
   if (!StartsWith(url, "file://")) return "";
-  std::string path = url.substr(7);
-  if (path.empty() || ClimbsOut(path)) return "";
-  if (path[0] == '/') return url;
-  std::error_code ec;
-  auto root = std::filesystem::absolute(platform::Resources::Root(), ec);
-  if (ec) return "";
-  return "file://" + (root / path).lexically_normal().string();
+  // libcurl decodes the escapes of a file address, so the check reads the path as libcurl will.
+  std::optional<std::string> path = PercentDecode(url.substr(7));
+  if (!path || path->empty() || HasControl(*path, false) || path->find_first_of("?#") != std::string::npos) return "";
+  std::optional<std::string> inside = platform::Resources::PathInside(*path);
+  if (!inside) return "";
+  return "file://" + PercentEncodePath(*inside);
+}
+
+std::string AssetBundleManager::PackageDigest(const std::string& path, std::string& error) {
+  platform::SqliteDatabase db;
+  if (!OpenPackage(db, path, error)) return "";
+  if (!db.CheckIntegrity(true)) return error = db.LastError(), "";
+  std::string rows;
+  auto add = [&rows](const platform::SqlRow& row) {
+    AppendField(rows, row.Text(0));
+    AppendField(rows, row.Text(1));
+    platform::Digest256 bytes = platform::Sha256(row.Text(2));
+    rows.append(bytes.begin(), bytes.end());
+    return true;
+  };
+  if (!db.ForEach(kSelectAll, {}, add)) return error = db.LastError(), "";
+  return platform::ToHex(platform::Sha256(rows));
+}
+
+bool AssetBundleManager::VerifyPackage(const std::string& path, const std::string& digest, std::string& error) {
+  std::string actual = PackageDigest(path, error);
+  if (actual.empty()) return false;
+  std::string want = digest;
+  std::transform(want.begin(), want.end(), want.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (actual != want) return error = "content digest " + actual + " is not the chart's " + want, false;
+  return true;
 }
 
 bool AssetBundleManager::Check_AssetBundles(std::string& size) {
@@ -68,17 +221,27 @@ bool AssetBundleManager::Check_AssetBundles(std::string& size) {
   m_sArrUrl[1] = ChartCell::Text(chart, 0, "URL_Second");
   m_nVersion = ChartCell::Int(chart, 0, "Version");
   m_sSize = ChartCell::Text(chart, 0, "Size");
+  m_sDigest = ChartCell::Text(chart, 0, "Digest");
+  std::transform(m_sDigest.begin(), m_sDigest.end(), m_sDigest.begin(), [](unsigned char c) { return std::tolower(c); });
   size = m_sSize;
-  if (!IsPlainFileName(m_sFileName) || ResolveAddress(m_sArrUrl[0]).empty() || ResolveAddress(m_sArrUrl[1]).empty())
+  if (!IsPlainFileName(m_sFileName) || ResolveAddress(m_sArrUrl[0]).empty() || ResolveAddress(m_sArrUrl[1]).empty() ||
+      !IsDigest(m_sDigest))
     m_isChartError = true;
   if (m_isChartError) {
-    engine::Log::Error("AssetBundle chart row refused: file '{0}', addresses '{1}', '{2}'", m_sFileName, m_sArrUrl[0],
-                       m_sArrUrl[1]);
+    engine::Log::Error("AssetBundle chart row refused: file '{0}', addresses '{1}', '{2}', digest '{3}'", m_sFileName,
+                       m_sArrUrl[0], m_sArrUrl[1], m_sDigest);
     return false;
   }
   std::error_code ec;
   if (!std::filesystem::is_regular_file(GetBundlePath(), ec)) return false;
-  return platform::Prefs::GetInt(VersionKey(), 0) == m_nVersion;
+  if (platform::Prefs::GetInt(VersionKey(), 0) != m_nVersion) return false;
+  std::string why;
+  if (!VerifyPackage(GetBundlePath(), m_sDigest, why)) {
+    engine::Log::Error("AssetBundle {0} is damaged or not the chart's package; it is downloaded again: {1}",
+                       GetBundlePath(), why);
+    return false;
+  }
+  return true;
 }
 
 void AssetBundleManager::DownloadAssetBundle(eUrlType type, DownloadComplete onComplete) {
@@ -105,7 +268,11 @@ engine::Routine AssetBundleManager::DownloadRoutine(eUrlType type, DownloadCompl
     m_request->Cancel();
     m_request->Wait();
   }
-  m_request = platform::Download::Start(address, GetBundlePath());
+  // The check runs on the download's thread, on the complete file before it takes the package's place.
+  auto verify = [digest = m_sDigest](const std::string& path, std::string& error) {
+    return VerifyPackage(path, digest, error);
+  };
+  m_request = platform::Download::Start(address, GetBundlePath(), verify);
   while (!m_request->isDone()) co_await engine::NextFrame();
   if (!m_request->succeeded()) {
     engine::Log::Error("AssetBundle download failed: {0}", m_request->error());
@@ -120,27 +287,23 @@ engine::Routine AssetBundleManager::DownloadRoutine(eUrlType type, DownloadCompl
 void AssetBundleManager::Load() {
   if (m_isLoading) return;
   m_isLoading = true;
-  bool ok = false;
+  std::string why = "the chart row is refused";
   if (!m_isChartError && IsPlainFileName(m_sFileName)) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(GetBundlePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-      // Opening is lazy: a file that is not a package only shows itself on the first statement.
-      sqlite3_stmt* probe = nullptr;
-      ok = sqlite3_prepare_v2(db, "SELECT bytes FROM assets WHERE kind = ?1 AND name = ?2", -1, &probe, nullptr) ==
-           SQLITE_OK;
-      sqlite3_finalize(probe);
-    }
-    if (ok) m_db = db;
-    else if (db) sqlite3_close(db);
+    auto db = std::make_unique<platform::SqliteDatabase>();
+    if (OpenPackage(*db, GetBundlePath(), why)) m_db = std::move(db);
   }
-  engine::Log::Debug(ok ? "Successed to load AssetBundle!" : "Failed to load AssetBundle!");
+  if (m_db) {
+    engine::Log::Debug("Successed to load AssetBundle!");
+  } else {
+    engine::Log::Debug("Failed to load AssetBundle!");
+    engine::Log::Error("Asset package {0} cannot be opened: {1}", GetBundlePath(), why);
+  }
 }
 
 void AssetBundleManager::UnLoad() {
   if (!m_isLoading) return;
   m_isLoading = false;
-  if (m_db) sqlite3_close(m_db);
-  m_db = nullptr;
+  m_db.reset();
   m_loadedBytes.clear();
   m_loadedJson.clear();
   m_loadedClips.clear();
@@ -153,20 +316,15 @@ AssetBundleManager::Bytes AssetBundleManager::LoadBytes(const std::string& kind,
   auto found = m_loadedBytes.find(key);
   if (found != m_loadedBytes.end()) return found->second;
   Bytes bytes;
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(m_db, "SELECT bytes FROM assets WHERE kind = ?1 AND name = ?2", -1, &st, nullptr) ==
-      SQLITE_OK) {
-    sqlite3_bind_text(st, 1, kind.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(st) == SQLITE_ROW) {
-      auto* data = static_cast<const uint8_t*>(sqlite3_column_blob(st, 0));
-      int n = sqlite3_column_bytes(st, 0);
-      bytes = std::make_shared<const std::vector<uint8_t>>(data, data + (data ? n : 0));
+  std::vector<platform::SqlRow> rows;
+  if (m_db->Run(kSelectAsset, {kind, name}, &rows)) {
+    if (!rows.empty()) {
+      const std::string& data = rows[0].Text(0);
+      bytes = std::make_shared<const std::vector<uint8_t>>(data.begin(), data.end());
     }
   } else {
-    engine::Log::Error("Asset package read failed: {0}", sqlite3_errmsg(m_db));
+    engine::Log::Error("Asset package read failed: {0}", m_db->LastError());
   }
-  sqlite3_finalize(st);
   m_loadedBytes[key] = bytes;
   return bytes;
 }

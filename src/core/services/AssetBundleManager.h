@@ -1,6 +1,8 @@
 // The asset package: one file of named assets, checked against chart "AssetBundle", downloaded from its
 // first or second address, opened once and read by typed loaders by name for the rest of the run.
-// The file is an SQLite database with one table: assets(name, kind, bytes).
+// The file is an SQLite database with one table: assets(name, kind, bytes). It comes from outside, so it
+// is read only through a read-only, defensive connection whose schema is checked first, each read is
+// bounded, and a copy counts as current only when it is sound and its content digest is the chart's.
 #pragma once
 
 #include <array>
@@ -19,10 +21,9 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Service.h"
 
-struct sqlite3;
-
 namespace platform {
 class Download;
+class SqliteDatabase;
 }
 
 class AssetBundleManager : public engine::Behaviour, public engine::Service<AssetBundleManager> {
@@ -42,16 +43,20 @@ class AssetBundleManager : public engine::Behaviour, public engine::Service<Asse
   static constexpr const char* kKindAnimator = "AnimatorController";
   static constexpr const char* kKindSkeleton = "SkeletonData";
 
+  AssetBundleManager();
   ~AssetBundleManager() override;
 
-  /// Reads chart row 0, hands back its Size text and answers whether the stored file is current.
-  /// A row with an unsafe file name or address also answers false and sets Get_HasChartError.
+  /// Reads chart row 0, hands back its Size text and answers whether the stored file is current: it
+  /// exists, its version key is the chart's, and it is sound with the chart's digest (a damaged copy is
+  /// logged as an error and answers false, so it is downloaded again). A row with an unsafe file name or
+  /// address, or without a digest, also answers false and sets Get_HasChartError.
   bool Check_AssetBundles(std::string& size);
-  /// True when the chart row cannot be used (missing, a file name with a path, a foreign address):
-  /// the caller shows text code 20 instead of offering a download.
+  /// True when the chart row cannot be used (missing, a file name with a path, a foreign address, no
+  /// digest): the caller shows text code 20 instead of offering a download.
   bool Get_HasChartError() const { return m_isChartError; }
 
-  /// Fetches the package from the address of that type; the completion runs on the main thread.
+  /// Fetches the package from the address of that type; the completion runs on the main thread. The
+  /// download takes the file's place only when it is a sound package with the chart's digest.
   void DownloadAssetBundle(eUrlType type, DownloadComplete onComplete);
   /// The download in progress or last finished (progress 0..1, bytes); nullptr before the first.
   const std::shared_ptr<platform::Download>& GetWebRequest() const { return m_request; }
@@ -60,7 +65,8 @@ class AssetBundleManager : public engine::Behaviour, public engine::Service<Asse
   bool WaitForDownload(std::chrono::milliseconds limit) const;
   const std::string& Get_Size() const { return m_sSize; }
 
-  /// Opens the package file once; a file that cannot be opened leaves every loader empty.
+  /// Opens the package file once; a file that cannot be opened, or whose schema is not the package's,
+  /// leaves every loader empty.
   void Load();
   /// Closes the package and drops every asset loaded from it.
   void UnLoad();
@@ -82,15 +88,27 @@ class AssetBundleManager : public engine::Behaviour, public engine::Service<Asse
   static std::string GetBundleDirectory();
   /// The package file's path for the chart's file name.
   std::string GetBundlePath() const { return GetBundleDirectory() + m_sFileName; }
-  /// The address as handed to the download: http(s) as is, "file://" with a path relative to the
-  /// installed data folder made absolute; empty when the address is not allowed.
+  /// The address as handed to the download, empty when it is not allowed: https as is; http only to the
+  /// loopback host (tests); "file://" only inside the installed data folder (the default install), its
+  /// percent escapes decoded before the check and the checked absolute path encoded again.
   static std::string ResolveAddress(const std::string& url);
   static bool IsPlainFileName(const std::string& name);
+
+  /// The content digest of a package: SHA-256 over its rows in (kind, name) order, each row as the
+  /// 8-byte big-endian length and bytes of its kind, the same of its name, then the SHA-256 of its bytes;
+  /// lowercase hex. tools/packer/pack.py computes the same from data/assets. Empty with the reason in
+  /// `error` when the file is not a sound package. Any thread.
+  static std::string PackageDigest(const std::string& path, std::string& error);
+  /// True when the file is a package (schema, integrity) whose content digest is `digest`; else false with
+  /// the reason. Any thread.
+  static bool VerifyPackage(const std::string& path, const std::string& digest, std::string& error);
 
   std::string m_sFileName;
   std::array<std::string, 2> m_sArrUrl;
   int m_nVersion = 0;
   std::string m_sSize;
+  /// Column "Digest": the package's content digest, 64 lowercase hex digits.
+  std::string m_sDigest;
 
  private:
   engine::Routine DownloadRoutine(eUrlType type, DownloadComplete onComplete);
@@ -98,7 +116,7 @@ class AssetBundleManager : public engine::Behaviour, public engine::Service<Asse
   std::string VersionKey() const { return m_sFileName + "_Version"; }
 
   std::shared_ptr<platform::Download> m_request;
-  sqlite3* m_db = nullptr;
+  std::unique_ptr<platform::SqliteDatabase> m_db;  // the opened package
   bool m_isLoading = false;
   bool m_isChartError = false;
   std::map<std::string, Bytes> m_loadedBytes;  // by kind + "/" + name, nullptr for a missing asset

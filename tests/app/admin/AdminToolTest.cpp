@@ -1,11 +1,6 @@
 // hillguard-admin as an operator runs it: exit 0 when done, 1 when the backend cannot do it (a store that
 // cannot be opened, a player who is not there), 2 for a command line it refuses, with a message each time.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,21 +8,13 @@
 
 #include "backend/LocalBackend.h"
 #include "platform/GamesSignIn.h"
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-struct Outcome {
-  int code = -1;
-  std::string out, err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using Outcome = hgtest::ProgramOutcome;
+using hgtest::ReadFile;
 
 class AdminToolTest : public ::testing::Test {
  protected:
@@ -35,25 +22,7 @@ class AdminToolTest : public ::testing::Test {
   Outcome Run(std::vector<std::string> args, bool withDataDir = true) {
     if (withDataDir) args.insert(args.begin(), {"--data-dir", temp_.File("data")});
     args.insert(args.begin(), HG_ADMIN_BINARY);
-    std::string outPath = temp_.File("out.txt"), errPath = temp_.File("err.txt");
-    pid_t pid = ::fork();
-    if (pid == 0) {
-      int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      ::dup2(out, 1), ::dup2(err, 2);
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      ::execv(argv[0], argv.data());
-      ::_exit(127);
-    }
-    Outcome o;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    o.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    o.out = ReadFile(outPath);
-    o.err = ReadFile(errPath);
-    return o;
+    return hgtest::RunProgram(args, temp_.Path());
   }
   /// Makes an account with the nickname in the tool's backend.db; returns its id.
   std::string Account(const std::string& user, const std::string& nickname) {
@@ -146,6 +115,41 @@ TEST_F(AdminToolTest, AccountsAreListedSoThatBlockAndMailCanBeAimed) {
   Outcome missing = Run({"mail", "--to", "Nobody", "--type", "Gold", "--count", "5", "--title", "T", "--content", "C"});
   EXPECT_EQ(missing.code, 1);
   EXPECT_NE(missing.err.find("no player named Nobody"), std::string::npos) << missing.err;
+}
+
+// A person can see what a player's saves wrote, section by section, without changing it.
+TEST_F(AdminToolTest, SectionsPrintsAPlayersStoredSectionsReadOnly) {
+  Account("ua", "Ann");
+  Outcome none = Run({"sections", "--nickname", "Ann"});
+  EXPECT_EQ(none.code, 0) << none.err;
+  EXPECT_NE(none.err.find("(nothing saved)"), std::string::npos) << none.err;
+  {
+    backend::LocalBackendOptions o;
+    o.dataFolder = temp_.File("data");
+    o.signInKey = "admin-test-key-0123456789abcdef";
+    backend::LocalBackend client(o);
+    ASSERT_TRUE(client.Initialize().isSuccess);
+    long long now = std::chrono::duration_cast<std::chrono::seconds>(client.Now().time_since_epoch()).count();
+    ASSERT_TRUE(client.AuthorizeFederation(platform::GamesSignIn::MakeIdToken({"ua", "ua", now}, o.signInKey),
+                                           "local-games", "").isSuccess);
+    ASSERT_TRUE(client.Insert("base", {{"Money", {{"Money", {{"Gold", 5}}}}}, {"Base", {{"Base", {{"Exp", 7}}}}}})
+                    .isSuccess);
+    ASSERT_TRUE(client.Insert("inventory", {{"Inventory", {{"Inventory", {{"DicItem", {{"Item_0", "상자"}}}}}}}})
+                    .isSuccess);
+  }
+  const std::string before = ReadFile(temp_.File("data/backend.db"));
+  Outcome shown = Run({"sections", "--nickname", "Ann"});
+  ASSERT_EQ(shown.code, 0) << shown.err;
+  EXPECT_EQ(shown.out,
+            "base\tBase\t{\"M\":{\"Base\":{\"M\":{\"Exp\":{\"N\":\"7\"}}}}}\n"
+            "base\tMoney\t{\"M\":{\"Money\":{\"M\":{\"Gold\":{\"N\":\"5\"}}}}}\n"
+            "inventory\tInventory\t{\"M\":{\"Inventory\":{\"M\":{\"DicItem\":{\"M\":{\"Item_0\":{\"S\":\"상자\"}}}}}}}\n");
+  EXPECT_EQ(ReadFile(temp_.File("data/backend.db")), before) << "read only";
+
+  Outcome missing = Run({"sections", "--nickname", "Nobody"});
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_NE(missing.err.find("no player named Nobody"), std::string::npos) << missing.err;
+  Refused(Run({"sections"}), "--nickname is required");
 }
 
 }  // namespace

@@ -551,6 +551,7 @@ TEST(ChartContentTest, CloudDataColumnListsEverySaveSectionOnce) {
   EXPECT_EQ(table["Battle"], "content") << "rankings read the battle section from the public table content";
   auto at = [&](const std::string& s) { return std::find(order.begin(), order.end(), s) - order.begin(); };
   EXPECT_LT(at("Equipment"), at("Equipment_2")) << "the legacy equipment reader runs first";
+  EXPECT_LT(at("Base"), at("Money")) << "the account level is loaded first: stamina is compared with its cap";
 }
 
 TEST(ChartContentTest, CommandersHaveBaseCardsSkillsAndThirtyLevels) {
@@ -600,6 +601,9 @@ TEST(ChartContentTest, CommandersHaveBaseCardsSkillsAndThirtyLevels) {
   }
   EXPECT_EQ(Cell(Rows("Commander_0")[0], "Price"), "0") << "a new player owns commander 0";
   EXPECT_GE(Rows("Castle_Info").size(), 2u) << "castle 0 and at least one skin for the store";
+  for (size_t i = 0; i < Rows("Castle_Info").size(); ++i)
+    EXPECT_EQ(Cell(Rows("Castle_Info")[i], "Init_Possession"), i == 0 ? "TRUE" : "FALSE")
+        << "a new player owns the castle in use, castle 0, and only it";
 }
 
 TEST(ChartContentTest, RelicsHaveEveryEffectCodeAndTheirLevelTable) {

@@ -1,5 +1,7 @@
 #include "core/ui/NoticeDemoController.h"
 
+#include <chrono>
+
 #include "core/services/AssetBundleManager.h"
 #include "support/AssetPackageFixture.h"
 #include "core/services/ClickEffectManager.h"

@@ -1,0 +1,27 @@
+// The sections the game saves, listed once.
+#include "server/save/SaveSections.h"
+
+#include "server/save/Cloud_Accumulate.h"
+#include "server/save/Cloud_Attendance.h"
+#include "server/save/Cloud_Base.h"
+#include "server/save/Cloud_Battle.h"
+#include "server/save/Cloud_Castle.h"
+#include "server/save/Cloud_Commander.h"
+#include "server/save/Cloud_Inventory.h"
+#include "server/save/Cloud_Money.h"
+#include "server/save/Cloud_SaveTime.h"
+
+const std::vector<SaveSection>& SaveSections::All() {
+  static const std::vector<SaveSection> sections = {
+      Cloud_SaveTime::Section(),   Cloud_Base::Section(),   Cloud_Money::Section(),
+      Cloud_Accumulate::Section(), Cloud_Attendance::Section(), Cloud_Castle::Section(),
+      Cloud_Battle::Section(),     Cloud_Commander::Section(), Cloud_Inventory::Section(),
+  };
+  return sections;
+}
+
+const SaveSection* SaveSections::Find(const std::string& name) {
+  for (const SaveSection& section : All())
+    if (section.name == name) return &section;
+  return nullptr;
+}
