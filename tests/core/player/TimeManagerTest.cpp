@@ -3,6 +3,7 @@
 // scale.
 #include "core/player/TimeManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/AppLifecycle.h"
