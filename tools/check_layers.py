@@ -36,14 +36,19 @@ MAY_USE = {
 # The headers of other subsystems that core includes, each for the enums or interface classes its
 # neighbours name. Adding one is a decision about the game's shape: say why in the commit.
 CORE_MAY_INCLUDE = {
+    "battle/GameManager.h",  # the game modes the lobby hands over to the battle (the hand-over)
     "battle/InGameTutorialController.h",  # whether a tutorial battle runs (the player state asks)
     "battle_systems/SynergyController.h",  # whom a synergy ability applies to (game-data lookups)
     "lobby/EquipmentController.h",  # equipment option kinds (equipment records)
+    "lobby/LobbyCardController.h",  # card level effects and whom they apply to (battle bonus tables)
     "lobby/LobbyManager.h",  # the money texts the lobby redraws (the player state calls them)
     "lobby/RuneController.h",  # rune option kinds, shapes and page slots (rune records, lookups)
     "shop/BoxController.h",  # box types (reward lookups)
     "shop/Box_Base.h",  # the operations the player state calls on a stored box
     "shop/InventoryConrtoller.h",  # the new-item mark the inventory redraws (the player state calls it)
+    "shop/StoreController.h",  # the package tab's reset text the day change redraws (the player state)
+    "social/AttendanceController.h",  # the attendance board the day change redraws (the player state)
+    "social/CloudEventController.h",  # the event attendance board the day change redraws (the player state)
     "social/QuestController.h",  # quest periods, achievement types and redraw hooks (progress records)
     "units/AI_Base.h",  # unit classes and attack types the charts name (game-data lookups)
 }

@@ -1,5 +1,6 @@
 #include "app/FrameLoop.h"
 
+#include "engine/AppLifecycle.h"
 #include "engine/Engine.h"
 
 namespace app {
@@ -12,6 +13,7 @@ long long RunFrameLoop(FrameDriver& driver, long long frames) {
     driver.EndFrame();
     ++ran;
   }
+  engine::AppLifecycle::OnQuit().Invoke();
   return ran;
 }
 

@@ -16,7 +16,7 @@ class FrameDriver {
 };
 
 /// Steps the engine at 60 frames a second until `frames` have run (-1: no limit), the engine asks to quit
-/// or the driver ends the loop; returns the frames run.
+/// or the driver ends the loop, then tells the game the program ends; returns the frames run.
 long long RunFrameLoop(FrameDriver& driver, long long frames);
 
 }  // namespace app

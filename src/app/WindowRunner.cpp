@@ -15,6 +15,7 @@
 #include "app/TextureCache.h"
 #include "core/services/AssetBundleManager.h"
 #include "app/StartScene.h"
+#include "engine/AppLifecycle.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -40,6 +41,7 @@ class WindowDriver : public FrameDriver {
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) return false;
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+      SendPause(e);
       input_.Handle(e);
     }
     return true;
@@ -64,11 +66,22 @@ class WindowDriver : public FrameDriver {
   }
 
  private:
+  // A minimised window is the desktop's background: the game is told as a phone would tell it.
+  void SendPause(const SDL_Event& e) {
+    if (e.type != SDL_WINDOWEVENT) return;
+    const bool minimised = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+    if ((minimised || e.window.event == SDL_WINDOWEVENT_RESTORED) && minimised != paused_) {
+      paused_ = minimised;
+      engine::AppLifecycle::OnPause().Invoke(paused_);
+    }
+  }
+
   Display& display_;
   Presenter& presenter_;
   InputBridge input_;
   Uint64 next_ = 0;
   bool packageOpen_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace

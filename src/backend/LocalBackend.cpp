@@ -11,6 +11,7 @@
 
 #include "backend/TypedValue.h"
 #include "backend/UtcTime.h"
+#include "engine/DateTimeText.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
@@ -141,7 +142,7 @@ std::string LocalBackend::DatabasePath() const { return (fs::path(options_.dataF
 std::string LocalBackend::IsoTime(std::chrono::system_clock::time_point t) { return FormatUtcTime(t); }
 
 std::optional<std::chrono::system_clock::time_point> LocalBackend::ParseIsoTime(const std::string& text) {
-  return ParseUtcTime(text);
+  return engine::ParseDateTime(text);
 }
 
 // Every call passes here: the armed fault of its kind, then the body on the worker thread. The body's

@@ -9,12 +9,13 @@
 #include <set>
 
 #include "backend/BackendService.h"
-#include "backend/UtcTime.h"
 #include "core/data/ChartManager.h"
 #include "core/services/UtilManager.h"
 #include "server/AnalyticsManager.h"
 #include "server/save/SaveDriver.h"
+#include "engine/DateTimeText.h"
 #include "engine/Log.h"
+#include "engine/WallClock.h"
 #include "platform/Prefs.h"
 
 namespace {
@@ -149,16 +150,24 @@ void BackendManager::FixedUpdate() {
 
 platform::AnalyticsEvent& BackendManager::Get_AnalyticsEvent() { return AnalyticsManager::Get_Event(); }
 
+nlohmann::json BackendManager::Get_SaveRecord(const std::string& _sColumnName) {
+  const SaveSection* section = SaveSections::Find(_sColumnName);
+  if (!section) return nullptr;
+  std::unique_ptr<Cloud_Record> record = section->make();
+  record->Refresh();
+  return record->ToParam();
+}
+
 BackendManager::TimePoint BackendManager::Get_ServerTime() {
   // The fallback is this machine's clock on the same (UTC) time base as the server's "utcTime".
   backend::BackendService* service = Get_Service();
-  if (!service) return std::chrono::system_clock::now();
+  if (!service) return engine::WallClock::Now();
   backend::BackendResult answer = service->GetServerTime();
   const nlohmann::json& value = answer.returnValue;
   if (!answer.isSuccess || !value.is_object() || !value.contains("utcTime") || !value["utcTime"].is_string())
-    return std::chrono::system_clock::now();
-  auto parsed = backend::ParseUtcTime(value["utcTime"].get<std::string>());
-  return parsed ? *parsed : std::chrono::system_clock::now();
+    return engine::WallClock::Now();
+  auto parsed = engine::ParseDateTime(value["utcTime"].get<std::string>());
+  return parsed ? *parsed : engine::WallClock::Now();
 }
 
 // The caller's own "Client Version" stays (the per-section save logs add theirs themselves).

@@ -80,6 +80,8 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   TimePoint Get_ServerTime() override;
   std::string Get_UserIndate() const override { return m_sUserIndate; }
   platform::AnalyticsEvent& Get_AnalyticsEvent() override;
+  /// The section's record refreshed from the player, as a save would write it; null for an unknown section.
+  nlohmann::json Get_SaveRecord(const std::string& _sColumnName) override;
   /// Writes a server log record of the type, with "Client Version" added; the answer is not examined.
   void Async_Insert_Log(const std::string& _sLogType, backend::Param _param = backend::Param::object()) override;
   /// The server status (0 go on, 1 and 2 have notices), or 3 when the request fails.

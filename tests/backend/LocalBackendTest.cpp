@@ -7,7 +7,6 @@
 #include <limits>
 #include <thread>
 
-#include "backend/UtcTime.h"
 #include "support/BackendFixture.h"
 #include "platform/SqliteDatabase.h"
 
@@ -478,26 +477,6 @@ TEST_F(LocalBackendTest, AClientKeptInAStaticLeavesItsChannelSafelyAtExit) {
       },
       ::testing::ExitedWithCode(0), "");
   GTEST_FLAG_SET(death_test_style, style);
-}
-
-// Dates are outside texts too (the server time, the operator's event dates): the whole text has one of
-// the forms and names a day that exists.
-TEST(UtcTimeTest, OnlyWholeDatesOfTheFormsAreRead) {
-  using backend::ParseUtcTime;
-  auto at = [](const char* text) {
-    auto t = ParseUtcTime(text);
-    return t ? backend::FormatUtcTime(*t) : std::string("none");
-  };
-  EXPECT_EQ(at("2024-05-01"), "2024-05-01T00:00:00.000Z");
-  EXPECT_EQ(at("2024-05-01T10:20:30"), "2024-05-01T10:20:30.000Z");
-  EXPECT_EQ(at("2024-05-01T10:20:30Z"), "2024-05-01T10:20:30.000Z");
-  EXPECT_EQ(at("2024-05-01T10:20:30.123Z"), "2024-05-01T10:20:30.123Z");
-  EXPECT_EQ(at("2024-02-29T00:00:00Z"), "2024-02-29T00:00:00.000Z");
-  for (const char* bad : {"", "2024", "2024-05-01junk", "2024-05-01T10:20", "2024-05-01T10:20:30.1Z",
-                          "2024-05-01T10:20:30.-12Z", "2024-5-1", "+2024-05-01", "2024-02-30", "2023-02-29",
-                          "2024-13-01", "2024-05-01T24:00:00Z", "1969-12-31", "2201-01-01", "2024-05-01T10:20:30ZZ",
-                          " 2024-05-01"})
-    EXPECT_EQ(at(bad), "none") << bad;
 }
 
 TEST_F(LocalBackendTest, MailsNoticesAndEventsFromTheOperator) {

@@ -1,6 +1,7 @@
 // A server link for game tests: records every save and log request and installs itself while it lives.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,8 @@ class RecordingServerLink final : public ServerLink {
   std::vector<std::pair<std::string, nlohmann::json>> logs;
   TimePoint serverTime{};
   std::string userIndate = "test-player";
+  /// What Get_SaveRecord answers by section; null for a section not named here.
+  std::map<std::string, nlohmann::json> records;
 
   void Async_Start_DataSave(const std::string& sections, void_void done, bool withSaveTime) override {
     saves.push_back(withSaveTime ? "SaveTime/" + sections : sections);
@@ -35,6 +38,10 @@ class RecordingServerLink final : public ServerLink {
   TimePoint Get_ServerTime() override { return serverTime; }
   std::string Get_UserIndate() const override { return userIndate; }
   platform::AnalyticsEvent& Get_AnalyticsEvent() override { return event; }
+  nlohmann::json Get_SaveRecord(const std::string& section) override {
+    auto it = records.find(section);
+    return it == records.end() ? nlohmann::json() : it->second;
+  }
 
   platform::AnalyticsEvent event;
 };

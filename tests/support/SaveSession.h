@@ -52,11 +52,13 @@ struct LoadListener : IDataLoadListener {
 
 class SaveSession {
  public:
-  /// Opens backend.db in the folder and signs the user in; userIndate stays empty when that fails.
-  SaveSession(const std::string& folder, const std::string& user) {
+  /// Opens backend.db in the folder and signs the user in, with an access token that lasts the seconds
+  /// of the backend's clock; userIndate stays empty when that fails.
+  SaveSession(const std::string& folder, const std::string& user, int accessTokenSeconds = 3600) {
     backend::LocalBackendOptions o;
     o.dataFolder = folder;
     o.signInKey = kSaveKey;
+    o.accessTokenSeconds = accessTokenSeconds;
     service_ = std::make_shared<backend::LocalBackend>(o);
     if (!service_->Initialize().isSuccess) return;
     long long now = std::chrono::duration_cast<std::chrono::seconds>(service_->Now().time_since_epoch()).count();

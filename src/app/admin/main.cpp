@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "backend/LocalBackend.h"
-#include "backend/UtcTime.h"
+#include "engine/DateTimeText.h"
 #include "platform/DataFolder.h"
 
 namespace {
@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
                     ", not " + opts["days"]);
   } else if (command == "event") {
     for (const char* name : {"start", "end"})
-      if (opts.count(name) && !backend::ParseUtcTime(opts[name]))
+      if (opts.count(name) && !engine::ParseDateTime(opts[name]))
         return Refuse(std::string("--") + name + " is a date YYYY-MM-DDTHH:MM:SSZ, not " + opts[name]);
   } else if (command == "block") {
     if (opts.count("seconds") && !ToNumber(opts["seconds"], 1, LLONG_MAX, seconds))

@@ -166,15 +166,7 @@ std::string ItemCodeManager::Get_Store_ExpirationDate(TimeManager::ePeriod perio
     LogDataFault("store", "expiry", "'" + dateTime + "' is not a date-time");
     return dateTime;
   }
-  int days = 0;
-  switch (period) {
-    case TimeManager::ePeriod::E_DAILY: days = 1; break;
-    case TimeManager::ePeriod::E_WEEKLY: days = 7; break;
-    case TimeManager::ePeriod::E_TWO_WEEK: days = 14; break;
-    case TimeManager::ePeriod::E_MONTHLY: days = 28; break;
-    default: break;
-  }
-  return TimeManager::DateTime_ToString(*parsed + std::chrono::days(days));
+  return TimeManager::DateTime_ToString(*parsed + std::chrono::days(TimeManager::Get_PeriodToInt(period)));
 }
 
 int ItemCodeManager::Get_Store_Subscribe_Attendance_AddRBJ(int code) {

@@ -251,7 +251,8 @@ class Player : public engine::Behaviour, public engine::Service<Player> {
   }
   int Get_TotalGachaCount(eGachaType type) const;
   void Set_IsTickTime_Gacha(bool is) { m_isTickTime_Gacha = is; }
-  /// Applies the offline gap or a day change (gap 0) to every offer of every type.
+  /// Applies the offline gap or a day change (gap 0) to every offer of every type; the days are date
+  /// numbers (TimeManager::Get_DayNumber), a later current date being a new day.
   void GapTime_Gacha(int gap, int prevDay, int currDay);
 
   // ---------------- Store ----------------
@@ -307,6 +308,30 @@ class Player : public engine::Behaviour, public engine::Service<Player> {
   void Set_Quest_ExpirationDate(int period, const std::string& text);
   /// The three expiry texts by quest period; empty until one is set.
   const std::vector<std::string>& Get_Quest_Expiration_Array() const { return m_sArrQuest_ExpirationDate; }
+
+  // ---------------- Time away and day changes ----------------
+  // The day clock drives these. Days are date numbers (TimeManager::Get_DayNumber): a later current date
+  // is a new day, an equal or earlier one is not. Each NextDay_ step answers the save section it changed.
+  /// A later date: every gacha offer back to its daily maximum with its cooldown ended; answers "Box".
+  std::string NextDay_Gacha(int prevDay, int currDay);
+  /// Normal and package store periods checked against now (a subscription ends by its countdown); the
+  /// store window's package tab redraws its reset text; answers "Store".
+  std::string NextDay_Store(TimeManager::DateTime now);
+  void NextDay_Store_Normal(TimeManager::DateTime now);
+  void NextDay_Store_Package(TimeManager::DateTime now);
+  /// The quest period reset, then the quest panel's redraw; answers "Quest".
+  std::string NextDay_Quest(TimeManager::DateTime now);
+  /// Each quest period whose expiry has come: its quests reset (each reported to analytics as timed
+  /// out) and the expiry moves on to the first of its period ends, counted from the old expiry's
+  /// midnight, that lies after now. An unreadable expiry is logged and left alone.
+  void Check_Quest_Reset(TimeManager::DateTime now);
+  /// The attendance boards at the start of the clock, without window redraws.
+  void Check_Attendance_Reset(int prevDay, int currDay);
+  /// The attendance boards at a day change, with the windows' redraws; answers "Attendance".
+  std::string NextDay_Attendance(int prevDay, int currDay);
+  /// Seconds spent in the background: gacha cooldowns of the current day, the stamina refill counted on
+  /// from its running timer, store periods and subscriptions against now, and box timers.
+  void GapTime_Resume(int gap, TimeManager::DateTime now);
 
   // ---------------- Fields ----------------
   std::string m_sName;
@@ -382,6 +407,14 @@ class Player : public engine::Behaviour, public engine::Service<Player> {
   static bool Spendable(int held, int n) { return n >= 0 && Enough(held, n); }
   /// The stamina refill of one frame.
   void Tick_Stamina();
+  /// What one attendance step did: the board advanced; the event board's day had been claimed.
+  struct AttendanceStep {
+    bool isAdvanced = false;
+    bool isEventClaimed = false;
+  };
+  AttendanceStep Advance_Attendance(int prevDay, int currDay);
+  /// Resets one quest period whose expiry has come and moves the expiry on.
+  void Reset_QuestPeriod(int period, TimeManager::DateTime now);
   /// The quest and achievement hooks of one spend; asks the "Quest" save when any changed.
   void Fire_SpendHooks(const int (&questCodes)[3], int achievementCode, int n);
   static void Refresh_LobbyGold();

@@ -1,36 +1,33 @@
-// The stored date-time text form, written and read in one place.
+// The day clock: its start with the time away, its per-frame advance with the day change and the
+// once-a-second steps, the app's pause, resume and quit, store period ends, and the stored text form.
 #include "core/player/TimeManager.h"
 
-#include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <limits>
+
+#include "core/data/ItemCodeManager.h"
+#include "core/player/Player.h"
+#include "core/services/ServerLink.h"
+#include "engine/AppLifecycle.h"
+#include "engine/DateTimeText.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/WallClock.h"
+#include "platform/Prefs.h"
 
 namespace {
 
-// Nanosecond clock ticks hold about 292 years either side of 1970; differences of dates in this range
-// stay within them.
-constexpr int kMinYear = 1970;
-constexpr int kMaxYear = 2200;
+constexpr int kMoneyLogSeconds = 300;
+constexpr int kResyncSeconds = 600;
+constexpr const char* kStartSave = "Money/Relic/Box/Store/Quest/Attendance";
 
-bool ReadNumber(const std::string& text, size_t& pos, int digits, int& out) {
-  if (pos + digits > text.size()) return false;
-  int value = 0;
-  for (int i = 0; i < digits; ++i) {
-    const char c = text[pos + i];
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    value = value * 10 + (c - '0');
-  }
-  pos += digits;
-  out = value;
-  return true;
-}
-
-bool Expect(const std::string& text, size_t& pos, char c) {
-  if (pos >= text.size() || text[pos] != c) return false;
-  ++pos;
-  return true;
-}
+TimeManager::DateTime Midnight(TimeManager::DateTime t) { return std::chrono::floor<std::chrono::days>(t); }
 
 }  // namespace
+
+// ---------------- Stored date-times ----------------
 
 std::string TimeManager::DateTime_ToString(DateTime dateTime) {
   using namespace std::chrono;
@@ -47,30 +44,175 @@ std::string TimeManager::DateTime_ToString(DateTime dateTime) {
 }
 
 std::optional<TimeManager::DateTime> TimeManager::Parse_DateTime(const std::string& text) {
-  using namespace std::chrono;
-  size_t pos = 0;
-  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-  if (!ReadNumber(text, pos, 4, y) || !Expect(text, pos, '-') || !ReadNumber(text, pos, 2, mo) ||
-      !Expect(text, pos, '-') || !ReadNumber(text, pos, 2, d))
-    return std::nullopt;
-  if (pos >= text.size() || (text[pos] != ' ' && text[pos] != 'T')) return std::nullopt;
-  ++pos;
-  if (!ReadNumber(text, pos, 2, h) || !Expect(text, pos, ':') || !ReadNumber(text, pos, 2, mi) ||
-      !Expect(text, pos, ':') || !ReadNumber(text, pos, 2, s))
-    return std::nullopt;
-  if (pos < text.size() && text[pos] == '.') {
-    ++pos;
-    const size_t start = pos;
-    while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos]))) ++pos;
-    if (pos == start) return std::nullopt;
-  }
-  if (pos < text.size() && text[pos] == 'Z') ++pos;
-  if (pos != text.size()) return std::nullopt;
-  const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
-  if (!ymd.ok() || y < kMinYear || y > kMaxYear || h > 23 || mi > 59 || s > 59) return std::nullopt;
-  return DateTime{sys_days{ymd} + hours{h} + minutes{mi} + seconds{s}};
+  return engine::ParseDateTime(text);
 }
 
 long long TimeManager::SecondsBetween(DateTime a, DateTime b) {
   return std::chrono::duration_cast<std::chrono::seconds>(b - a).count();
+}
+
+int TimeManager::Get_DayNumber(DateTime dateTime) {
+  return static_cast<int>(std::chrono::floor<std::chrono::days>(dateTime).time_since_epoch().count());
+}
+
+int TimeManager::GapSeconds(DateTime from, DateTime to) {
+  const long long gap = SecondsBetween(from, to);
+  if (gap <= 0) return 0;
+  return gap >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(gap);
+}
+
+// ---------------- Periods ----------------
+
+int TimeManager::Get_PeriodToInt(ePeriod period) {
+  switch (period) {
+    case ePeriod::E_DAILY: return 1;
+    case ePeriod::E_WEEKLY: return 7;
+    case ePeriod::E_TWO_WEEK: return 14;
+    case ePeriod::E_MONTHLY: return 28;
+    default: return 0;
+  }
+}
+
+std::string TimeManager::Get_ExpirationDate(DateTime standard, DateTime current, const std::string& period) {
+  if (period == "DAILY") return DateTime_ToString(Midnight(current) + std::chrono::days(1));
+  const ePeriod parsed = ItemCodeManager::Get_Store_StringToPeriod(period);
+  if (parsed == ePeriod::E_DAILY || Get_PeriodToInt(parsed) == 0) return "";
+  const auto step = std::chrono::days(Get_PeriodToInt(parsed));
+  DateTime end = Midnight(standard) + step;
+  if (current > end) {
+    const auto behind = current - end;
+    auto periods = behind / step;
+    if (periods * step < behind) ++periods;
+    end += periods * step;
+  }
+  return DateTime_ToString(end);
+}
+
+// ---------------- Battle time scale ----------------
+
+void TimeManager::Set_TimeScale(float value) {
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    engine::Engine::OnReset([] { m_fTimeScale = 1.0f; });
+  }
+  if (!(value > 0.0f) || !std::isfinite(value)) {
+    engine::Log::Warning("Battle time scale {0} refused; it stays {1}", value, m_fTimeScale);
+    return;
+  }
+  m_fTimeScale = value;
+}
+
+engine::WaitAwaiter TimeManager::WaitBattleSeconds(float seconds) { return engine::WaitSeconds(seconds / m_fTimeScale); }
+
+// ---------------- The clock ----------------
+
+void TimeManager::Awake() {
+  m_pauseListener = engine::AppLifecycle::OnPause().AddListener([this](bool paused) { OnApplicationPause(paused); });
+  m_quitListener = engine::AppLifecycle::OnQuit().AddListener([this] {
+    if (m_isTickTime) Save_Local_CurrDateTime(true);
+  });
+}
+
+void TimeManager::OnDestroy() {
+  engine::AppLifecycle::OnPause().RemoveListener(m_pauseListener);
+  engine::AppLifecycle::OnQuit().RemoveListener(m_quitListener);
+}
+
+void TimeManager::Start_DateCheckFunc() {
+  if (m_isTickTime) return;
+  ServerLink& link = ServerLink::Get();
+  const DateTime server = link.Get_ServerTime();
+  m_sServerTime = DateTime_ToString(server);
+
+  std::optional<DateTime> saved = Parse_DateTime(m_sSaveTime);
+  if (!saved) engine::Log::Warning("Day clock: the last known moment \"{0}\" cannot be read; no time away is counted", m_sSaveTime);
+  const DateTime from = saved ? *saved : server;
+  const int prevDay = Get_DayNumber(from), currDay = Get_DayNumber(server);
+  const int gap = GapSeconds(from, server);
+
+  Player& player = Player::Instance();
+  player.GapTime_Gacha(gap, prevDay, currDay);
+  player.GapTime_Stamina(gap);
+  player.GapTime_Store(server);
+  player.Check_Quest_Reset(server);
+  player.Check_Attendance_Reset(prevDay, currDay);
+  player.Set_IsTickTime_Gacha(true);
+  player.Set_IsTickTime_Box(true);
+  player.Set_IsTickTime_Stamina(true);
+  player.Set_IsTickTime_Subscribe(true);
+
+  m_prevTime = m_dateTime = std::chrono::floor<std::chrono::seconds>(server);
+  player.Check_Box_Open();
+  // The clock runs whatever the save answers: a failed save is retried by the next one.
+  link.Start_DataSave(kStartSave);
+  m_isTickTime = true;
+}
+
+void TimeManager::Update() {
+  if (!m_isTickTime) return;
+  const float delta = engine::Time::unscaledDeltaTime();
+  m_dateTime += std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(delta));
+  Check_NextDay();
+  m_fElapsedTime += delta;
+  if (m_fElapsedTime < 1.0f) return;
+  m_fElapsedTime = 0.0f;
+  ++m_nTimeCount;
+  Tick_Second();
+}
+
+void TimeManager::Check_NextDay() {
+  // Only a later date is a new day: a clock set back across midnight (a resync to a server that is a
+  // little behind) keeps the later date as the previous day and resets nothing twice.
+  const int prevDay = Get_DayNumber(m_prevTime), currDay = Get_DayNumber(m_dateTime);
+  if (currDay <= prevDay) return;
+  Player& player = Player::Instance();
+  std::string names = player.NextDay_Gacha(prevDay, currDay);
+  names += "/" + player.NextDay_Store(m_dateTime);
+  names += "/" + player.NextDay_Quest(m_dateTime);
+  names += "/" + player.NextDay_Attendance(prevDay, currDay);
+  m_prevTime = m_dateTime;
+  ServerLink::Get().Async_Start_DataSave(names, nullptr, true);
+}
+
+void TimeManager::Tick_Second() {
+  Save_Local_CurrDateTime(false);
+  if (m_nTimeCount % kMoneyLogSeconds == 0) InsertLog_Money();
+  if (m_nTimeCount % kResyncSeconds == 0) Amend_Curr_DateTime();
+}
+
+void TimeManager::Save_Local_CurrDateTime(bool isLog) {
+  const std::string text = DateTime_ToString(m_dateTime);
+  platform::Prefs::SetString(kLocalKey, text);
+  if (isLog) engine::Log::Info("Day clock {0} (UTC); this device's clock {1} (UTC)", text,
+                               DateTime_ToString(engine::WallClock::Now()));
+}
+
+void TimeManager::InsertLog_Money() {
+  ServerLink& link = ServerLink::Get();
+  nlohmann::json record = link.Get_SaveRecord("Money");
+  if (record.is_null()) {
+    engine::Log::Warning("Day clock: no money record to log");
+    return;
+  }
+  link.Async_Insert_Log("Money", {{"Money", {{"Money", std::move(record)}}}});
+}
+
+void TimeManager::Amend_Curr_DateTime() {
+  m_dateTime = ServerLink::Get().Get_ServerTime();
+  Save_Local_CurrDateTime(false);
+}
+
+void TimeManager::OnApplicationPause(bool paused) {
+  if (!m_isTickTime) return;
+  if (paused) {
+    Save_Local_CurrDateTime(false);
+    return;
+  }
+  // No frames run in the background: the time away reaches the player's timers here, as at the start.
+  const DateTime server = ServerLink::Get().Get_ServerTime();
+  const int gap = GapSeconds(m_dateTime, server);
+  m_dateTime = server;
+  Save_Local_CurrDateTime(false);
+  Player::Instance().GapTime_Resume(gap, m_dateTime);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/WallClock.h"
 #include "platform/Analytics.h"
 
 namespace {
@@ -18,7 +19,7 @@ class NoServerLink final : public ServerLink {
   void Async_Insert_Log(const std::string& _sLogType, nlohmann::json) override {
     engine::Log::Warning("No server: the log record \"{0}\" is dropped", _sLogType);
   }
-  TimePoint Get_ServerTime() override { return std::chrono::system_clock::now(); }
+  TimePoint Get_ServerTime() override { return engine::WallClock::Now(); }
   std::string Get_UserIndate() const override { return ""; }
   platform::AnalyticsEvent& Get_AnalyticsEvent() override { return m_event; }
 

@@ -1,7 +1,7 @@
 // What the game core asks of the server wrapper: saves by section list, log records, the server time,
 // the player id and the analytics event object. The wrapper implements it and installs itself when it
 // is made; the core never includes the wrapper. With nothing installed, saves and logs are refused
-// with a warning and the time is this machine's clock.
+// with a warning and the time is this machine's clock (engine::WallClock).
 #pragma once
 
 #include <chrono>
@@ -32,6 +32,9 @@ class ServerLink {
   /// The player id; empty before sign-in.
   virtual std::string Get_UserIndate() const = 0;
   virtual platform::AnalyticsEvent& Get_AnalyticsEvent() = 0;
+  /// The section's save record refreshed from the player, as a save would write it now; null when the
+  /// link has none for that section.
+  virtual nlohmann::json Get_SaveRecord(const std::string& /*_sColumnName*/) { return nullptr; }
 
   /// The installed link, or the refusing one.
   static ServerLink& Get();

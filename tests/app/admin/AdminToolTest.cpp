@@ -14,6 +14,7 @@
 namespace {
 
 using Outcome = hgtest::ProgramOutcome;
+using hgtest::ReadFile;
 
 class AdminToolTest : public ::testing::Test {
  protected:

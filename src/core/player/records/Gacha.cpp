@@ -19,7 +19,7 @@ void Gacha::TickTime() {
 
 void Gacha::GapTime(int gap, int prevDay, int currDay) {
   if (m_nMaxOnedayLimit <= 0) return;
-  if (prevDay != currDay) {
+  if (currDay > prevDay) {
     m_nOnedayLimit = m_nMaxOnedayLimit;
     m_fRemainTime = 0.0f;
     m_isTickTime = false;

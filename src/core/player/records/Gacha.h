@@ -18,7 +18,9 @@ class Gacha {
   void Minus_OnedayLimit(int n);
   /// Once per frame: counts the running cooldown down by the unscaled frame time.
   void TickTime();
-  /// Applies an offline gap (seconds) or a day change (gap 0) given the previous and current day numbers.
+  /// Applies an offline gap (seconds) or a day change (gap 0) given the previous and current dates as day
+  /// numbers (TimeManager::Get_DayNumber): a later current date restores the day's draws, an equal or
+  /// earlier one only counts the cooldown down.
   void GapTime(int gap, int prevDay, int currDay);
 
   int m_nMaxOnedayLimit = 0;  // 0 or less: no daily limit
