@@ -170,7 +170,6 @@ const char* const kReadInTheirOwnSuites[] = {
     "chart_list",  // BackendManagerTest: the chart download
     "id_token",    // GamesSignInTest: the sign-in's token check
     "save",        // LocalBackendTest: stored row values
-    "save_section",  // SaveCorruptionTest: the save sections' readers
     "template",    // ObjectTemplateTest and AssetBundleManagerTest: templates and the package
     "asset_package",  // SqliteDatabaseTest and AssetBundleManagerTest: the package's checks and loaders
     "prefs_db",       // PrefsTest: the store's check at open
