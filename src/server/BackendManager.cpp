@@ -151,14 +151,17 @@ platform::AnalyticsEvent& BackendManager::Get_AnalyticsEvent() { return Analytic
 
 BackendManager::TimePoint BackendManager::Get_ServerTime() {
   // The fallback is this machine's clock on the same (UTC) time base as the server's "utcTime".
+  return Ask_ServerTime().value_or(std::chrono::system_clock::now());
+}
+
+std::optional<BackendManager::TimePoint> BackendManager::Ask_ServerTime() {
   backend::BackendService* service = Get_Service();
-  if (!service) return std::chrono::system_clock::now();
+  if (!service) return std::nullopt;
   backend::BackendResult answer = service->GetServerTime();
   const nlohmann::json& value = answer.returnValue;
   if (!answer.isSuccess || !value.is_object() || !value.contains("utcTime") || !value["utcTime"].is_string())
-    return std::chrono::system_clock::now();
-  auto parsed = backend::ParseUtcTime(value["utcTime"].get<std::string>());
-  return parsed ? *parsed : std::chrono::system_clock::now();
+    return std::nullopt;
+  return backend::ParseUtcTime(value["utcTime"].get<std::string>());
 }
 
 // The caller's own "Client Version" stays (the per-section save logs add theirs themselves).

@@ -70,17 +70,22 @@ class SectionTest : public hgtest::EngineTest {
 };
 
 TEST_F(SectionTest, EveryListedSectionIsRegisteredOnceWithItsInnerKeyAndLogName) {
-  std::map<std::string, std::string> logName = {{"SaveTime", ""},        {"Money", ""},      {"Inventory", "Inventory"},
-                                                {"Base", "Base"},        {"Accumulate", "Accumulate"},
-                                                {"Attendance", "Attendance"}, {"Castle", "Castle"},
-                                                {"Battle", "Battle"},    {"Commander", "Commander"}};
+  std::map<std::string, std::string> logName = {
+      {"SaveTime", ""},         {"Money", ""},           {"Inventory", "Inventory"}, {"Base", "Base"},
+      {"Accumulate", "Accumulate"}, {"Attendance", "Attendance"}, {"Castle", "Castle"}, {"Battle", "Battle"},
+      {"Commander", "Commander"}, {"Ant", "Ant"},         {"Synergy", "Synergy"},     {"Quest", "Quest"},
+      {"Store", "Store"},       {"Box", "Box"},           {"Rune", "Rune"},           {"Relic", "Relic"},
+      {"Equipment", ""},        {"Equipment_2", "Equipment"}};
   ASSERT_EQ(SaveSections::All().size(), logName.size());
   for (const auto& section : SaveSections::All()) {
     ASSERT_TRUE(logName.count(section.name)) << section.name;
     EXPECT_EQ(section.logName, logName[section.name]) << section.name;
-    EXPECT_EQ(section.innerKey, section.name);
+    EXPECT_EQ(section.innerKey, section.name == "Equipment_2" ? "Equipment" : section.name);
   }
-  EXPECT_EQ(SaveSections::Find("Ant"), nullptr);
+  // Every row of the game's chart has its section.
+  json chart = SaveFormat::ParseText(hgtest::ReadText(std::string(HG_SOURCE_DIR) + "/data/charts/CloudData_Column.json"));
+  ASSERT_EQ(chart["rows"].size(), logName.size());
+  for (const auto& row : chart["rows"]) EXPECT_NE(SaveSections::Find(row["Column"]["S"]), nullptr) << row.dump();
 }
 
 // Same device and account keep the device's clock; another device, another platform account or a forced
