@@ -13,61 +13,19 @@
 #include "server/save/Cloud_Commander.h"
 #include "server/save/SaveSections.h"
 #include "support/SaveFixture.h"
+#include "support/SaveSectionFixture.h"
 
 namespace {
 
 using nlohmann::json;
+using hgtest::FirstTime;
+using hgtest::Read;
+using hgtest::ReadStored;
+using hgtest::Typed;
+using hgtest::Written;
+using SectionTest = hgtest::SectionTest;
 
 Player& P() { return Player::Instance(); }
-
-/// A plain value in the typed form the backend stores, read back as JSON.
-json Typed(const json& plain) {
-  std::string text;
-  backend::AppendTypedText(plain, text);
-  return SaveFormat::ParseText(text);
-}
-
-/// The section's reader on a stored value; the failure, "" when it read.
-std::string ReadStored(const std::string& name, const json& stored) {
-  const SaveSection* section = SaveSections::Find(name);
-  EXPECT_NE(section, nullptr) << name;
-  std::string failure;
-  SectionReader in = SectionReader::OfSection(&stored, section->innerKey, &failure);
-  section->reader(in);
-  return failure;
-}
-
-/// The same on a record given in plain form, stored as the backend stores it.
-std::string Read(const std::string& name, const json& record) { return ReadStored(name, Typed({{name, record}})); }
-
-/// What the section's writer stores for the current player state (plain form).
-json Written(const std::string& name) {
-  std::unique_ptr<Cloud_Record> record = SaveSections::Find(name)->make();
-  record->Refresh();
-  return record->ToParam();
-}
-
-json FirstTime(const std::string& name) {
-  std::unique_ptr<Cloud_Record> record = SaveSections::Find(name)->make();
-  record->FirstTimeUser();
-  return record->ToParam();
-}
-
-class SectionTest : public hgtest::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    platform::Prefs::UseMemory();
-    platform::DataFolder::SetOverride(temp_.File("device"));
-    hgtest::LoadChartFolder(hgtest::SaveChartFolder());
-    BackendManager::Instance().m_sCurrOSId = "os-now";
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    platform::DataFolder::SetOverride("");
-  }
-  hgtest::TempFolder temp_;
-};
 
 TEST_F(SectionTest, EveryListedSectionIsRegisteredOnceWithItsInnerKeyAndLogName) {
   std::map<std::string, std::string> logName = {
