@@ -12,6 +12,7 @@
 #include "server/save/Cloud_Castle.h"
 #include "server/save/Cloud_Commander.h"
 #include "server/save/SaveSections.h"
+#include "shop/BoxFactory.h"
 #include "support/SaveFixture.h"
 #include "support/SaveSectionFixture.h"
 
@@ -274,8 +275,9 @@ TEST_F(SectionTest, CommandersKeepTheirChoicesAndStartCardsAndAreOwnedOnce) {
   EXPECT_NE(Read("Commander", {{"DicCommander", json::object()}}), "") << "the boost flag is needed";
 }
 
-// A player with every kind of record of these sections, saved and loaded back in a new run, is the same
-// player; texts in Korean and with emoji included.
+// A player with every kind of record of every section, saved and loaded back in a new run, is the same
+// player; texts in Korean and with emoji included. Relic abilities are within their chart bounds and
+// cooldowns whole seconds, as the readers re-roll and floor the others.
 class RoundTripTest : public hgtest::SaveTest {};
 
 TEST_F(RoundTripTest, APlayerSavedAndLoadedBackIsTheSame) {
@@ -307,16 +309,48 @@ TEST_F(RoundTripTest, APlayerSavedAndLoadedBackIsTheSame) {
   p.Add_Inventory(3, "Box_2_상자");
   p.Add_Inventory(1, "Ticket_🎟️_레전드");
   p.Add_Inventory(25, "EnergyDrink_0");
+  p.Get_AntInfo(1)->Set_IsPossession(true), p.Get_AntInfo(1)->Add_Level(4), p.Get_AntInfo(1)->Set_WeaponUUID(6);
+  p.Get_Synergy(7)->Set_IsOpen(true);
+  p.Find_Quest(2)->Set_Progress(8), p.Find_Quest(2)->Complete(), p.Find_Achievement(1)->Set_Level(3);
+  p.Get_StoreItem_Normal(20)->Add_PurchaseCount(2), p.Set_PurchaseBounus(4), p.Set_IsEnablePurchaseBounus(true);
+  p.Get_Gacha_List(Player::eGachaType::E_RUNE)[1].m_fRemainTime = 42.0f;
+  p.Add_TotalGachaCount(Player::eGachaType::E_RELIC, 17), p.Set_BoxKey(3, 2);
+  for (int type = 0; type < 5; ++type) {
+    std::unique_ptr<Box_Base> box = BoxFactory::Create(BoxFactory::ClassNameOf(static_cast<BoxController::eType>(type)));
+    box->Init(static_cast<BoxController::eType>(type), 4 + type * 5, type, 5 - type, type == 3,
+              *TimeManager::Parse_DateTime("2024-05-01 10:20:30"));
+    p.Add_Box(std::move(box));
+  }
+  Rune rune;
+  rune.Set_UUID(6), rune.Set_E_RuneForm(RuneController::eRuneForm::E_SOUTH_WEST), rune.Add_Level(7);
+  rune.Set_RuneMainOptionAbility(2.75f), rune.Set_IsLock(true);
+  rune.Set_E_RuneSubOption({RuneController::eSubOption{}, static_cast<RuneController::eSubOption>(3)});
+  rune.Set_RuneSubOptionAbility({1.5f, 0.1f});
+  p.Add_Rune(rune);
+  p.Add_RunePage("룬 페이지 ✨", {4, 3, 2, 1, 0});
+  p.Get_RunePageOfUUID(0)->Set_EquipRune(3, 6);
+  p.Set_EquippedRunePageUUID(0), p.Set_RunePageFreeCount(1);
+  Relic relic;
+  relic.Set_Code(3), relic.Set_UUID(2), relic.Add_Exp(9), relic.Set_Ability({3.25f, 15.0f});
+  p.Add_Relic(relic);
+  p.Equip_Relic(2, 4);
+  Equipment item;
+  item.Set_UUID(6), item.Set_AntCode(1), item.Set_EquipmentMainOptionAbility(0.3f), item.Set_IsLock(true);
+  item.Set_E_EquipmentSubOption({static_cast<EquipmentController::eSubOption>(2)});
+  item.Set_EquipmentSubOptionAbility({20.0f});
+  p.Add_Equipment(item);
+  p.Equip_Equipment(6);
 
   // Every section through the writers, as plain values, is the comparison.
   auto image = [] {
     json all = json::object();
-    for (const char* name : {"Base", "Money", "Accumulate", "Attendance", "Castle", "Battle", "Commander", "Inventory"})
-      all[name] = Written(name);
+    for (const SaveSection& section : SaveSections::All())
+      if (section.name != "SaveTime") all[section.name] = Written(section.name);
     return all;
   };
   const json before = image();
-  ASSERT_TRUE(S().SaveAndWait("Base/Money/Attendance/Castle/Battle/Commander/Inventory"));
+  ASSERT_TRUE(S().SaveAndWait(
+      "Base/Money/Attendance/Castle/Battle/Commander/Inventory/Ant/Synergy/Quest/Store/Box/Rune/Relic/Equipment"));
   Restart();
   ASSERT_TRUE(S().Load().isSuccess);
   EXPECT_EQ(image(), before);
