@@ -70,7 +70,9 @@ class Bench {
   /// A new run: charts, the wrapper, and the listener.
   void StartRun() {
     for (const char* name : {"CloudData_Column", "Stage_Info", "Castle_Info", "Commander_0", "Commander_1",
-                             "Commander_2", "Account_Level", "Commander_Level"})
+                             "Commander_2", "Account_Level", "Commander_Level", "Ant_Info", "Synergy_Info",
+                             "Quest_Info", "Achievement_Info", "Store_Normal", "Store_Package", "Store_Subscribe",
+                             "Relic_Info", "Card_Gacha", "Equipment_Gacha", "Relic_Gacha", "Rune_Gacha", "Box_Info"})
       ChartManager::Instance().SetChart(name, SaveFormat::ParseText(platform::Resources::ReadText(
                                                   std::string("charts/") + name).value_or("")));
     listener_ = Listener();
