@@ -144,7 +144,9 @@ bool SaveDriver::Load_Section(const std::string& name, const std::string& table,
     Report_Missing(name, "no save section has that name");
     return true;
   }
-  if (m_jd_Load.is_null() && section->absentReader) {
+  // Only a table without the player's row calls for the absent reader: a row whose stored value cannot be
+  // read is damaged data, which fails its reader and is never replaced.
+  if (Get_TableIndate(table) == kNoRow && m_jd_Load.is_null() && section->absentReader) {
     SectionReader in(nullptr, name, &failure);
     section->absentReader(in);
     return failure.empty();

@@ -17,8 +17,8 @@ struct SaveSection {
   std::function<std::unique_ptr<Cloud_Record>()> make;
   /// Puts the stored fields into the player state; a failed read leaves its failure in the reader.
   std::function<void(SectionReader&)> reader;
-  /// Runs in place of the reader when the player's row holds no such section; unset, the reader runs and
-  /// fails on the missing value.
+  /// Runs in place of the reader when the player has no row in the section's table; unset, the reader
+  /// runs and fails on the missing value.
   std::function<void(SectionReader&)> absentReader;
 };
 
