@@ -63,10 +63,10 @@ void Cloud_Relic::Refresh() {
   if (player.Get_PossessionRelic_Num() == 0) DicRelic[SaveFormat::EntryKey(kPrefix, 0)] = CloudSave_Relic();
   int index = 0;
   for (const auto& [uuid, relic] : player.Get_Dic_PossessionRelic())
-    DicRelic[SaveFormat::EntryKey(kPrefix, index++)] = {relic.Get_Level(),  relic.Get_Exp(),
-                                                        relic.Get_Code(),   relic.Get_Grade(),
-                                                        relic.Get_UUID(),   SaveFormat::RealListToText(relic.Get_Ability_Origin_Array()),
-                                                        relic.Get_IsEquipped(), relic.Get_IsLock()};
+    DicRelic[SaveFormat::EntryKey(kPrefix, index++)] = {
+        relic.Get_Level(), relic.Get_Exp(),  relic.Get_Code(),
+        relic.Get_Grade(), relic.Get_UUID(), SaveFormat::RealListToText(relic.Get_Ability_Origin_Array()),
+        relic.Get_IsEquipped(), relic.Get_IsLock()};
   EquippedRelic = player.Get_Array_EquippedRelic();
   if (EquippedRelic.empty()) EquippedRelic.assign(ItemCodeManager::m_nMaxRelicEquipNum, -1);
 }
