@@ -24,10 +24,12 @@
 #include "server/BackendManager.h"
 #include "server/save/SaveDriver.h"
 #include "server/save/SaveFormat.h"
+#include "shop/BoxFactory.h"
 
 namespace {
 
-constexpr const char* kSections = "Base/Money/Attendance/Castle/Battle/Commander/Inventory";
+constexpr const char* kSections =
+    "Base/Money/Attendance/Castle/Battle/Commander/Inventory/Ant/Synergy/Quest/Store/Box/Rune/Relic/Equipment";
 constexpr const char* kKey = "bench-key-0123456789abcdef0123456789";
 
 struct Listener : IDataLoadListener {
@@ -68,7 +70,9 @@ class Bench {
   /// A new run: charts, the wrapper, and the listener.
   void StartRun() {
     for (const char* name : {"CloudData_Column", "Stage_Info", "Castle_Info", "Commander_0", "Commander_1",
-                             "Commander_2", "Account_Level", "Commander_Level"})
+                             "Commander_2", "Account_Level", "Commander_Level", "Ant_Info", "Synergy_Info",
+                             "Quest_Info", "Achievement_Info", "Store_Normal", "Store_Package", "Store_Subscribe",
+                             "Relic_Info", "Card_Gacha", "Equipment_Gacha", "Relic_Gacha", "Rune_Gacha", "Box_Info"})
       ChartManager::Instance().SetChart(name, SaveFormat::ParseText(platform::Resources::ReadText(
                                                   std::string("charts/") + name).value_or("")));
     listener_ = Listener();
@@ -121,6 +125,35 @@ void MakeMidGamePlayer() {
   }
   for (int castle = 1; castle < 4; ++castle) p.Add_Castle(castle);
   for (int item = 0; item < 24; ++item) p.Add_Inventory(item + 1, "Item_Key_" + std::to_string(item));
+  for (int uuid = 0; uuid < 80; ++uuid) {
+    Equipment item;
+    item.Set_UUID(uuid), item.Set_AntCode(uuid % 12), item.Add_Level(uuid % 15);
+    item.Set_EquipmentMainOptionAbility(12.5f + uuid);
+    item.Set_E_EquipmentSubOption({EquipmentController::eSubOption{}, EquipmentController::eSubOption{}});
+    item.Set_EquipmentSubOptionAbility({1.5f, 0.25f * uuid});
+    p.Add_Equipment(item);
+  }
+  for (int uuid = 0; uuid < 60; ++uuid) {
+    Rune rune;
+    rune.Set_UUID(uuid), rune.Set_E_RuneForm(static_cast<RuneController::eRuneForm>(uuid % 5));
+    rune.Set_RuneMainOptionAbility(3.5f), rune.Set_RuneSubOptionAbility({2.0f, 0.5f, 1.25f});
+    rune.Set_E_RuneSubOption({RuneController::eSubOption{}, RuneController::eSubOption{}, RuneController::eSubOption{}});
+    p.Add_Rune(rune);
+  }
+  for (int page = 0; page < 5; ++page) p.Add_RunePage("Page " + std::to_string(page), {0, 1, 2, 3, 4});
+  for (int uuid = 0; uuid < 40; ++uuid) {
+    Relic relic;
+    relic.Set_UUID(uuid), relic.Set_Ability({10.0f});
+    p.Add_Relic(relic);
+  }
+  p.Set_Array_EquippedRelic({0, 1, 2, -1, -1, -1});
+  for (int uuid = 0; uuid < 8; ++uuid) {
+    std::unique_ptr<Box_Base> box = BoxFactory::Create(BoxFactory::ClassNameOf(static_cast<BoxController::eType>(uuid % 5)));
+    box->Init(static_cast<BoxController::eType>(uuid % 5), uuid, 2, uuid % 6, uuid % 2 == 0, TimeManager::DateTime{});
+    p.Add_Box(std::move(box));
+  }
+  for (auto& [code, quest] : p.Get_Quest_Dictionary()) quest.Set_Progress(code * 3);
+  for (auto& [code, synergy] : p.Get_Synergy_Dictionary()) synergy.Set_IsOpen(code % 2 == 0);
 }
 
 void Report(benchmark::State& state, std::vector<double>& ms) {
@@ -144,6 +177,10 @@ void BM_SaveAllSections(benchmark::State& state) {
     p.Add_Gold(1), p.Set_AccountExp(1500 + n), p.Set_PlayTime(n), p.Set_Attendance_Current(n % 28);
     p.Set_EquippedCastleCode(n % 4), p.Get_StageInfo(n % 5)->Add_ClearCount(n % 15, 1);
     p.Get_CommanderOfCode(n % 3)->Add_Exp(1), p.Add_Inventory(1, "Item_Key_" + std::to_string(n % 24));
+    p.Get_AntInfo(0)->Add_Piece(1), p.Get_Synergy_Dictionary().begin()->second.Set_IsOpen(n % 2 == 0);
+    p.Get_Quest_Dictionary().begin()->second.Add_Progress(1), p.Set_PurchaseBounus(n), p.Set_BoxKey(n % 6, n);
+    p.Get_RuneOfUUID(n % 60)->Add_Exp(1), p.Get_RelicOfUUID(n % 40)->Add_Exp(1);
+    p.Get_EquipmentOfUUID(n % 80)->Add_Exp(1);
     auto start = std::chrono::steady_clock::now();
     BackendManager::Instance().Start_DataSave(kSections, nullptr);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

@@ -1121,9 +1121,11 @@ def product(uuid, tab, price_type, price, period, count, name, include, item, sa
 
 def build_store():
     normal = []
+    # Row 0 carries the standard date the weekly products' resets are counted from.
     for i, (amount, price) in enumerate([(100, 1200), (550, 5900), (1200, 11000), (2500, 22000), (6500, 55000)]):
         normal.append(product(i, 0, "WON", price, "NONE", 0, ("무지개 젤리 %d개" % amount, "%d Rainbow Jelly" % amount),
-                              ("무지개 젤리 %d" % amount, "Rainbow Jelly %d" % amount), "RBJ,%d" % amount, "Money/Store"))
+                              ("무지개 젤리 %d" % amount, "Rainbow Jelly %d" % amount), "RBJ,%d" % amount, "Money/Store",
+                              Standard_Date="2024/1/1" if i == 0 else None))
     for i, (gold, price) in enumerate([(10000, 100), (55000, 500), (120000, 1000)]):
         normal.append(product(10 + i, 1, "RBJ", price, "NONE", 0, ("골드 %d" % gold, "%d Gold" % gold),
                               ("골드 %d" % gold, "Gold %d" % gold), "Gold,%d" % gold, "Money/Store"))

@@ -160,14 +160,17 @@ nlohmann::json BackendManager::Get_SaveRecord(const std::string& _sColumnName) {
 
 BackendManager::TimePoint BackendManager::Get_ServerTime() {
   // The fallback is this machine's clock on the same (UTC) time base as the server's "utcTime".
+  return Ask_ServerTime().value_or(engine::WallClock::Now());
+}
+
+std::optional<BackendManager::TimePoint> BackendManager::Ask_ServerTime() {
   backend::BackendService* service = Get_Service();
-  if (!service) return engine::WallClock::Now();
+  if (!service) return std::nullopt;
   backend::BackendResult answer = service->GetServerTime();
   const nlohmann::json& value = answer.returnValue;
   if (!answer.isSuccess || !value.is_object() || !value.contains("utcTime") || !value["utcTime"].is_string())
-    return engine::WallClock::Now();
-  auto parsed = engine::ParseDateTime(value["utcTime"].get<std::string>());
-  return parsed ? *parsed : engine::WallClock::Now();
+    return std::nullopt;
+  return engine::ParseDateTime(value["utcTime"].get<std::string>());
 }
 
 // The caller's own "Client Version" stays (the per-section save logs add theirs themselves).

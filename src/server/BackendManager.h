@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +79,8 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   // --- Small services ---
   /// The server's current time (blocking); the current UTC time of this machine when there is no answer.
   TimePoint Get_ServerTime() override;
+  /// The server's "utcTime" alone: nullopt when there is no client or no readable answer.
+  static std::optional<TimePoint> Ask_ServerTime();
   std::string Get_UserIndate() const override { return m_sUserIndate; }
   platform::AnalyticsEvent& Get_AnalyticsEvent() override;
   /// The section's record refreshed from the player, as a save would write it; null for an unknown section.

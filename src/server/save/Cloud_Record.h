@@ -2,6 +2,8 @@
 // filled with a new player's defaults for the first-time insert.
 #pragma once
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 class Cloud_Record {
@@ -11,6 +13,9 @@ class Cloud_Record {
   virtual void Refresh() = 0;
   /// Fills the record with the defaults of a new player.
   virtual void FirstTimeUser() = 0;
+  /// Why the last FirstTimeUser could not build a new player's defaults; empty when it could. The
+  /// first-time insert is not sent then.
+  virtual std::string FirstTimeFailure() const { return {}; }
   /// The record's fields by name as plain values (numbers, texts, truth values, lists, maps); the backend
   /// stores them in the typed form.
   virtual nlohmann::json ToParam() const = 0;

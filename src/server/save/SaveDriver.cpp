@@ -13,6 +13,8 @@ namespace {
 constexpr const char* kColumnChart = "CloudData_Column";
 constexpr int kLogKeys = 1000;
 constexpr int kNoLog = -100;
+constexpr const char* kLegacyEquipment = "Equipment";
+constexpr const char* kCurrentEquipment = "Equipment_2";
 }  // namespace
 
 SaveDriver::SaveDriver(BackendManager& owner) : m_owner(owner) {}
@@ -90,13 +92,16 @@ void SaveDriver::Cloud_Save(const SaveSection& section, int logKey) {
   Get_CloudSaveParamData_OfColumn(section.name)[section.name] = std::move(value);
 }
 
-void SaveDriver::Cloud_Save_FirstTimeUser(const SaveSection& section) {
+std::string SaveDriver::Cloud_Save_FirstTimeUser(const SaveSection& section) {
   std::unique_ptr<Cloud_Record>& holder = m_dicHolder[section.name];
   if (!holder) holder = section.make();
   holder->FirstTimeUser();
+  std::string failure = holder->FirstTimeFailure();
+  if (!failure.empty()) return failure;
   Param value = Param::object();
   value[section.innerKey] = holder->ToParam();
   Get_CloudSaveParamData_OfColumn(section.name)[section.name] = std::move(value);
+  return "";
 }
 
 std::vector<backend::TableWrite> SaveDriver::Writes(backend::TableWrite::Kind kind) {
@@ -210,12 +215,21 @@ std::map<std::string, std::string> SaveDriver::Start_DataSave_StepByStep(const s
                                                                          bool _isIncludeLastSaveTime) {
   std::vector<backend::TableWrite> writes =
       Build_Writes(BackendManager::Build_ColumnList(_sColumn, _isIncludeLastSaveTime), kNoLog);
+  // The older equipment section is written as a placeholder once the list lives in the current one, so
+  // the current one goes first, and the older one keeps its stored list when that write failed.
+  const std::string current = Get_ColumnToTable(kCurrentEquipment), legacy = Get_ColumnToTable(kLegacyEquipment);
+  std::stable_partition(writes.begin(), writes.end(), [&](const auto& write) { return write.table == current; });
+  bool currentFailed = false;
   std::map<std::string, std::string> failed;
   backend::BackendService* service = BackendManager::Get_Service();
-  for (const backend::TableWrite& write : writes) {
+  for (backend::TableWrite& write : writes) {
+    if (currentFailed && write.table == legacy) write.param.erase(kLegacyEquipment);
+    if (write.param.empty()) continue;
     backend::BackendResult answer = service ? service->Update(write.table, write.inDate, write.param)
                                             : backend::BackendResult::Fail("503", "NoService", "no backend client");
-    if (!answer.isSuccess) failed[write.table] = answer.ToString();
+    if (answer.isSuccess) continue;
+    failed[write.table] = answer.ToString();
+    currentFailed = currentFailed || write.table == current;
   }
   return failed;
 }

@@ -113,7 +113,8 @@ class SaveDriver : public IBackendLoadHandler {
   /// Refreshes the section's record and adds it to its table's parameter set and, for a logged section, a
   /// copy to the log store.
   void Cloud_Save(const SaveSection& section, int logKey);
-  void Cloud_Save_FirstTimeUser(const SaveSection& section);
+  /// Why the record could not give a new player's defaults; "" when it was added.
+  std::string Cloud_Save_FirstTimeUser(const SaveSection& section);
   /// Clears the save being built, then writes every section of the list that has a record and a table.
   std::vector<backend::TableWrite> Build_Writes(const std::vector<std::string>& list, int logKey);
   std::vector<backend::TableWrite> Writes(backend::TableWrite::Kind kind);

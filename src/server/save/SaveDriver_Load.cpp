@@ -74,7 +74,10 @@ void SaveDriver::Start_DataSave_FirstTimeUser() {
       Report_Missing(name, section ? "CloudData_Column names no table for it" : "no save section has that name");
       continue;
     }
-    Cloud_Save_FirstTimeUser(*section);
+    std::string failure = Cloud_Save_FirstTimeUser(*section);
+    if (!failure.empty())
+      return Handle_FirstTimeUserDataInsert(backend::BackendResult::Fail(
+          "", "FirstTimeUserFailed", "the new player's section \"" + name + "\" cannot be made: " + failure));
     Use_Table(table);
   }
   m_owner.RunToSlot([writes = Writes(backend::TableWrite::Kind::Insert)](backend::BackendService& s) {
@@ -140,6 +143,13 @@ bool SaveDriver::Load_Section(const std::string& name, const std::string& table,
   if (!section) {
     Report_Missing(name, "no save section has that name");
     return true;
+  }
+  // Only a table without the player's row calls for the absent reader: a row whose stored value cannot be
+  // read is damaged data, which fails its reader and is never replaced.
+  if (Get_TableIndate(table) == kNoRow && m_jd_Load.is_null() && section->absentReader) {
+    SectionReader in(nullptr, name, &failure);
+    section->absentReader(in);
+    return failure.empty();
   }
   SectionReader in = SectionReader::OfSection(&m_jd_Load, section->innerKey, &failure);
   section->reader(in);

@@ -17,6 +17,9 @@ struct SaveSection {
   std::function<std::unique_ptr<Cloud_Record>()> make;
   /// Puts the stored fields into the player state; a failed read leaves its failure in the reader.
   std::function<void(SectionReader&)> reader;
+  /// Runs in place of the reader when the player has no row in the section's table; unset, the reader
+  /// runs and fails on the missing value.
+  std::function<void(SectionReader&)> absentReader;
 };
 
 class SaveSections {
@@ -29,6 +32,6 @@ class SaveSections {
   template <class Record>
   static SaveSection Of(std::string name, std::string innerKey, std::string logName, void (*reader)(SectionReader&)) {
     return {std::move(name), std::move(innerKey), std::move(logName),
-            [] { return std::unique_ptr<Cloud_Record>(std::make_unique<Record>()); }, reader};
+            [] { return std::unique_ptr<Cloud_Record>(std::make_unique<Record>()); }, reader, nullptr};
   }
 };

@@ -105,6 +105,11 @@ SectionReader SectionReader::Entry(const json* map, const std::string& key, std:
   return entry;
 }
 
+std::optional<int> SectionReader::TryInt(std::string_view field) const {
+  const json* value = FindQuiet(field);
+  return value ? ToInt(*value) : std::nullopt;
+}
+
 std::optional<bool> SectionReader::TryBool(std::string_view field) const {
   const json* value = FindQuiet(field);
   return value ? ToBool(*value) : std::nullopt;

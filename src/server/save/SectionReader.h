@@ -35,6 +35,8 @@ class SectionReader {
   /// The same, with failures going to another sink (a record read on its own, reset when it fails).
   SectionReader Entry(const nlohmann::json* map, const std::string& key, std::string* failure) const;
 
+  /// A whole number that may be missing: nullopt, and no failure, when it is absent or unreadable.
+  std::optional<int> TryInt(std::string_view field) const;
   /// A truth value that may be missing: nullopt, and no failure, when it is absent or unreadable.
   std::optional<bool> TryBool(std::string_view field) const;
   /// The elements of an "L" field that may be missing: nullptr, and no failure, when it is absent.

@@ -30,8 +30,10 @@ TEST_F(SaveTest, TheFirstTimeInsertCreatesExactlyTheListedSectionsAndTheLoadRead
     columns.insert(row.Text(0) + "/" + row.Text(1));
   EXPECT_EQ(columns, (std::set<std::string>{"base/SaveTime", "base/Base", "base/Money", "base/Accumulate",
                                             "base/Attendance", "content/Battle", "content/Commander",
-                                            "content/Castle", "inventory/Inventory"}));
-  EXPECT_EQ(Rows("SELECT tbl FROM row_data WHERE owner = ?", {S().userIndate}).size(), 3u) << "one row per table";
+                                            "content/Castle", "ant/Ant", "ant/Synergy", "ant/Quest", "ant/Store",
+                                            "inventory/Box", "inventory/Inventory", "item/Rune", "item/Relic",
+                                            "item/Equipment", "item_2/Equipment_2"}));
+  EXPECT_EQ(Rows("SELECT tbl FROM row_data WHERE owner = ?", {S().userIndate}).size(), 6u) << "one row per table";
   EXPECT_TRUE(Logs().empty()) << "first-time writers never log";
 
   // What a new player loads back.
@@ -71,7 +73,7 @@ TEST_F(SaveTest, TheFirstPlayerTestTakesOnlyAnEmptySuccessfulReadForANewPlayer) 
     EXPECT_FALSE(r.isSuccess) << status;
     EXPECT_EQ(r.statusCode, status);
   }
-  EXPECT_EQ(Rows("SELECT tbl FROM row_data WHERE owner = ?", {S().userIndate}).size(), 3u) << "no second set of rows";
+  EXPECT_EQ(Rows("SELECT tbl FROM row_data WHERE owner = ?", {S().userIndate}).size(), 6u) << "no second set of rows";
   EXPECT_EQ(Fields(Stored("Money"), "Money")["Gold"]["N"], "77");
 }
 
@@ -162,7 +164,7 @@ TEST_F(SaveTest, TheTableByTableFallbackCanLeaveTablesFromTwoSaves) {
   NewPlayer();
   P().Add_Gold(100);
   ASSERT_TRUE(S().SaveAndWait("Money/Castle"));
-  P().Minus_Gold(40);
+  P().Add_Gold(-40);  // a spend would also ask a "Quest" save of its own
   P().Add_Castle(1);
   S().Service().Faults().FailNext("WriteTables", 1, "500");
   S().Service().Faults().FailNext("Update", 1, "500");  // the first table, "base"
@@ -261,7 +263,7 @@ TEST_F(SaveTest, TheLoadRunsTheReadersInTheChartsOrder) {
 TEST_F(SaveTest, LoadAnswersThatFailOrLackATable) {
   NewPlayer();
   json responses = S().listener.loads.back().returnValue["Responses"];
-  ASSERT_EQ(responses.size(), 3u);
+  ASSERT_EQ(responses.size(), 6u);
   for (const char* call : {"ReadRowsOf", "ReadTables"}) {
     Restart();
     S().Service().Faults().FailNext(call, 1, "500");
@@ -279,15 +281,14 @@ TEST_F(SaveTest, LoadAnswersThatFailOrLackATable) {
   BackendResult r = S().Load();
   EXPECT_EQ(Driver().Get_TableIndate("inventory"), "null");
   EXPECT_FALSE(r.isSuccess);
-  EXPECT_NE(r.message.find("\"Inventory\""), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("\"Box\""), std::string::npos) << r.message << ": the first section of the table";
   EXPECT_FALSE(Driver().Get_IsLoaded());
 
   // The read's answer without the row of "content": its sections are skipped and the load completes.
   Restart();
-  for (const auto& response : responses) {
-    std::string table = response.contains("Battle") ? "content" : response.contains("Money") ? "base" : "inventory";
-    Driver().Set_DataIndate(table, response["inDate"]["S"]);
-  }
+  for (const auto& response : responses)
+    for (const auto& [column, value] : response.items())
+      if (SaveSections::Find(column)) Driver().Set_DataIndate(SaveDriver::Get_ColumnToTable(column), response["inDate"]["S"]);
   json withoutContent = json::array();
   for (const auto& response : responses)
     if (!response.contains("Battle")) withoutContent.push_back(response);
@@ -298,21 +299,24 @@ TEST_F(SaveTest, LoadAnswersThatFailOrLackATable) {
   EXPECT_TRUE(P().Get_Dic_PossessionCommander().empty()) << "content was skipped";
 }
 
-// The chart of the whole game lists sections that are not registered yet: each is skipped with one line.
+// A chart row naming a section the game does not have is skipped with one log line, however often it is
+// asked for; the other sections save as usual.
 TEST_F(SaveTest, ChartRowsWithoutASectionAreSkippedWithOneLogLine) {
   hgtest::TempFolder charts;
   for (const auto& entry : std::filesystem::directory_iterator(hgtest::SaveChartFolder()))
     std::filesystem::copy_file(entry.path(), charts.File(entry.path().filename().string()));
-  std::filesystem::copy_file(std::string(HG_SOURCE_DIR) + "/data/charts/CloudData_Column.json",
-                             charts.File("CloudData_Column.json"), std::filesystem::copy_options::overwrite_existing);
+  json chart = SaveFormat::ParseText(hgtest::ReadText(charts.File("CloudData_Column.json")));
+  chart["rows"].push_back({{"Column", {{"S", "Pet"}}}, {"Table", {{"S", "pet"}}}});
+  std::ofstream(charts.File("CloudData_Column.json"), std::ios::trunc) << chart.dump();
   Restart(charts.Path());
   engine::Log::ClearCaptured();
   NewPlayer();
-  ASSERT_TRUE(S().SaveAndWait("Ant/Money"));
-  EXPECT_EQ(Rows("SELECT tbl FROM row_data WHERE owner = ? ORDER BY tbl", {S().userIndate}).size(), 3u)
+  ASSERT_TRUE(S().SaveAndWait("Pet/Money"));
+  ASSERT_TRUE(S().SaveAndWait("Pet/Money"));
+  EXPECT_EQ(Rows("SELECT tbl FROM row_data WHERE owner = ? ORDER BY tbl", {S().userIndate}).size(), 6u)
       << "only tables with a section get a row";
   int lines = 0;
-  for (const auto& line : engine::Log::Captured()) lines += line.find("\"Ant\" skipped") != std::string::npos;
+  for (const auto& line : engine::Log::Captured()) lines += line.find("\"Pet\" skipped") != std::string::npos;
   EXPECT_EQ(lines, 1);
 }
 

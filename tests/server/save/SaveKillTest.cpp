@@ -124,7 +124,7 @@ TEST_F(SaveKillTest, AKilledSaveLeavesEverySectionFromOneWholeSave) {
       ASSERT_EQ(rows, 0u) << "round " << round << ": the first-time insert is all or nothing";
       ASSERT_EQ(committed, 0);
     } else {
-      ASSERT_EQ(rows, 3u) << "round " << round;
+      ASSERT_EQ(rows, 6u) << "round " << round << ": one row per table";
       backend::BackendResult r = S().Load();
       ASSERT_TRUE(r.isSuccess) << "round " << round << ": " << r.ToString();
       std::vector<int> markers = hgtest::ReadMarkers();

@@ -12,75 +12,39 @@
 #include "server/save/Cloud_Castle.h"
 #include "server/save/Cloud_Commander.h"
 #include "server/save/SaveSections.h"
+#include "shop/BoxFactory.h"
 #include "support/SaveFixture.h"
+#include "support/SaveSectionFixture.h"
 
 namespace {
 
 using nlohmann::json;
+using hgtest::FirstTime;
+using hgtest::Read;
+using hgtest::ReadStored;
+using hgtest::Typed;
+using hgtest::Written;
+using SectionTest = hgtest::SectionTest;
 
 Player& P() { return Player::Instance(); }
 
-/// A plain value in the typed form the backend stores, read back as JSON.
-json Typed(const json& plain) {
-  std::string text;
-  backend::AppendTypedText(plain, text);
-  return SaveFormat::ParseText(text);
-}
-
-/// The section's reader on a stored value; the failure, "" when it read.
-std::string ReadStored(const std::string& name, const json& stored) {
-  const SaveSection* section = SaveSections::Find(name);
-  EXPECT_NE(section, nullptr) << name;
-  std::string failure;
-  SectionReader in = SectionReader::OfSection(&stored, section->innerKey, &failure);
-  section->reader(in);
-  return failure;
-}
-
-/// The same on a record given in plain form, stored as the backend stores it.
-std::string Read(const std::string& name, const json& record) { return ReadStored(name, Typed({{name, record}})); }
-
-/// What the section's writer stores for the current player state (plain form).
-json Written(const std::string& name) {
-  std::unique_ptr<Cloud_Record> record = SaveSections::Find(name)->make();
-  record->Refresh();
-  return record->ToParam();
-}
-
-json FirstTime(const std::string& name) {
-  std::unique_ptr<Cloud_Record> record = SaveSections::Find(name)->make();
-  record->FirstTimeUser();
-  return record->ToParam();
-}
-
-class SectionTest : public hgtest::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    platform::Prefs::UseMemory();
-    platform::DataFolder::SetOverride(temp_.File("device"));
-    hgtest::LoadChartFolder(hgtest::SaveChartFolder());
-    BackendManager::Instance().m_sCurrOSId = "os-now";
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    platform::DataFolder::SetOverride("");
-  }
-  hgtest::TempFolder temp_;
-};
-
 TEST_F(SectionTest, EveryListedSectionIsRegisteredOnceWithItsInnerKeyAndLogName) {
-  std::map<std::string, std::string> logName = {{"SaveTime", ""},        {"Money", ""},      {"Inventory", "Inventory"},
-                                                {"Base", "Base"},        {"Accumulate", "Accumulate"},
-                                                {"Attendance", "Attendance"}, {"Castle", "Castle"},
-                                                {"Battle", "Battle"},    {"Commander", "Commander"}};
+  std::map<std::string, std::string> logName = {
+      {"SaveTime", ""},         {"Money", ""},           {"Inventory", "Inventory"}, {"Base", "Base"},
+      {"Accumulate", "Accumulate"}, {"Attendance", "Attendance"}, {"Castle", "Castle"}, {"Battle", "Battle"},
+      {"Commander", "Commander"}, {"Ant", "Ant"},         {"Synergy", "Synergy"},     {"Quest", "Quest"},
+      {"Store", "Store"},       {"Box", "Box"},           {"Rune", "Rune"},           {"Relic", "Relic"},
+      {"Equipment", ""},        {"Equipment_2", "Equipment"}};
   ASSERT_EQ(SaveSections::All().size(), logName.size());
   for (const auto& section : SaveSections::All()) {
     ASSERT_TRUE(logName.count(section.name)) << section.name;
     EXPECT_EQ(section.logName, logName[section.name]) << section.name;
-    EXPECT_EQ(section.innerKey, section.name);
+    EXPECT_EQ(section.innerKey, section.name == "Equipment_2" ? "Equipment" : section.name);
   }
-  EXPECT_EQ(SaveSections::Find("Ant"), nullptr);
+  // Every row of the game's chart has its section.
+  json chart = SaveFormat::ParseText(hgtest::ReadText(std::string(HG_SOURCE_DIR) + "/data/charts/CloudData_Column.json"));
+  ASSERT_EQ(chart["rows"].size(), logName.size());
+  for (const auto& row : chart["rows"]) EXPECT_NE(SaveSections::Find(row["Column"]["S"]), nullptr) << row.dump();
 }
 
 // Same device and account keep the device's clock; another device, another platform account or a forced
@@ -311,8 +275,9 @@ TEST_F(SectionTest, CommandersKeepTheirChoicesAndStartCardsAndAreOwnedOnce) {
   EXPECT_NE(Read("Commander", {{"DicCommander", json::object()}}), "") << "the boost flag is needed";
 }
 
-// A player with every kind of record of these sections, saved and loaded back in a new run, is the same
-// player; texts in Korean and with emoji included.
+// A player with every kind of record of every section, saved and loaded back in a new run, is the same
+// player; texts in Korean and with emoji included. Relic abilities are within their chart bounds and
+// cooldowns whole seconds, as the readers re-roll and floor the others.
 class RoundTripTest : public hgtest::SaveTest {};
 
 TEST_F(RoundTripTest, APlayerSavedAndLoadedBackIsTheSame) {
@@ -344,16 +309,48 @@ TEST_F(RoundTripTest, APlayerSavedAndLoadedBackIsTheSame) {
   p.Add_Inventory(3, "Box_2_상자");
   p.Add_Inventory(1, "Ticket_🎟️_레전드");
   p.Add_Inventory(25, "EnergyDrink_0");
+  p.Get_AntInfo(1)->Set_IsPossession(true), p.Get_AntInfo(1)->Add_Level(4), p.Get_AntInfo(1)->Set_WeaponUUID(6);
+  p.Get_Synergy(7)->Set_IsOpen(true);
+  p.Find_Quest(2)->Set_Progress(8), p.Find_Quest(2)->Complete(), p.Find_Achievement(1)->Set_Level(3);
+  p.Get_StoreItem_Normal(20)->Add_PurchaseCount(2), p.Set_PurchaseBounus(4), p.Set_IsEnablePurchaseBounus(true);
+  p.Get_Gacha_List(Player::eGachaType::E_RUNE)[1].m_fRemainTime = 42.0f;
+  p.Add_TotalGachaCount(Player::eGachaType::E_RELIC, 17), p.Set_BoxKey(3, 2);
+  for (int type = 0; type < 5; ++type) {
+    std::unique_ptr<Box_Base> box = BoxFactory::Create(BoxFactory::ClassNameOf(static_cast<BoxController::eType>(type)));
+    box->Init(static_cast<BoxController::eType>(type), 4 + type * 5, type, 5 - type, type == 3,
+              *TimeManager::Parse_DateTime("2024-05-01 10:20:30"));
+    p.Add_Box(std::move(box));
+  }
+  Rune rune;
+  rune.Set_UUID(6), rune.Set_E_RuneForm(RuneController::eRuneForm::E_SOUTH_WEST), rune.Add_Level(7);
+  rune.Set_RuneMainOptionAbility(2.75f), rune.Set_IsLock(true);
+  rune.Set_E_RuneSubOption({RuneController::eSubOption{}, static_cast<RuneController::eSubOption>(3)});
+  rune.Set_RuneSubOptionAbility({1.5f, 0.1f});
+  p.Add_Rune(rune);
+  p.Add_RunePage("룬 페이지 ✨", {4, 3, 2, 1, 0});
+  p.Get_RunePageOfUUID(0)->Set_EquipRune(3, 6);
+  p.Set_EquippedRunePageUUID(0), p.Set_RunePageFreeCount(1);
+  Relic relic;
+  relic.Set_Code(3), relic.Set_UUID(2), relic.Add_Exp(9), relic.Set_Ability({3.25f, 15.0f});
+  p.Add_Relic(relic);
+  p.Equip_Relic(2, 4);
+  Equipment item;
+  item.Set_UUID(6), item.Set_AntCode(1), item.Set_EquipmentMainOptionAbility(0.3f), item.Set_IsLock(true);
+  item.Set_E_EquipmentSubOption({static_cast<EquipmentController::eSubOption>(2)});
+  item.Set_EquipmentSubOptionAbility({20.0f});
+  p.Add_Equipment(item);
+  p.Equip_Equipment(6);
 
   // Every section through the writers, as plain values, is the comparison.
   auto image = [] {
     json all = json::object();
-    for (const char* name : {"Base", "Money", "Accumulate", "Attendance", "Castle", "Battle", "Commander", "Inventory"})
-      all[name] = Written(name);
+    for (const SaveSection& section : SaveSections::All())
+      if (section.name != "SaveTime") all[section.name] = Written(section.name);
     return all;
   };
   const json before = image();
-  ASSERT_TRUE(S().SaveAndWait("Base/Money/Attendance/Castle/Battle/Commander/Inventory"));
+  ASSERT_TRUE(S().SaveAndWait(
+      "Base/Money/Attendance/Castle/Battle/Commander/Inventory/Ant/Synergy/Quest/Store/Box/Rune/Relic/Equipment"));
   Restart();
   ASSERT_TRUE(S().Load().isSuccess);
   EXPECT_EQ(image(), before);

@@ -1,0 +1,55 @@
+// Store period ends on midnight boundaries.
+#include "server/save/StorePeriod.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "core/data/ChartCell.h"
+#include "server/BackendManager.h"
+
+namespace {
+
+TimeManager::DateTime Midnight(TimeManager::DateTime t) {
+  return TimeManager::DateTime(std::chrono::floor<std::chrono::days>(t));
+}
+
+int DaysOf(const std::string& period) {
+  if (period == "WEEKLY") return 7;
+  if (period == "TWOWEEK") return 14;
+  if (period == "MONTHLY") return 28;
+  return 0;
+}
+
+}  // namespace
+
+std::string StorePeriod::Get_ExpirationDate(TimeManager::DateTime standard, TimeManager::DateTime now,
+                                            const std::string& period) {
+  using namespace std::chrono;
+  if (period == "DAILY") return TimeManager::DateTime_ToString(Midnight(now + days(1)));
+  const int length = DaysOf(period);
+  if (length == 0) return "";
+  const TimeManager::DateTime first = Midnight(standard + days(length));
+  if (now <= first) return TimeManager::DateTime_ToString(first);
+  // The number of whole steps after the first that reach now, rounded up, in one division.
+  const auto step = duration_cast<TimeManager::DateTime::duration>(days(length));
+  const auto steps = (now - first + step - TimeManager::DateTime::duration(1)) / step;
+  return TimeManager::DateTime_ToString(first + steps * step);
+}
+
+std::optional<TimeManager::DateTime> StorePeriod::ParseStandardDate(const std::string& text) {
+  if (std::optional<TimeManager::DateTime> stored = TimeManager::Parse_DateTime(text)) return Midnight(*stored);
+  std::vector<std::string> parts = ChartCell::Split(text, '/');
+  int y = 0, m = 0, d = 0;
+  if (parts.size() != 3 || !ChartCell::ParseInt(parts[0], y) || !ChartCell::ParseInt(parts[1], m) ||
+      !ChartCell::ParseInt(parts[2], d) || m < 1 || d < 1)
+    return std::nullopt;
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d 00:00:00", y, m, d);
+  return TimeManager::Parse_DateTime(buffer);
+}
+
+std::optional<TimeManager::DateTime> StorePeriod::ServerNow() {
+  std::optional<BackendManager::TimePoint> now = BackendManager::Ask_ServerTime();
+  if (!now) return std::nullopt;
+  return TimeManager::Parse_DateTime(TimeManager::DateTime_ToString(*now));
+}
