@@ -155,7 +155,7 @@ void GameManager::Spawn_Ant(eDirection side, const CardInfo& card) {
   if (auto* effects = EffectManager::Instance(); effects && m_castleController) {
     const engine::Vec3 at = m_castleController->Get_BottomPos();
     effects->Spawn_Effect(EffectManager::eEffectType::ANT_SUMMON, at.x, at.y, m_castleController->Get_OrderInLayer(),
-                          false, nullptr, 1.0f, false, false, 0);
+                          false, nullptr, 0.0f, false, false, 0);  // 0 keeps the template's scale
   }
   if (m_synergyController) m_synergyController->Check_Synergy(code, SynergyController::eActivateType::E_SPAWN);
   if (m_missionController)
