@@ -6,6 +6,7 @@
 #include "battle/MoneyController.h"
 #include "battle/MoveCamera.h"
 #include "battle/ReplaceController.h"
+#include "battle/UnitSkeletons.h"
 #include "battle/WaveController.h"
 #include "battle_systems/CardController.h"
 #include "battle_systems/CommanderController.h"
@@ -132,6 +133,7 @@ AI_Info* GameManager::Take_Unit(Registry& registry, int code, const std::string&
 
 AI_Info* GameManager::Create_Unit(const std::string& templateName, engine::Object* parent) {
   if (m_unitFactory) return m_unitFactory(templateName, parent);
+  Register_UnitSkeleton(templateName);
   auto tpl = AssetBundleManager::Instance().LoadGameObject(templateName);
   engine::Object* object = tpl ? tpl->Instantiate(parent) : nullptr;
   AI_Info* unit = object ? object->GetComponent<AI_Info>() : nullptr;

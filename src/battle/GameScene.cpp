@@ -4,6 +4,7 @@
 
 #include "battle/BattleBehaviours.h"
 #include "battle/GameManager.h"
+#include "battle/UnitSkeletons.h"
 #include "battle/WaveController.h"
 #include "core/data/ChartManager.h"
 #include "core/player/SceneMoveDataManager.h"
@@ -66,6 +67,8 @@ void GameScene::Build_Battle() {
   AssetBundleManager& bundle = AssetBundleManager::Instance();
   if (auto layout = bundle.LoadGameObject(kSceneName)) layout->InstantiateAll(nullptr);
   else engine::Log::Error("the battle scene's layout is not in the asset package");
+  // The castle marker until the castle layer places the castle unit.
+  Register_UnitSkeleton("Castle_0");
   if (auto castle = bundle.LoadGameObject("Castle_0")) castle->Instantiate(nullptr);
   engine::Object* root = engine::Object::Create("GameManager");
   auto* hub = root->AddComponent<GameManager>();

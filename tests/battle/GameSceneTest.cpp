@@ -12,6 +12,7 @@
 #include "engine/Json.h"
 #include "engine/Object.h"
 #include "engine/SceneManager.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Time.h"
 #include "physics/PhysicsBehaviours.h"
 #include "support/AssetPackageFixture.h"
@@ -69,6 +70,8 @@ TEST_F(GameSceneTest, OpenedAloneItPlaysStageZeroAndEnemiesWalkInOnTheirTimings)
     for (AI_Info* unit : units) {
       EXPECT_LE(code, 1);
       live += unit->Get_IsLive() ? 1 : 0;
+      auto* skeleton = unit->gameObject()->GetComponent<engine::SkeletonAnimation>();
+      EXPECT_TRUE(skeleton && skeleton->valid());  // its animations and their events are there to play
       EXPECT_FLOAT_EQ(unit->gameObject()->position().x, hub->Get_EnemySpawnPos(GameManager::eDirection::E_RIGHT).x);
     }
   EXPECT_EQ(live, 2);
