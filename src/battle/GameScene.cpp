@@ -1,5 +1,7 @@
 #include "battle/GameScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "battle/BattleBehaviours.h"
@@ -8,15 +10,21 @@
 #include "battle/WaveController.h"
 #include "core/data/ChartManager.h"
 #include "core/player/SceneMoveDataManager.h"
+#include "core/player/TimeManager.h"
 #include "core/services/AssetBundleManager.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "platform/Resources.h"
+#include "units/AI_Info.h"
 
 namespace {
+
+constexpr float kPlaceholderSpeed = 1.0f;  // world units a second at battle speed 1
+constexpr float kCastleHalfWidth = 1.5f;
 
 // Fills a chart the cache lacks from the default charts, as the start-up scene would have downloaded it.
 void Ensure_Chart(const std::string& name) {
@@ -61,6 +69,27 @@ engine::Routine GameScene::Prepare() {
     hub->Start_Spawn_Enemy();
   }
   m_isReady = true;
+}
+
+void GameScene::Update() {
+  if (m_isReady) Walk_Placeholders();
+}
+
+void GameScene::Walk_Placeholders() {
+  GameManager* hub = GameManager::Instance();
+  if (!hub || hub->Get_StageStatus() == GameManager::eStatus::E_GAMEOVER) return;
+  const float step = kPlaceholderSpeed * TimeManager::Get_TimeScale() * engine::Time::deltaTime();
+  for (auto* registry : {&hub->Get_Dictionary_EnemyAI(), &hub->Get_Dictionary_BossAI()})
+    for (auto& [code, units] : *registry)
+      for (AI_Info* unit : units) {
+        if (!unit->Get_IsLive()) continue;
+        engine::Object* o = unit->gameObject();
+        engine::Vec3 at = o->position();
+        const float way = at.x > 0 ? -1.0f : 1.0f;
+        if (std::abs(at.x) <= kCastleHalfWidth) continue;
+        at.x += way * std::min(step, std::abs(at.x) - kCastleHalfWidth);
+        o->setPosition(at);
+      }
 }
 
 void GameScene::Build_Battle() {

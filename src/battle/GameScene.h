@@ -16,9 +16,12 @@ class GameScene : public engine::Behaviour {
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
   engine::Routine Prepare();
+  /// Until units move by themselves, live enemies and bosses walk their way and halt before the castle.
+  void Walk_Placeholders();
   void Build_Battle();
   bool m_isReady = false;
 };

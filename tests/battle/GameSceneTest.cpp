@@ -72,7 +72,10 @@ TEST_F(GameSceneTest, OpenedAloneItPlaysStageZeroAndEnemiesWalkInOnTheirTimings)
       live += unit->Get_IsLive() ? 1 : 0;
       auto* skeleton = unit->gameObject()->GetComponent<engine::SkeletonAnimation>();
       EXPECT_TRUE(skeleton && skeleton->valid());  // its animations and their events are there to play
-      EXPECT_FLOAT_EQ(unit->gameObject()->position().x, hub->Get_EnemySpawnPos(GameManager::eDirection::E_RIGHT).x);
+      // Out of "EnemySpawn_Right" and on its way to the castle.
+      const float x = unit->gameObject()->position().x;
+      EXPECT_LT(x, hub->Get_EnemySpawnPos(GameManager::eDirection::E_RIGHT).x);
+      EXPECT_GT(x, 0);
     }
   EXPECT_EQ(live, 2);
   EXPECT_EQ(hub->Get_Enemy_Num(GameManager::eDirection::E_RIGHT), 2);
