@@ -1,5 +1,6 @@
 #include "app/StartScene.h"
 
+#include "battle/GameScene.h"
 #include "core/services/GameScenes.h"
 #include "core/services/SceneLoadManager.h"
 #include "engine/SceneManager.h"
@@ -11,7 +12,10 @@ namespace {
 const std::string kStart = "Demo";
 }  // namespace
 
-void RegisterScenes() { game::RegisterGameScenes(); }
+void RegisterScenes() {
+  game::RegisterGameScenes();
+  RegisterBattleScenes();
+}
 
 const std::string& StartSceneName() { return kStart; }
 

@@ -1,5 +1,5 @@
-// The first-battle tutorial, as far as the player state needs it today: whether it is running. Present
-// only while a tutorial battle lives; the battle's tutorial fills this in.
+// The first-battle tutorial, as far as the player state and the battle hub need it today: whether it
+// is running, and the check at battle set-up. Present only while a tutorial battle lives; the battle's tutorial fills this in.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -7,6 +7,8 @@
 
 class InGameTutorialController : public engine::Behaviour, public engine::SceneSingleton<InGameTutorialController> {
  public:
+  /// Decides at battle set-up whether the tutorial runs.
+  virtual void Check_Tutorial() {}
   /// True while the tutorial stands at that step; -1 asks whether it runs at all.
   virtual bool Get_IsTutorial(int /*step*/) const { return false; }
 };

@@ -1,0 +1,30 @@
+// The battle scene "Game": its markers come from the asset package's scene template, then the hub sets
+// the battle up from the lobby's hand-over. Opened on its own (with no lobby before it), the scene fills
+// the chart cache from the default charts and hands itself stage 0-0.
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Routine.h"
+
+class GameScene : public engine::Behaviour {
+ public:
+  static constexpr const char* kSceneName = "Game";
+  static void BuildScene();
+
+  /// True once the hub exists and wave 0 has been started.
+  bool Get_IsReady() const { return m_isReady; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::Routine Prepare();
+  /// Until units move by themselves, live enemies and bosses walk their way and halt before the castle.
+  void Walk_Placeholders();
+  void Build_Battle();
+  bool m_isReady = false;
+};
+
+/// Registers the battle's behaviours and the scene "Game".
+void RegisterBattleScenes();

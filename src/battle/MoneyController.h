@@ -1,0 +1,15 @@
+// The battle currencies, as far as the hub needs them. The currency layer fills this class in.
+#pragma once
+
+#include "engine/Behaviour.h"
+
+class MoneyController : public engine::Behaviour {
+ public:
+  virtual void Init() {}
+  virtual void Clear_Wave() {}
+  virtual void Add_JellyPiece(int /*amount*/) {}
+  /// Counts a placed ant in the population without a card paying for it.
+  virtual void Add_Population(int /*amount*/) {}
+  /// Stops the red-jelly income for good.
+  virtual void Stop_Income() {}
+};

@@ -1,0 +1,11 @@
+// The battle missions, as far as the hub needs them. The mission layer fills this class in.
+#pragma once
+
+#include "engine/Behaviour.h"
+
+class InGameMissionController : public engine::Behaviour {
+ public:
+  virtual void Check_Mission(int /*eventCode*/, int /*amount*/) {}
+  virtual void Check_Wave_End() {}
+  virtual void Check_Add_Mission() {}
+};

@@ -1,0 +1,10 @@
+// The eight-slot battle store, as far as the hub needs it. The store layer fills this class in.
+#pragma once
+
+#include "engine/Behaviour.h"
+
+class InGameStoreController : public engine::Behaviour {
+ public:
+  virtual void Init() {}
+  virtual void Clear_Wave() {}
+};

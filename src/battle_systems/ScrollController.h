@@ -1,0 +1,11 @@
+// The battle's scrolls, as far as the hub needs them. The scroll layer fills this class in.
+#pragma once
+
+#include "engine/Behaviour.h"
+
+class ScrollController : public engine::Behaviour {
+ public:
+  virtual void Init() {}
+  /// Every wave-bound scroll effect counts one wave.
+  virtual void Check_WaveScroll() {}
+};

@@ -1,0 +1,84 @@
+// The battle scene opened on its own, with the shipped asset package and the default stage charts.
+#include "battle/GameScene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "battle/GameManager.h"
+#include "core/data/ChartManager.h"
+#include "core/player/SceneMoveDataManager.h"
+#include "core/services/ServiceBehaviours.h"
+#include "engine/Json.h"
+#include "engine/Object.h"
+#include "engine/SceneManager.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/Time.h"
+#include "physics/PhysicsBehaviours.h"
+#include "support/AssetPackageFixture.h"
+#include "support/EngineTest.h"
+#include "support/Files.h"
+#include "support/RecordingServerLink.h"
+#include "units/AI_Info.h"
+
+namespace {
+
+class GameSceneTest : public hgtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterServiceBehaviours();
+    physics::RegisterBehaviours();
+    RegisterBattleScenes();
+    folders_ = std::make_unique<hgtest::TempFolders>();
+    const auto assets = hgtest::ShippedAssets();
+    hgtest::WritePackage(folders_->Data() + "/Bundle/pack.db", assets);
+    hgtest::SetBundleChart("pack.db", "https://a/x", "https://b/x", "0", "1.5", hgtest::PackageDigest(assets));
+    for (const char* name : {"Stage_0_Info", "Stage_Info"})
+      ChartManager::Instance().SetChart(
+          name, engine::ParseJson(hgtest::ReadFile(std::string(HG_SOURCE_DIR) + "/data/charts/" + name + ".json")).value);
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    folders_.reset();
+  }
+  std::unique_ptr<hgtest::TempFolders> folders_;
+  RecordingServerLink link_;
+};
+
+TEST_F(GameSceneTest, OpenedAloneItPlaysStageZeroAndEnemiesWalkInOnTheirTimings) {
+  SceneMoveDataManager::Set_GameMode(GameManager::eGameMode::E_NONE);
+  engine::SceneManager::LoadSceneImmediate(GameScene::kSceneName);
+  GameScene* scene = nullptr;
+  for (int i = 0; i < 10 && !(scene && scene->Get_IsReady()); ++i) {
+    Frames(1, 0.125f);
+    if (engine::Object* o = engine::Object::Find("GameScene")) scene = o->GetComponent<GameScene>();
+  }
+  ASSERT_TRUE(scene && scene->Get_IsReady());
+  GameManager* hub = GameManager::Instance();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(hub->Get_GameMode(), GameManager::eGameMode::E_STAGE);
+  EXPECT_EQ(hub->Get_MainStage(), 0);
+  EXPECT_EQ(hub->Get_StageStatus(), GameManager::eStatus::E_BATTLE);
+  EXPECT_NE(engine::Object::Find("Stage_0"), nullptr);
+  EXPECT_NE(engine::Object::Find("Castle_0"), nullptr);
+  const double start = engine::Time::time();
+  // Wave 0 of stage 0-0 sends two enemies of code 0 or 1 from the right, 2 and then 1.5 seconds apart.
+  while (engine::Time::time() < start + 5) Frames(1, 0.125f);
+  int live = 0;
+  for (const auto& [code, units] : hub->Get_Dictionary_EnemyAI())
+    for (AI_Info* unit : units) {
+      EXPECT_LE(code, 1);
+      live += unit->Get_IsLive() ? 1 : 0;
+      auto* skeleton = unit->gameObject()->GetComponent<engine::SkeletonAnimation>();
+      EXPECT_TRUE(skeleton && skeleton->valid());  // its animations and their events are there to play
+      // Out of "EnemySpawn_Right" and on its way to the castle.
+      const float x = unit->gameObject()->position().x;
+      EXPECT_LT(x, hub->Get_EnemySpawnPos(GameManager::eDirection::E_RIGHT).x);
+      EXPECT_GT(x, 0);
+    }
+  EXPECT_EQ(live, 2);
+  EXPECT_EQ(hub->Get_Enemy_Num(GameManager::eDirection::E_RIGHT), 2);
+}
+
+}  // namespace

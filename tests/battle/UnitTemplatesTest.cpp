@@ -1,0 +1,105 @@
+// The shipped unit and scenery templates, read from the asset package as a battle reads them.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "battle/BattleBehaviours.h"
+#include "core/services/AssetBundleManager.h"
+#include "core/services/ServiceBehaviours.h"
+#include "engine/Layers.h"
+#include "engine/Object.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/SkeletonData.h"
+#include "physics/BoxCollider2D.h"
+#include "physics/CircleCollider2D.h"
+#include "physics/PhysicsBehaviours.h"
+#include "support/AssetPackageFixture.h"
+#include "support/EngineTest.h"
+#include "units/AI_Info.h"
+
+namespace {
+
+class UnitTemplatesTest : public hgtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterServiceBehaviours();
+    physics::RegisterBehaviours();
+    RegisterBattleBehaviours();
+    folders_ = std::make_unique<hgtest::TempFolders>();
+    // The package is checked small, then the shipped assets take its place.
+    hgtest::WritePackage(folders_->Data() + "/Bundle/pack.db", {{"Empty", "GameObject", R"({"name": "Empty"})"}});
+    hgtest::SetBundleChart("pack.db", "https://a/x", "https://b/x", "0");
+    std::string size;
+    AssetBundleManager::Instance().Check_AssetBundles(size);
+    AssetBundleManager::Instance().Load();
+    AssetBundleManager::Instance().UnLoad();
+    hgtest::WritePackage(folders_->Data() + "/Bundle/pack.db", hgtest::ShippedAssets());
+    AssetBundleManager::Instance().Load();
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    folders_.reset();
+  }
+  static engine::Object* Make(const std::string& name) {
+    auto tpl = AssetBundleManager::Instance().LoadGameObject(name);
+    return tpl ? tpl->Instantiate(nullptr) : nullptr;
+  }
+  std::unique_ptr<hgtest::TempFolders> folders_;
+};
+
+TEST_F(UnitTemplatesTest, UnitsCarryTagLayerCollidersChildrenAndTheirCode) {
+  struct Case {
+    const char* name;
+    const char* tag;
+    int layer;
+    int code;
+  };
+  for (const Case& c : {Case{"Ant_1002", "Ant", engine::Layers::kAnt, 1002},
+                        Case{"Enemy_7", "Enemy", engine::Layers::kEnemy, 7},
+                        Case{"Boss_3", "Boss", engine::Layers::kEnemy, 3}, Case{"Castle_0", "", engine::Layers::kAnt, 0}}) {
+    SCOPED_TRACE(c.name);
+    engine::Object* unit = Make(c.name);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->tag, c.tag);
+    EXPECT_EQ(unit->layer, c.layer);
+    ASSERT_NE(unit->GetComponent<AI_Info>(), nullptr);
+    EXPECT_EQ(unit->GetComponent<AI_Info>()->Get_Code(), c.code);
+    EXPECT_TRUE(unit->GetComponent<AI_Info>()->Get_IsPool());
+    EXPECT_NE(unit->GetComponent<physics::BoxCollider2D>(), nullptr);
+    EXPECT_NE(unit->GetComponent<physics::CircleCollider2D>(), nullptr);
+    EXPECT_NE(unit->FindChild("Canvas/HpProgress"), nullptr);
+    EXPECT_NE(unit->FindChild("FirePos"), nullptr);
+  }
+}
+
+TEST_F(UnitTemplatesTest, PairedCodesShareASkeletonWhoseAnimationsCarryTheirEvents) {
+  auto json = AssetBundleManager::Instance().Load_SkeletonDataAsset("Enemy_6");
+  ASSERT_NE(json, nullptr);
+  auto skeleton = engine::SkeletonData::FromJson(*json);
+  ASSERT_NE(skeleton, nullptr);
+  EXPECT_EQ(AssetBundleManager::Instance().Load_SkeletonDataAsset("Enemy_7"), nullptr);
+  const engine::SkeletonAnimationClip* attack = skeleton->FindAnimation("Attack");
+  ASSERT_NE(attack, nullptr);
+  ASSERT_EQ(attack->events.size(), 3u);
+  EXPECT_EQ(attack->events[0].name, "Attack");
+  EXPECT_FLOAT_EQ(attack->events[0].time, 0.4f);
+  EXPECT_EQ(attack->events[2].name, "Attack_End");
+  const engine::SkeletonAnimationClip* skill = skeleton->FindAnimation("Skill");
+  ASSERT_NE(skill, nullptr);
+  EXPECT_EQ(skill->events.front().name, "Skill");
+  EXPECT_EQ(skill->events.back().name, "Skill_End");
+}
+
+TEST_F(UnitTemplatesTest, EveryStageHasSceneryWithAFloor) {
+  for (int main = 0; main < 5; ++main) {
+    engine::Object* scenery = Make("Stage_" + std::to_string(main));
+    ASSERT_NE(scenery, nullptr) << main;
+    engine::Object* floor = scenery->FindChild("Floor");
+    ASSERT_NE(floor, nullptr);
+    EXPECT_EQ(floor->tag, "Floor");
+    EXPECT_EQ(floor->layer, engine::Layers::kBackground);
+  }
+}
+
+}  // namespace
