@@ -58,14 +58,21 @@ TEST_F(ApplicationTest, ABadOptionExitsTwoWithOneLineAndAHint) {
   EXPECT_EQ(Program("--language fr").code, 2);
 }
 
-TEST_F(ApplicationTest, AutoSaysThereIsNoBotYetAndExitsTwo) {
-  for (const char* arguments : {"--auto", "--headless --auto"}) {
-    Outcome r = Program(arguments);
-    EXPECT_EQ(r.code, 2) << arguments;
-    EXPECT_NE(r.err.find("--auto: the built-in bot is not built yet"), std::string::npos) << r.err;
-    EXPECT_EQ(r.out, "");
-  }
-  EXPECT_FALSE(std::filesystem::exists(temp_.File("xdg")));  // nothing was started
+TEST_F(ApplicationTest, AutoGoesThroughTheStartUpToTheFirstBattleAndAgainForTheSavedPlayer) {
+  const std::string arguments = "--headless --auto --data-dir '" + DataDir() + "'";
+  Outcome first = Program(arguments);
+  EXPECT_EQ(first.code, 0) << first.err;
+  // A fresh folder: the package download and the new player's data; tutorial level 0 enters the battle.
+  for (const char* step : {"Connecting to the server.", "Signing in.", "Loading the game data.",
+                           "download accepted", "Creating your player data.", "Loading your player data.", "tap",
+                           "Starting the game.", "scene 'Game' loaded"})
+    EXPECT_NE(first.out.find(step), std::string::npos) << step << "\n" << first.out;
+
+  Outcome second = Program(arguments);
+  EXPECT_EQ(second.code, 0) << second.err;
+  EXPECT_EQ(second.out.find("Creating your player data."), std::string::npos) << second.out;
+  EXPECT_EQ(second.out.find("download accepted"), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find("Loading your player data."), std::string::npos) << second.out;
 }
 
 TEST_F(ApplicationTest, AnUnknownOrInternalSceneExitsTwoAndListsTheScenesToOpen) {
