@@ -75,6 +75,36 @@ TEST_F(ApplicationTest, AutoGoesThroughTheStartUpToTheFirstBattleAndAgainForTheS
   EXPECT_NE(second.out.find("Loading your player data."), std::string::npos) << second.out;
 }
 
+TEST_F(ApplicationTest, AutoStopsAtTheNoticeTheAdminToolsSettingsCallFor) {
+  const std::string data = " --data-dir '" + DataDir() + "'";
+  auto admin = [&](const std::string& command) {
+    return hgtest::RunProgram({"/bin/sh", "-c", "'" HG_ADMIN_BINARY "'" + data + " " + command}, temp_.Path());
+  };
+  ASSERT_EQ(Program("--headless --auto" + data).code, 0);
+  // The player's nickname is the desktop account's name: whoever runs the tests.
+  const std::string accounts = admin("accounts").out;
+  const std::string nickname = accounts.substr(0, accounts.find('\t'));
+  ASSERT_FALSE(nickname.empty()) << accounts;
+  struct Case {
+    std::string setting, undo, text;
+  };
+  const Case cases[] = {
+      {"set serverStatus 1", "set serverStatus 0", "The server is under maintenance."},
+      {"set version 0.0.1c0", "set version 0.0.1c1", "A new version is out."},
+      {"block --nickname '" + nickname + "' --reason cheating --period 7days", "unblock --nickname '" + nickname + "'",
+       "cheating / 7days"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    ASSERT_EQ(admin(c.setting).code, 0);
+    Outcome r = Program("--headless --auto" + data);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("the start-up stopped: " + c.text), std::string::npos) << r.err;
+    ASSERT_EQ(admin(c.undo).code, 0);
+  }
+  EXPECT_EQ(Program("--headless --auto" + data).code, 0);
+}
+
 TEST_F(ApplicationTest, AnUnknownOrInternalSceneExitsTwoAndListsTheScenesToOpen) {
   for (const char* scene : {"Nope", "Loading"}) {
     Outcome r = Program("--headless --frames 2 --scene " + std::string(scene));
