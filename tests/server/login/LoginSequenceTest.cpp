@@ -198,6 +198,15 @@ TEST_F(LoginSequenceTest, TheServersSettingsStopTheStartUpAtTheirNotices) {
   EXPECT_EQ(PlayerData(), "0:");
 }
 
+TEST_F(LoginSequenceTest, APlatformThatKeepsRefusingEndsTheStartUpAtTheSignInNotice) {
+  Launch();
+  platform::GamesSignIn::SetRefuse(true);
+  ASSERT_TRUE(RunUntil([&] { return Stopped(); }));
+  EXPECT_EQ(Login().Get_StopText(), Text(3));
+  EXPECT_FALSE(platform::GamesSignIn::IsAuthenticated());
+  EXPECT_EQ(PlayerData(), "0:");
+}
+
 TEST_F(LoginSequenceTest, ABlockedAccountShowsItsReasonAndPeriod) {
   Launch();
   ASSERT_TRUE(RunToTap()) << Login().Get_StopText() << " / " << Login().Get_StatusText();
