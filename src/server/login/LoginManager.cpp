@@ -5,6 +5,7 @@
 #include "core/data/ChartManager.h"
 #include "core/data/LanguageManager.h"
 #include "core/player/Player.h"
+#include "core/services/ClickEffectManager.h"
 #include "core/services/SoundManager.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -266,11 +267,18 @@ void LoginManager::Check_AssetBundle() {
   AssetBundleManager& bundle = AssetBundleManager::Instance();
   std::string size;
   if (bundle.Check_AssetBundles(size)) {
-    bundle.Load();
+    Open_AssetBundle();
     return Check_DataLoad();
   }
   if (bundle.Get_HasChartError()) return Quit_Notice(kNoPackage);
   Open_AssetBundle_DownloadPanel(AssetBundleManager::eUrlType::E_FIRST, size);
+}
+
+// The tap effect's template and sprites come from the package, so it starts once the package is open.
+void LoginManager::Open_AssetBundle() {
+  AssetBundleManager& bundle = AssetBundleManager::Instance();
+  bundle.Load();
+  ClickEffectManager::Instance().Init(bundle.LoadGameObject("ClickEffect"), m_arrClickEffectSprite);
 }
 
 void LoginManager::Open_AssetBundle_DownloadPanel(AssetBundleManager::eUrlType _eType, const std::string& _sSize) {
@@ -318,7 +326,7 @@ void LoginManager::Complete_DownloadBundle(bool _isSuccess, AssetBundleManager::
   m_isDownloadBundle = false;
   Active_AssetBundleProgress(false);
   if (_isSuccess) {
-    AssetBundleManager::Instance().Load();
+    Open_AssetBundle();
     return Check_DataLoad();
   }
   if (_eType == AssetBundleManager::eUrlType::E_FIRST)

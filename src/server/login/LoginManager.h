@@ -104,7 +104,8 @@ class LoginManager : public engine::Behaviour, public IBackendStartupHandler, pu
   engine::Object* m_assetbundleProgressObj = nullptr;
   engine::Image* m_assetbundleProgressImg = nullptr;
   Login_TapToStart* m_tapToStart = nullptr;
-  std::vector<std::string> m_arrClickEffectSprite;
+  std::vector<std::string> m_arrClickEffectSprite = {"ClickEffect_0", "ClickEffect_1", "ClickEffect_2",
+                                                     "ClickEffect_3"};
 
   // --- State ---
   UtilManager::void_void m_onClickEvent;
@@ -121,6 +122,7 @@ class LoginManager : public engine::Behaviour, public IBackendStartupHandler, pu
   engine::Routine Co_PlatformSignIn();
   engine::Routine Co_After(float seconds, void (LoginManager::*next)());
   void Check_Nickname();
+  void Open_AssetBundle();
   void Start_FirstTimeInsert();
   void Start_Load();
   /// A notice whose button quits.
