@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoStart.h"
 #include "app/BackendSetup.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
@@ -60,12 +61,6 @@ int RunApplication(int argc, char** argv) {
     std::printf("hillguard %s\n", UtilManager::Instance().Get_Version().c_str());
     return 0;
   }
-  if (options.autoPlay) {
-    std::fputs("hillguard: --auto: the built-in bot is not built yet, so there is no one to play; "
-               "--headless runs the game without a window\n",
-               stderr);
-    return 2;
-  }
   RegisterScenes();
   if (!CheckScene(options.scene)) return 2;
   if (!options.logLevel.empty()) {
@@ -89,6 +84,7 @@ int RunApplication(int argc, char** argv) {
   engine::Random::InitState(options.seed ? *options.seed : engine::Random::EntropySeed());
   // Without a desktop a screenshot is drawn offscreen; otherwise no desktop (or --headless) means no drawing.
   bool display = !options.headless && SdlSession::DisplayAvailable();
+  if (options.autoPlay) return RunAutoStart(options);
   if (!options.screenshot.empty()) return RunWindow(options, !display);
   return display ? RunWindow(options, false) : RunHeadless(options);
 }

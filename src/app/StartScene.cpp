@@ -4,17 +4,18 @@
 #include "core/services/GameScenes.h"
 #include "core/services/SceneLoadManager.h"
 #include "engine/SceneManager.h"
+#include "server/login/LoginManager.h"
 
 namespace app {
 
 namespace {
-// Until the start-up scene exists the program opens on the notice demo, the one screen there is to try.
-const std::string kStart = "Demo";
+const std::string kStart = LoginManager::kSceneName;
 }  // namespace
 
 void RegisterScenes() {
   game::RegisterGameScenes();
-  RegisterBattleScenes();
+  RegisterBattleScenes();  // the battle's "Game" replaces the core's shell
+  engine::SceneManager::Register(LoginManager::kSceneName, LoginManager::BuildScene);
 }
 
 const std::string& StartSceneName() { return kStart; }

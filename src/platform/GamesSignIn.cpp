@@ -12,6 +12,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "platform/DataFolder.h"
+#include "platform/DesktopUser.h"
 #include "platform/DeviceId.h"
 #include "platform/FileModes.h"
 #include "platform/Sha256.h"
@@ -72,7 +73,9 @@ void EnsureIdentity() {
 void GamesSignIn::Configure(const std::string& userId, const std::string& userName) {
   State& s = S();
   s.userId = userId.empty() ? DeviceId::Get() : userId;
-  s.userName = userName.empty() ? "Player" + s.userId.substr(0, 6) : userName;
+  // The desktop account's name reads as the player's own; without one, a name made from the id.
+  s.userName = userName.empty() ? DesktopUser::Name() : userName;
+  if (s.userName.empty()) s.userName = "Player" + s.userId.substr(0, 6);
   s.configured = true;
 }
 

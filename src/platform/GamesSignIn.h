@@ -17,7 +17,8 @@ class GamesSignIn {
     long long issuedAt = 0;  // seconds since the epoch, UTC
   };
 
-  /// Sets the identity; an empty id uses the device id, an empty name "Player" and the id's first 6 digits.
+  /// Sets the identity; an empty id uses the device id, an empty name the desktop account's name, or
+  /// without one "Player" and the id's first 6 digits.
   static void Configure(const std::string& userId = "", const std::string& userName = "");
   /// While set, every authentication is refused.
   static void SetRefuse(bool refuse);

@@ -58,14 +58,51 @@ TEST_F(ApplicationTest, ABadOptionExitsTwoWithOneLineAndAHint) {
   EXPECT_EQ(Program("--language fr").code, 2);
 }
 
-TEST_F(ApplicationTest, AutoSaysThereIsNoBotYetAndExitsTwo) {
-  for (const char* arguments : {"--auto", "--headless --auto"}) {
-    Outcome r = Program(arguments);
-    EXPECT_EQ(r.code, 2) << arguments;
-    EXPECT_NE(r.err.find("--auto: the built-in bot is not built yet"), std::string::npos) << r.err;
-    EXPECT_EQ(r.out, "");
+TEST_F(ApplicationTest, AutoGoesThroughTheStartUpToTheFirstBattleAndAgainForTheSavedPlayer) {
+  const std::string arguments = "--headless --auto --data-dir '" + DataDir() + "'";
+  Outcome first = Program(arguments);
+  EXPECT_EQ(first.code, 0) << first.err;
+  // A fresh folder: the package download and the new player's data; tutorial level 0 enters the battle.
+  for (const char* step : {"Connecting to the server.", "Signing in.", "Loading the game data.",
+                           "download accepted", "Creating your player data.", "Loading your player data.", "tap",
+                           "Starting the game.", "scene 'Game' loaded"})
+    EXPECT_NE(first.out.find(step), std::string::npos) << step << "\n" << first.out;
+
+  Outcome second = Program(arguments);
+  EXPECT_EQ(second.code, 0) << second.err;
+  EXPECT_EQ(second.out.find("Creating your player data."), std::string::npos) << second.out;
+  EXPECT_EQ(second.out.find("download accepted"), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find("Loading your player data."), std::string::npos) << second.out;
+}
+
+TEST_F(ApplicationTest, AutoStopsAtTheNoticeTheAdminToolsSettingsCallFor) {
+  const std::string data = " --data-dir '" + DataDir() + "'";
+  auto admin = [&](const std::string& command) {
+    return hgtest::RunProgram({"/bin/sh", "-c", "'" HG_ADMIN_BINARY "'" + data + " " + command}, temp_.Path());
+  };
+  ASSERT_EQ(Program("--headless --auto" + data).code, 0);
+  // The player's nickname is the desktop account's name: whoever runs the tests.
+  const std::string accounts = admin("accounts").out;
+  const std::string nickname = accounts.substr(0, accounts.find('\t'));
+  ASSERT_FALSE(nickname.empty()) << accounts;
+  struct Case {
+    std::string setting, undo, text;
+  };
+  const Case cases[] = {
+      {"set serverStatus 1", "set serverStatus 0", "The server is under maintenance."},
+      {"set version 0.0.1c0", "set version 0.0.1c1", "A new version is out."},
+      {"block --nickname '" + nickname + "' --reason cheating --period 7days", "unblock --nickname '" + nickname + "'",
+       "cheating / 7days"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    ASSERT_EQ(admin(c.setting).code, 0);
+    Outcome r = Program("--headless --auto" + data);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("the start-up stopped: " + c.text), std::string::npos) << r.err;
+    ASSERT_EQ(admin(c.undo).code, 0);
   }
-  EXPECT_FALSE(std::filesystem::exists(temp_.File("xdg")));  // nothing was started
+  EXPECT_EQ(Program("--headless --auto" + data).code, 0);
 }
 
 TEST_F(ApplicationTest, AnUnknownOrInternalSceneExitsTwoAndListsTheScenesToOpen) {

@@ -55,13 +55,12 @@ TEST(OptionsTest, TheLanguageChoiceAndItsIndex) {
   EXPECT_EQ(ParseOptions({}).options.language, "");
 }
 
-TEST(OptionsTest, TheUsageNamesEveryOptionAndSaysTheBotIsNotThereYet) {
+TEST(OptionsTest, TheUsageNamesEveryOption) {
   std::string usage = app::UsageText();
   for (const char* option : {"--help", "--version", "--headless", "--auto", "--frames", "--seed", "--data-dir",
                              "--log-level", "--language", "--windowed", "--fullscreen", "--resolution",
                              "--screenshot", "--scene"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
-  EXPECT_NE(usage.find("not built yet"), std::string::npos);
 }
 
 }  // namespace

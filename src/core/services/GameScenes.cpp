@@ -15,6 +15,9 @@ void RegisterGameScenes() {
   // Each scene module adds its registration here.
   engine::SceneManager::Register(SceneLoadManager::kLoadingScene, SceneLoadController::BuildScene);
   engine::SceneManager::Register("Demo", NoticeDemoController::BuildScene);
+  // Shells that the lobby and the battle fill.
+  engine::SceneManager::Register("Lobby", [] {});
+  engine::SceneManager::Register("Game", [] {});
 }
 
 }  // namespace game

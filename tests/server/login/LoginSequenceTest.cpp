@@ -1,0 +1,243 @@
+// The start-up scene over a real embedded backend, stage by stage: every stage's failure (an injected
+// fault of the backend call, or the server's own settings) ends at its notice and writes nothing to a
+// player's data; the whole road for a new and a saved player; the tap panel's language choice and blink.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "backend/LocalBackend.h"
+#include "battle/GameManager.h"
+#include "core/data/LanguageManager.h"
+#include "core/player/Player.h"
+#include "core/player/SceneMoveDataManager.h"
+#include "core/services/AssetBundleManager.h"
+#include "core/services/GameScenes.h"
+#include "engine/Engine.h"
+#include "engine/Format.h"
+#include "engine/Object.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "platform/DataFolder.h"
+#include "platform/GamesSignIn.h"
+#include "platform/Prefs.h"
+#include "platform/Resources.h"
+#include "platform/SqliteDatabase.h"
+#include "server/BackendManager.h"
+#include "server/login/LoginManager.h"
+#include "server/login/Login_LanguageObject.h"
+#include "server/login/Login_TapToStart.h"
+#include "support/AssetPackageFixture.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr const char* kKey = "login-test-key-0123456789abcdef0123";
+
+class LoginSequenceTest : public hgtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    platform::Prefs::UseMemory();
+    platform::DataFolder::SetOverride(temp_.File("device"));
+    // The program's resources: the language table and the shipped package the chart's address names.
+    std::filesystem::create_directories(temp_.File("res"));
+    std::filesystem::copy_file(HG_SOURCE_DIR "/data/LanguagePack.json", temp_.File("res") + "/LanguagePack.json");
+    hgtest::WritePackage(temp_.File("res") + "/hillguard.assets", hgtest::ShippedAssets());
+    platform::Resources::SetRoot(temp_.File("res"));
+    platform::GamesSignIn::SetSigningKey(kKey);
+    backend::LocalBackendOptions o;
+    o.dataFolder = temp_.File("backend");
+    o.chartFolder = HG_SOURCE_DIR "/data/charts";
+    o.signInKey = kKey;
+    service_ = std::make_shared<backend::LocalBackend>(o);
+    BackendManager::Set_Service(service_);
+  }
+  void TearDown() override {
+    engine::Engine::Reset();
+    BackendManager::Set_Service(nullptr);
+    service_.reset();
+    platform::GamesSignIn::Reset();
+    platform::Resources::SetRoot("");
+    platform::DataFolder::SetOverride("");
+    EngineTest::TearDown();
+  }
+
+  /// A new run of the program as the platform user, up to the first frame of the start-up scene.
+  void Launch(const std::string& user = "os-user-1", const std::string& name = "Tester") {
+    engine::Engine::Reset();
+    platform::GamesSignIn::Reset();
+    platform::GamesSignIn::SetSigningKey(kKey);
+    platform::GamesSignIn::Configure(user, name);
+    game::RegisterGameScenes();
+    engine::SceneManager::Register(LoginManager::kSceneName, LoginManager::BuildScene);
+    engine::SceneManager::LoadSceneImmediate(LoginManager::kSceneName);
+    Frames(1);
+  }
+  static LoginManager& Login() { return *LoginManager::Instance; }
+  /// Frames, each once the backend's calls and the package download made so far have ended, until the
+  /// condition holds; false when it does not within 1000 frames.
+  bool RunUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 1000 && !done(); ++i) {
+      service_->WaitForPendingCalls();
+      AssetBundleManager::Instance().WaitForDownload(std::chrono::milliseconds(2000));
+      Frames(1);
+    }
+    return done();
+  }
+  bool Stopped() { return LoginManager::Instance && !Login().Get_StopText().empty(); }
+  bool TapOpen() { return LoginManager::Instance && Login().Get_TapToStart()->Get_IsOpen(); }
+  /// Runs the start-up to the tap panel, accepting the package download when it is offered.
+  bool RunToTap() {
+    return RunUntil([&] {
+      if (Login().Get_IsDownloadPanelOpen()) Login().OnClick_DownloadBundle();
+      return TapOpen() || Stopped();
+    }) && TapOpen();
+  }
+  /// Every stored cell of every player's rows, in one text.
+  std::string PlayerData() {
+    service_->WaitForPendingCalls();
+    platform::SqliteDatabase db;
+    EXPECT_TRUE(db.Open(service_->DatabasePath()));
+    std::vector<platform::SqlRow> rows;
+    EXPECT_TRUE(db.Run("SELECT count(*) || ':' || ifnull(group_concat(in_date || name || value, '|'), '') FROM "
+                       "(SELECT * FROM row_column ORDER BY in_date, name)",
+                       {}, &rows))
+        << db.LastError();
+    return rows.empty() ? "" : rows[0].Text(0);
+  }
+  static std::string Text(int code) { return LanguageManager::Get_Text(code); }
+
+  hgtest::TempFolder temp_;
+  std::shared_ptr<backend::LocalBackend> service_;
+};
+
+TEST_F(LoginSequenceTest, ANewPlayerGoesToTheFirstBattleAndTheSavedPlayerToTheLobby) {
+  std::vector<std::string> steps;
+  LoginManager::s_onStep = [&](const std::string& s) { steps.push_back(s); };
+  Launch();
+  ASSERT_TRUE(RunToTap()) << Login().Get_StopText();
+  EXPECT_FALSE(Login().Get_IsStatusShown());
+  const std::vector<std::string> road = {Text(0),  Text(2),  Text(12), Text(22),
+                                         engine::Format(Text(18), "0.02"), Text(24), Text(25), "tap to start"};
+  EXPECT_EQ(steps, road);
+  EXPECT_EQ(Player::Instance().Get_Name(), "Tester");
+
+  Login().Get_TapToStart()->Onclick_TaptoStart();
+  Frames(1);
+  EXPECT_EQ(Login().Get_StatusText(), Text(30));
+  EXPECT_TRUE(Login().Get_IsStatusShown());
+  Frames(30);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), LoginManager::kSceneName);  // the second's wait
+  ASSERT_TRUE(RunUntil([] { return engine::SceneManager::ActiveSceneName() == "Game"; }));
+  EXPECT_EQ(SceneMoveDataManager::Get_GameMode(), GameManager::eGameMode::E_STAGE);
+  EXPECT_EQ(SceneMoveDataManager::Get_MainStage(), 0);
+  EXPECT_EQ(SceneMoveDataManager::Get_SubStage(), 0);
+
+  // The second launch loads the saved player: no download, no insert.
+  steps.clear();
+  Launch();
+  ASSERT_TRUE(RunToTap()) << Login().Get_StopText();
+  EXPECT_EQ(steps, (std::vector<std::string>{Text(0), Text(2), Text(12), Text(22), Text(25), "tap to start"}));
+  Player::Instance().Set_Tutorial_Level(1);
+  Login().Get_TapToStart()->Onclick_TaptoStart();
+  ASSERT_TRUE(RunUntil([] { return engine::SceneManager::ActiveSceneName() == "Lobby"; }));
+  LoginManager::s_onStep = nullptr;
+}
+
+TEST_F(LoginSequenceTest, EachStagesFailureEndsAtItsNoticeAndWritesNothing) {
+  Launch();
+  ASSERT_TRUE(RunToTap()) << Login().Get_StopText() << " / " << Login().Get_StatusText();  // a saved player and the package on the device
+  const std::string saved = PlayerData();
+
+  struct Case {
+    const char* kind;
+    const char* status;
+    int notice;
+    bool newPlayer = false;  // another platform user, who has no rows yet
+  };
+  const Case cases[] = {
+      {"Initialize", "500", 2},          {"GetServerStatus", "500", 1},      {"GetLatestClientVersion", "500", 17},
+      {"AuthorizeFederation", "500", 3}, {"GetAccount", "500", 3},           {"CheckNicknameFree", "409", 7, true},
+      {"CheckNicknameFree", "500", 8, true}, {"SetNickname", "500", 21, true}, {"GetChartList", "500", 13},
+      {"ReadRowsOf", "500", 27},         {"WriteTables", "500", 26, true},   {"ReadTables", "500", 27},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " " + c.status);
+    service_->Faults().Clear();
+    service_->Faults().FailNext(c.kind, 100, c.status);
+    Launch(c.newPlayer ? "os-user-2" : "os-user-1", c.newPlayer ? "Newcomer" : "Tester");
+    ASSERT_TRUE(RunUntil([&] { return Stopped() || TapOpen(); }));
+    EXPECT_EQ(Login().Get_StopText().rfind(Text(c.notice), 0), 0u) << Login().Get_StopText();
+    EXPECT_FALSE(TapOpen());
+    EXPECT_EQ(PlayerData(), saved);
+  }
+  service_->Faults().Clear();
+}
+
+TEST_F(LoginSequenceTest, TheServersSettingsStopTheStartUpAtTheirNotices) {
+  struct Case {
+    const char* key;
+    const char* value;
+    int notice;
+  };
+  const Case cases[] = {{"serverStatus", "1", 5}, {"serverStatus", "2", 6}, {"serverStatus", "7", 1},
+                        {"version", "0.0.1c0", 17}};
+  ASSERT_TRUE(service_->Initialize().isSuccess);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    service_->AdminSetSetting("serverStatus", "0");
+    service_->AdminSetSetting("version", "0.0.1c1");
+    service_->AdminSetSetting(c.key, c.value);
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return Stopped(); }));
+    EXPECT_EQ(Login().Get_StopText(), Text(c.notice));
+  }
+  EXPECT_EQ(PlayerData(), "0:");
+}
+
+TEST_F(LoginSequenceTest, APlatformThatKeepsRefusingEndsTheStartUpAtTheSignInNotice) {
+  Launch();
+  platform::GamesSignIn::SetRefuse(true);
+  ASSERT_TRUE(RunUntil([&] { return Stopped(); }));
+  EXPECT_EQ(Login().Get_StopText(), Text(3));
+  EXPECT_FALSE(platform::GamesSignIn::IsAuthenticated());
+  EXPECT_EQ(PlayerData(), "0:");
+}
+
+TEST_F(LoginSequenceTest, ABlockedAccountShowsItsReasonAndPeriod) {
+  Launch();
+  ASSERT_TRUE(RunToTap()) << Login().Get_StopText() << " / " << Login().Get_StatusText();
+  ASSERT_TRUE(service_->AdminBlockAccount("Tester", "cheating", "2027-01-31", 3600).isSuccess);
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return Stopped(); }));
+  EXPECT_EQ(Login().m_userBlockReasonText->text, "cheating");
+  EXPECT_EQ(Login().m_userBlockPeriodText->text, "2027-01-31");
+  EXPECT_TRUE(Login().m_userBlockPanel->activeSelf());
+}
+
+TEST_F(LoginSequenceTest, TheTapPanelsLanguageChoiceAndItsBlink) {
+  Launch();
+  ASSERT_TRUE(RunToTap()) << Login().Get_StopText() << " / " << Login().Get_StatusText();
+  Login_TapToStart& tap = *Login().Get_TapToStart();
+  const int start = LanguageManager::Get_LanguageCode();
+  tap.Select_Language(start);  // the current one changes nothing
+  EXPECT_EQ(LanguageManager::Get_LanguageCode(), start);
+  tap.Select_Language(1 - start);
+  EXPECT_EQ(LanguageManager::Get_LanguageCode(), 1 - start);
+  EXPECT_EQ(platform::Prefs::GetInt("NationCode", -1), 1 - start);
+  EXPECT_TRUE(tap.m_arrLanguageObj[1 - start]->m_checkImageObj->activeSelf());
+  EXPECT_FALSE(tap.m_arrLanguageObj[start]->m_checkImageObj->activeSelf());
+
+  // From opaque to clear in 51 frames and back in 51.
+  for (int i = 0; i < 102 && tap.Get_Alpha() != 255; ++i) Frames(1);
+  ASSERT_EQ(tap.Get_Alpha(), 255);
+  Frames(51);
+  EXPECT_EQ(tap.Get_Alpha(), 0);
+  Frames(51);
+  EXPECT_EQ(tap.Get_Alpha(), 255);
+}
+
+}  // namespace
