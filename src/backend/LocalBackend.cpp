@@ -134,7 +134,14 @@ LocalBackend::LocalBackend(LocalBackendOptions options) : options_(std::move(opt
 LocalBackend::~LocalBackend() { LeaveChannel(); }
 
 std::chrono::system_clock::time_point LocalBackend::Now() const {
+  const long long fixed = fixedMicros_.load();
+  if (fixed != kClockRuns) return std::chrono::system_clock::time_point(std::chrono::microseconds(fixed));
   return std::chrono::system_clock::now() + std::chrono::seconds(offset_.load());
+}
+
+void LocalBackend::SetFixedTime(std::optional<std::chrono::system_clock::time_point> moment) {
+  fixedMicros_.store(moment ? std::chrono::duration_cast<std::chrono::microseconds>(moment->time_since_epoch()).count()
+                            : kClockRuns);
 }
 
 std::string LocalBackend::DatabasePath() const { return (fs::path(options_.dataFolder) / "backend.db").string(); }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <atomic>
+#include <climits>
+#include <optional>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -44,6 +46,9 @@ class LocalBackend : public BackendService {
   FaultInjector& Faults() { return faults_; }
   /// Seconds added to this client's server clock (token expiry, "utcTime", dates), for tests.
   void SetTimeOffset(std::chrono::seconds offset) { offset_.store(offset.count()); }
+  /// Stops the clock at the moment (the offset no longer counts), so that a test's server shows exactly
+  /// the time it says whatever the machine's load; nullopt lets the clock run again.
+  void SetFixedTime(std::optional<std::chrono::system_clock::time_point> moment);
   std::chrono::system_clock::time_point Now() const;
   /// Path of the database file.
   std::string DatabasePath() const;
@@ -162,6 +167,8 @@ class LocalBackend : public BackendService {
   std::shared_ptr<ProcessShared> shared_;  // held until the destructor's last call has run
   FaultInjector faults_;
   std::atomic<long long> offset_{0};
+  std::atomic<long long> fixedMicros_{kClockRuns};  // the stopped clock, or kClockRuns
+  static constexpr long long kClockRuns = LLONG_MIN;
   std::atomic<bool> initialized_{false};
   std::string deviceToken_;
 

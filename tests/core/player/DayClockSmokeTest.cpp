@@ -37,9 +37,10 @@ class DayClockSmokeTest : public hgtest::SaveTest {
     SaveTest::TearDown();
   }
 
-  /// The backend's clock shows the moment (to a second), as a server's clock would.
+  /// The backend's clock shows the moment (to a second), as a server's clock would, however long the
+  /// machine takes between frames.
   void ServerAt(TimeManager::DateTime moment) {
-    S().Service().SetTimeOffset(std::chrono::round<std::chrono::seconds>(moment - system_clock::now()));
+    S().Service().SetFixedTime(std::chrono::round<std::chrono::seconds>(moment));
   }
   /// Frames of the delta for the seconds; in each the server's clock shows the game's clock of that frame.
   void Run(double seconds, float delta) {
