@@ -48,7 +48,7 @@ bool FirstRecords(Records& records, const char* chartName, TimeManager::DateTime
     std::optional<int> uuid = SaveCharts::Int(chart, row, "UUID");
     if (!uuid) return false;
     std::string expiry = withOnce && period == "ONCE" ? TimeManager::DateTime_ToString(standard)
-                                                     : StorePeriod::Get_ExpirationDate(standard, now, period);
+                                                     : TimeManager::Get_ExpirationDate(standard, now, period);
     if (!expiry.empty()) records[Key(*uuid)] = {*uuid, expiry, 0};
   }
   return true;
@@ -137,9 +137,9 @@ void Cloud_Store::LoadToStore(SectionReader& in) {
   if (!normal || !package) return in.Fail("", "needs a readable row-0 Standard_Date in both store charts");
   // A product the save lacks gets the next reset of its period; a subscription ends at once.
   LoadChart(in, "DicNormal", kNormalChart, &Player::Add_StoreItem_Normal, true,
-            [&](const std::string& period) { return StorePeriod::Get_ExpirationDate(*normal, *now, period); });
+            [&](const std::string& period) { return TimeManager::Get_ExpirationDate(*normal, *now, period); });
   LoadChart(in, "DicPackage", kPackageChart, &Player::Add_StoreItem_Package, false,
-            [&](const std::string& period) { return StorePeriod::Get_ExpirationDate(*package, *now, period); });
+            [&](const std::string& period) { return TimeManager::Get_ExpirationDate(*package, *now, period); });
   LoadChart(in, "DicSubscribe", kSubscribeChart, &Player::Add_StoreItem_Subscribe, true,
             [&](const std::string&) { return TimeManager::DateTime_ToString(*now); });
   if (!in.Ok()) return;

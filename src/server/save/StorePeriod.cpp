@@ -1,4 +1,4 @@
-// Store period ends on midnight boundaries.
+// Standard dates of store periods and the server clock the store records use.
 #include "server/save/StorePeriod.h"
 
 #include <chrono>
@@ -13,28 +13,7 @@ TimeManager::DateTime Midnight(TimeManager::DateTime t) {
   return TimeManager::DateTime(std::chrono::floor<std::chrono::days>(t));
 }
 
-int DaysOf(const std::string& period) {
-  if (period == "WEEKLY") return 7;
-  if (period == "TWOWEEK") return 14;
-  if (period == "MONTHLY") return 28;
-  return 0;
-}
-
 }  // namespace
-
-std::string StorePeriod::Get_ExpirationDate(TimeManager::DateTime standard, TimeManager::DateTime now,
-                                            const std::string& period) {
-  using namespace std::chrono;
-  if (period == "DAILY") return TimeManager::DateTime_ToString(Midnight(now + days(1)));
-  const int length = DaysOf(period);
-  if (length == 0) return "";
-  const TimeManager::DateTime first = Midnight(standard + days(length));
-  if (now <= first) return TimeManager::DateTime_ToString(first);
-  // The number of whole steps after the first that reach now, rounded up, in one division.
-  const auto step = duration_cast<TimeManager::DateTime::duration>(days(length));
-  const auto steps = (now - first + step - TimeManager::DateTime::duration(1)) / step;
-  return TimeManager::DateTime_ToString(first + steps * step);
-}
 
 std::optional<TimeManager::DateTime> StorePeriod::ParseStandardDate(const std::string& text) {
   if (std::optional<TimeManager::DateTime> stored = TimeManager::Parse_DateTime(text)) return Midnight(*stored);

@@ -108,7 +108,7 @@ TEST(StorePeriodTest, ResetsFallOnMidnightsCountedFromTheStandardDate) {
                                          {"2024-03-01 00:00:00", "MONTHLY", "2024-03-25 00:00:00"},
                                          {"2024-03-01 00:00:00", "ONCE", ""},
                                          {"2024-03-01 00:00:00", "NONE", ""}})
-    EXPECT_EQ(StorePeriod::Get_ExpirationDate(standard, At(c.now), c.period), c.expiry) << c.now << " " << c.period;
+    EXPECT_EQ(TimeManager::Get_ExpirationDate(standard, At(c.now), c.period), c.expiry) << c.now << " " << c.period;
   EXPECT_EQ(StorePeriod::ParseStandardDate("2024/1/1"), standard);
   EXPECT_EQ(StorePeriod::ParseStandardDate("2024-01-01 13:00:00"), standard);
   EXPECT_FALSE(StorePeriod::ParseStandardDate("2024/13/1"));
