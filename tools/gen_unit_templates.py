@@ -86,11 +86,17 @@ def stage(main):
     return {
         "name": f"Stage_{main}",
         "children": [
-            {"name": "Background", "layer": "BACKGROUND", "behaviours": [
+            # The scenery spans the field the battle camera shows; the ground art sits on the floor's collider.
+            {"name": "Background", "layer": "BACKGROUND", "position": [0, 3.5, 0], "scale": [26, 13, 1],
+             "behaviours": [
                 {"type": "SpriteRenderer", "properties": {"sprite": f"Stage_{main}_Background",
                                                           "sortingLayerName": "Background"}}]},
             {"name": "Floor", "tag": "Floor", "layer": "BACKGROUND", "position": [0, -0.5, 0], "behaviours": [
-                {"type": "BoxCollider2D", "properties": {"size": [40, 1]}}]},
+                {"type": "BoxCollider2D", "properties": {"size": [40, 1]}}],
+             "children": [
+                {"name": "Ground", "layer": "BACKGROUND", "scale": [26, 1, 1], "behaviours": [
+                    {"type": "SpriteRenderer", "properties": {"sprite": f"Stage_{main}_Ground",
+                                                              "sortingLayerName": "Back"}}]}]},
         ],
     }
 

@@ -1,16 +1,12 @@
 #include "app/AutoStart.h"
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "app/FrameLoop.h"
 #include "app/StartScene.h"
-#include "backend/BackendService.h"
-#include "core/services/AssetBundleManager.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "server/BackendManager.h"
 #include "server/login/LoginManager.h"
 #include "server/login/Login_TapToStart.h"
 
@@ -20,7 +16,7 @@ namespace {
 // Enough frames for every wait of the start-up many times over; the run can never hang a script.
 constexpr long long kAutoFrames = 60 * 60 * 5;
 
-class AutoStartDriver : public FrameDriver {
+class AutoStartDriver : public HeadlessDriver {
  public:
   bool BeginFrame() override {
     const std::string& scene = engine::SceneManager::ActiveSceneName();
@@ -38,10 +34,7 @@ class AutoStartDriver : public FrameDriver {
       std::puts("hillguard: download accepted");
       login->OnClick_DownloadBundle();
     }
-    // Waits on the backend's calls and the download themselves rather than spinning frames through them.
-    if (backend::BackendService* service = BackendManager::Get_Service()) service->WaitForPendingCalls();
-    if (login->Get_IsDownloadBundle())
-      AssetBundleManager::Instance().WaitForDownload(std::chrono::milliseconds(100));
+    HeadlessDriver::BeginFrame();
     Login_TapToStart* tap = login->Get_TapToStart();
     if (tap && tap->Get_IsOpen() && !tap->Get_IsTapped()) {
       std::puts("hillguard: tap");

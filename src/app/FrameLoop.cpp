@@ -1,9 +1,21 @@
 #include "app/FrameLoop.h"
 
+#include <chrono>
+
+#include "backend/BackendService.h"
+#include "core/services/AssetBundleManager.h"
 #include "engine/AppLifecycle.h"
 #include "engine/Engine.h"
+#include "server/BackendManager.h"
 
 namespace app {
+
+bool HeadlessDriver::BeginFrame() {
+  if (backend::BackendService* service = BackendManager::Get_Service()) service->WaitForPendingCalls();
+  if (AssetBundleManager::HasInstance())
+    AssetBundleManager::Instance().WaitForDownload(std::chrono::milliseconds(100));
+  return true;
+}
 
 long long RunFrameLoop(FrameDriver& driver, long long frames) {
   long long ran = 0;

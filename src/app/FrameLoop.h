@@ -15,6 +15,13 @@ class FrameDriver {
   virtual void EndFrame() {}
 };
 
+/// A run without a window: each frame first waits, bounded, for the backend's calls and a running asset
+/// download, so what a headless run reaches does not depend on how fast the machine is.
+class HeadlessDriver : public FrameDriver {
+ public:
+  bool BeginFrame() override;
+};
+
 /// Steps the engine at 60 frames a second until `frames` have run (-1: no limit), the engine asks to quit
 /// or the driver ends the loop, then tells the game the program ends; returns the frames run.
 long long RunFrameLoop(FrameDriver& driver, long long frames);

@@ -16,8 +16,8 @@ constexpr long long kDefaultHeadlessFrames = 60 * 60 * 10;
 
 int RunHeadless(const Options& options) {
   engine::SceneManager::LoadSceneImmediate(options.scene.empty() ? StartSceneName() : options.scene);
-  FrameDriver null;
-  long long ran = RunFrameLoop(null, options.frames >= 0 ? options.frames : kDefaultHeadlessFrames);
+  HeadlessDriver driver;
+  long long ran = RunFrameLoop(driver, options.frames >= 0 ? options.frames : kDefaultHeadlessFrames);
   std::printf("hillguard: ran %lld frames (%.2f s) headless, scene '%s'\n", ran,
               engine::Time::realtimeSinceStartup(), engine::SceneManager::ActiveSceneName().c_str());
   return 0;

@@ -9,9 +9,11 @@
 #include "core/data/ChartManager.h"
 #include "core/player/SceneMoveDataManager.h"
 #include "core/services/ServiceBehaviours.h"
+#include "engine/Camera.h"
 #include "engine/Json.h"
 #include "engine/Object.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Time.h"
 #include "physics/PhysicsBehaviours.h"
@@ -62,6 +64,16 @@ TEST_F(GameSceneTest, OpenedAloneItPlaysStageZeroAndEnemiesWalkInOnTheirTimings)
   EXPECT_EQ(hub->Get_StageStatus(), GameManager::eStatus::E_BATTLE);
   EXPECT_NE(engine::Object::Find("Stage_0"), nullptr);
   EXPECT_NE(engine::Object::Find("Castle_0"), nullptr);
+  // The battle camera shows the whole field, both spawn points included.
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  for (auto side : {GameManager::eDirection::E_LEFT, GameManager::eDirection::E_RIGHT}) {
+    const engine::Vec3 at = camera->WorldToScreenPoint(hub->Get_EnemySpawnPos(side));
+    EXPECT_GE(at.x, 0);
+    EXPECT_LE(at.x, engine::Screen::width());
+    EXPECT_GT(at.y, 0);
+    EXPECT_LT(at.y, engine::Screen::height());
+  }
   const double start = engine::Time::time();
   // Wave 0 of stage 0-0 sends two enemies of code 0 or 1 from the right, 2 and then 1.5 seconds apart.
   while (engine::Time::time() < start + 5) Frames(1, 0.125f);
