@@ -176,9 +176,11 @@ TEST_F(ProgressSectionTest, StoreRecordsTheSaveLacksGetAReadableExpiry) {
   EXPECT_EQ(P().Get_PurchaseBounus(), 3);
   EXPECT_TRUE(P().Get_IsEnablePurchaseBounus());
   for (auto* records : {&normal, &packages, &subscriptions})
-    for (auto& [uuid, item] : *records)
-      if (ItemCodeManager::Get_Store_PeriodOfUUID(uuid) != TimeManager::ePeriod::E_ONCE)
+    for (auto& [uuid, item] : *records) {
+      if (ItemCodeManager::Get_Store_PeriodOfUUID(uuid) != TimeManager::ePeriod::E_ONCE) {
         EXPECT_TRUE(TimeManager::Parse_DateTime(item.Get_ExpirationDate())) << uuid << " " << item.Get_ExpirationDate();
+      }
+    }
 
   engine::Engine::Reset();
   hgtest::LoadChartFolder(hgtest::SaveChartFolder());
