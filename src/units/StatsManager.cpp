@@ -56,7 +56,8 @@ float StatsManager::Get_Ant_CostDiscount(eClassType classType, int code) const {
   float sum = Get_Ant_LevelEffect(code, classType, eLevelEffect::E_SUMMON_COST_DISCOUNT_PERCENT);
   sum += Get_EquipmentAbility(code, EquipmentController::eMainOption::E_SUMMON_COST_DISCOUNT,
                               EquipmentController::eSubOption::E_SUMMON_COST_DISCOUNT, false);
-  sum += Get_RuneAbility(RuneController::eMainOption::E_NONE, RuneController::eSubOption::E_SUMMON_COST_DISCOUNT, false);
+  sum += Get_RuneAbility(RuneController::eMainOption::E_NONE, RuneController::eSubOption::E_SUMMON_COST_DISCOUNT,
+                         false);
   sum += Synergy(classType, eAbility::E_SUMMON_COST_DISCOUNT);
   if (auto it = m_dicAntCostDiscount.find(code); it != m_dicAntCostDiscount.end()) sum += it->second;
   return sum;

@@ -25,7 +25,9 @@ float StatsManager::Tower(const char* column, eTowerStatsIndex index) const {
   return StatCells::Part(cell, '/', static_cast<int>(index), column);
 }
 
-float StatsManager::Get_RuneSub(eRuSub sub) const { return Get_RuneAbility(RuneController::eMainOption::E_NONE, sub, false); }
+float StatsManager::Get_RuneSub(eRuSub sub) const {
+  return Get_RuneAbility(RuneController::eMainOption::E_NONE, sub, false);
+}
 
 int StatsManager::Get_OwnedCastleNum() const {
   const Player& player = Player::Instance();
@@ -46,9 +48,9 @@ float StatsManager::Get_Tower_Defense(const char* column, eDefenseType type) con
   eTower index = eTower::E_PHYSICAL_DEFENSE;
   if (type == eDefenseType::E_MAGICAL) index = eTower::E_MAGICAL_DEFENSE;
   else if (type != eDefenseType::E_PHYSICAL) return 0.0f;
-  const float owned = static_cast<float>(ItemCodeManager::Get_Castle_RetentionEffect_DEF_Const() * Get_OwnedCastleNum());
+  const int owned = ItemCodeManager::Get_Castle_RetentionEffect_DEF_Const() * Get_OwnedCastleNum();
   const float value = Tower(column, index) * (1.0f + 0.01f * Get_RuneSub(eRuSub::E_CASTLE_DEF_PERSENT)) +
-                      Get_RuneSub(eRuSub::E_CASTLE_DEF_CONST) + owned;
+                      Get_RuneSub(eRuSub::E_CASTLE_DEF_CONST) + static_cast<float>(owned);
   return StatCells::Finite(value, column);
 }
 
