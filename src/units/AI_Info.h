@@ -5,6 +5,7 @@
 #include "battle/GameManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Vector.h"
+#include "units/AI_Base.h"
 
 class AI_Info : public engine::Behaviour {
  public:
@@ -16,10 +17,14 @@ class AI_Info : public engine::Behaviour {
   /// Neither in its pool nor dead.
   bool Get_IsLive() const { return !m_isPool && !m_isDie; }
   virtual int Get_Code() const { return m_nCode; }
+  /// The unit this handle stands for; set in the unit's template.
+  AI_Base* Get_AI() const { return m_ai_Base; }
   virtual void Stop() {}
   virtual void Stand_Ignore() {}
 
   bool SetProperty(const std::string& name, const nlohmann::json& value) override;
+
+  AI_Base* m_ai_Base = nullptr;
 
  protected:
   int m_nCode = 0;

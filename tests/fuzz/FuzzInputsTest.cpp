@@ -174,6 +174,7 @@ const char* const kReadInTheirOwnSuites[] = {
     "asset_package",  // SqliteDatabaseTest and AssetBundleManagerTest: the package's checks and loaders
     "prefs_db",       // PrefsTest: the store's check at open
     "save_section",   // SaveCorruptionTest: the save sections' readers through a load
+    "stat_cell",      // StatsManagerFuzzInputsTest: the stat calculator's cells
 };
 
 // A folder without a reader would keep its inputs unread.
