@@ -323,3 +323,23 @@ TEST_F(GachaManagerTest, TheEngineIsMadeAgainAfterItsSceneObjectIsGone) {
 }
 
 }  // namespace
+
+namespace {
+
+class GachaWithoutChartsTest : public hgtest::PlayerTestBase {};
+
+TEST_F(GachaWithoutChartsTest, DrawsOnMissingChartsGivePlainItemsAndLogInsteadOfFailing) {
+  engine::Log::ClearCaptured();
+  // No ant chart: the card is row 0's fallback code 0, whose record is made for it.
+  EXPECT_EQ(G().Gacha_Card(2, {}, 1, false, 3), (CardDraws{{0, 6}}));
+  EXPECT_EQ(P().Get_AntInfo(0)->Get_Piece(), 6);
+  const auto& equipment = G().Gacha_Equipment(1, {}, {}, 3, false);
+  ASSERT_EQ(equipment.size(), 1u);
+  EXPECT_EQ(equipment[0].second->Get_MainAbility_Origin(), 0.0f);
+  EXPECT_EQ(equipment[0].second->Get_SubOptionNum(), 0);
+  EXPECT_EQ(G().Gacha_Relic(1, {}, {}, 2, false)[0].second->Get_Ability_Origin_Array().size(), 0u);
+  EXPECT_EQ(G().Gacha_Rune(1, {}, {}, 0, false).size(), 1u);
+  EXPECT_TRUE(engine::Log::CapturedContains("SubOptionNum"));
+}
+
+}  // namespace
