@@ -5,9 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/data/ChartManager.h"
 #include "core/data/ItemCodeManager.h"
@@ -31,8 +30,8 @@ void LoadChart(const std::string& name) {
 void SetUp() {
   engine::Engine::Reset();
   engine::Log::SetLevel(engine::LogLevel::Error);
-  for (const char* name : {"Ant_Info", "Card_Reinforce", "Equipment_MainOption", "Equipment_SubOption", "Rune_MainOption",
-                           "Rune_SubOption", "Relic_Info"})
+  for (const char* name : {"Ant_Info", "Card_Reinforce", "Equipment_MainOption", "Equipment_SubOption",
+                           "Rune_MainOption", "Rune_SubOption", "Relic_Info"})
     LoadChart(name);
   const nlohmann::json* ants = ChartManager::Instance().GetChart("Ant_Info");
   for (int row = 0; row < static_cast<int>(ants->at("rows").size()); ++row) {

@@ -4,7 +4,8 @@
 namespace box_entries {
 
 void Add_Card(int code, int amount) {
-  if (code == GachaManager::kGoldKey) return RewardPopup::Get().Add_Item(RewardPopup::eItem::E_GOLD, std::to_string(amount));
+  if (code == GachaManager::kGoldKey)
+    return RewardPopup::Get().Add_Item(RewardPopup::eItem::E_GOLD, std::to_string(amount));
   RewardPopup::Get().Add_Item(RewardPopup::eItem::E_CARD, std::to_string(code) + "/" + std::to_string(amount));
 }
 

@@ -75,15 +75,16 @@ void Box_Base::StartOpen(float fTime) {
   const TimeManager::DateTime now = TimeManager::Instance().Get_Curr_DateTime();
   // A time the clock cannot hold (not finite, or beyond a century) unlocks at once rather than overflow.
   const double seconds = std::isfinite(fTime) && std::fabs(fTime) < 3.2e9f ? fTime : 0.0;
-  m_dtFisishTime = now + std::chrono::duration_cast<TimeManager::DateTime::duration>(std::chrono::duration<double>(seconds));
+  m_dtFisishTime =
+      now + std::chrono::duration_cast<TimeManager::DateTime::duration>(std::chrono::duration<double>(seconds));
   m_isOpening = true;
   m_fRemainOpenTime = static_cast<float>(TimeManager::SecondsBetween(now, m_dtFisishTime));
 }
 
 void Box_Base::Check_Open() {
   if (!m_isOpening) return;
-  m_fRemainOpenTime = static_cast<float>(
-      TimeManager::SecondsBetween(TimeManager::Instance().Get_Curr_DateTime(), m_dtFisishTime));
+  m_fRemainOpenTime =
+      static_cast<float>(TimeManager::SecondsBetween(TimeManager::Instance().Get_Curr_DateTime(), m_dtFisishTime));
   Finish_Open_IfDue();
 }
 

@@ -21,30 +21,31 @@ void Draw_Items(bool isMaster, Draw draw) {
 void Box_CARD::Get_Reward_Private() {
   const int pieces = IsMaster() ? 10 : 5;
   Draw_Items(IsMaster(), [&](int count, int fixedGrade) {
-    box_entries::Add_Cards(GachaManager::Instance().Gacha_Card(count, m_fProbability_ItemGrade, fixedGrade, false, pieces));
+    box_entries::Add_Cards(
+        GachaManager::Instance().Gacha_Card(count, m_fProbability_ItemGrade, fixedGrade, false, pieces));
   });
 }
 
 void Box_EQUIPMENT::Get_Reward_Private() {
   Draw_Items(IsMaster(), [&](int count, int fixedGrade) {
-    box_entries::Add_Gears(
-        GachaManager::Instance().Gacha_Equipment(count, box_entries::kOnlyItems, m_fProbability_ItemGrade, fixedGrade, false),
-        box_entries::kEquipment);
+    box_entries::Add_Gears(GachaManager::Instance().Gacha_Equipment(count, box_entries::kOnlyItems,
+                                                                    m_fProbability_ItemGrade, fixedGrade, false),
+                           box_entries::kEquipment);
   });
 }
 
 void Box_RELIC::Get_Reward_Private() {
   Draw_Items(IsMaster(), [&](int count, int fixedGrade) {
-    box_entries::Add_Gears(
-        GachaManager::Instance().Gacha_Relic(count, box_entries::kOnlyItems, m_fProbability_ItemGrade, fixedGrade, false),
-        box_entries::kRelic);
+    box_entries::Add_Gears(GachaManager::Instance().Gacha_Relic(count, box_entries::kOnlyItems,
+                                                                m_fProbability_ItemGrade, fixedGrade, false),
+                           box_entries::kRelic);
   });
 }
 
 void Box_RUNE::Get_Reward_Private() {
   Draw_Items(IsMaster(), [&](int count, int fixedGrade) {
-    box_entries::Add_Gears(
-        GachaManager::Instance().Gacha_Rune(count, box_entries::kOnlyItems, m_fProbability_ItemGrade, fixedGrade, false),
-        box_entries::kRune);
+    box_entries::Add_Gears(GachaManager::Instance().Gacha_Rune(count, box_entries::kOnlyItems, m_fProbability_ItemGrade,
+                                                               fixedGrade, false),
+                           box_entries::kRune);
   });
 }

@@ -113,7 +113,8 @@ int GachaManager::Create_Card(int grade, int nMultiple_Num) {
   const int last = ItemCodeManager::Get_Ant_EndIndex(grade, first);
   const int code = ItemCodeManager::Get_Ant_IndexToCode(engine::Random::Range(first, last + 1));
   Ant_Info& card = CardRecord(code);
-  if (card.Get_Level() < ItemCodeManager::Get_AntMaxLevel()) card.Set_Piece(counter::Add(card.Get_Piece(), nMultiple_Num));
+  if (card.Get_Level() < ItemCodeManager::Get_AntMaxLevel())
+    card.Set_Piece(counter::Add(card.Get_Piece(), nMultiple_Num));
   return code;
 }
 
@@ -149,7 +150,8 @@ const GachaManager::GearDraws<Rune>& GachaManager::Gacha_Rune(int nNum, const st
 
 Equipment GachaManager::CalcProb_Equipment(int grade) {
   Equipment item = Create_Equipment(grade);
-  if (!Player::Instance().Add_Equipment(item)) engine::Log::Warning("gacha: equipment {0} is held already", item.Get_UUID());
+  if (!Player::Instance().Add_Equipment(item))
+    engine::Log::Warning("gacha: equipment {0} is held already", item.Get_UUID());
   return item;
 }
 
@@ -189,7 +191,8 @@ Equipment GachaManager::Create_Equipment(int grade) {
   item.Set_AntCode(ItemCodeManager::Get_Ant_IndexToCode(engine::Random::Range(0, antRows)));
   item.Set_UUID(NextId(Player::Instance().Get_LastEquipmentUUID()));
   const auto main = static_cast<Main>(engine::Random::Range(0, static_cast<int>(Main::E_TOTAL)));
-  const bool isConst = GearOptionRolls::Get_Equipment_MainOption_IsExistOfConst(main) && engine::Random::Range(0, 2) == 0;
+  const bool isConst =
+      GearOptionRolls::Get_Equipment_MainOption_IsExistOfConst(main) && engine::Random::Range(0, 2) == 0;
   item.Set_E_EquipmentMainOption(main);
   item.Set_IsConst(isConst);
   item.Set_EquipmentMainOptionAbility(GearOptionRolls::Get_Random_EquipmentMainOptionAbility(main, isConst));
@@ -247,7 +250,8 @@ const std::vector<Box_Base*>& GachaManager::Gacha_Box(int nNum, BoxController::e
       engine::Log::Warning("gacha: no box class for type {0}", static_cast<int>(eType));
       return m_listGachaBox;
     }
-    box->Init(eType, NextId(player.Get_LastBoxUUID()), nLevel, grade, false, TimeManager::Instance().Get_Curr_DateTime());
+    box->Init(eType, NextId(player.Get_LastBoxUUID()), nLevel, grade, false,
+              TimeManager::Instance().Get_Curr_DateTime());
     Box_Base* stored = box.get();
     if (player.Add_Box(std::move(box))) m_listGachaBox.push_back(stored);
   }

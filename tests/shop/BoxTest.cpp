@@ -103,9 +103,9 @@ TEST_F(BoxTest, TheImmediatePriceDropsByTheWholeShareOfTheUnlockTimeGone) {
       {101, 3600, 1800, 51},   // 101 - floor(0.5 x 101)
       {150, 3600, 3599, 150},  // under one percent gone: E = 1 / 36 = 0
       {30, 60, 10, 30},        // under 100 s the divisor is 0: the full price
-      {30, 99, 0, 30},
+      {30, 99, 0, 30},         // still under 100 s
       {100, 100, 0, 0},        // all of it gone
-      {100, 3600, 0, 0},
+      {100, 3600, 0, 0},       // the same on a longer unlock
       {100, 3600, -40, -1},    // past the end: nothing left to pay
       {7, 3600, 3348, 7},      // E = 7: 0.07 x 7 = 0.49, floored to 0
   };
@@ -115,7 +115,7 @@ TEST_F(BoxTest, TheImmediatePriceDropsByTheWholeShareOfTheUnlockTimeGone) {
 
   Box_Base& box = Stored(Type::CARD, 2);  // 3600 s, 30 rainbow jelly
   box.StartOpen(3600.0f);
-  box.m_fRemainOpenTime = 1800.9f;        // rounded down to 1800
+  box.m_fRemainOpenTime = 1800.9f;  // rounded down to 1800
   EXPECT_EQ(box.Get_ImmediatePrice(), 15);
 }
 
@@ -201,7 +201,8 @@ TEST_F(BoxTest, GearBoxesGiveEightItemsAndNeverStonesAMasterBoxOneOfGradeThreeFi
     int (*grade)(int uuid);
   };
   const Case cases[] = {
-      {Type::EQUIPMENT, Item::E_EQUIPMENT, [](int id) { return Player::Instance().Get_EquipmentOfUUID(id)->Get_Grade(); }},
+      {Type::EQUIPMENT, Item::E_EQUIPMENT,
+       [](int id) { return Player::Instance().Get_EquipmentOfUUID(id)->Get_Grade(); }},
       {Type::RELIC, Item::E_RELIC, [](int id) { return Player::Instance().Get_RelicOfUUID(id)->Get_Grade(); }},
       {Type::RUNE, Item::E_RUNE, [](int id) { return Player::Instance().Get_RuneOfUUID(id)->Get_Grade(); }},
   };
@@ -295,7 +296,7 @@ TEST_F(BoxTest, SupplyRewardsAreReportedWithTheBoxAsTheirSource) {
   box->Get_Reward_Supply(4, -1);
   box->Get_Reward_Supply(0, -1);  // a maxed grade-0 card: gold
   box->Get_Reward_Supply(1, -1);
-  box->Get_Reward_Supply(0, 3);   // a grade-3 card: pieces
+  box->Get_Reward_Supply(0, 3);  // a grade-3 card: pieces
   const std::string source = "BOX/SUPPLY/Grade_1/Level_2";
   const auto events = analytics.Recorded();
   ASSERT_EQ(events.size(), 4u);
@@ -327,7 +328,8 @@ struct OrderLink final : ServerLink {
   ~OrderLink() override { Uninstall(this); }
   void Async_Start_DataSave(const std::string& sections, void_void done, bool withSaveTime) override {
     log->push_back(std::string("Save ") + (withSaveTime ? "SaveTime/" : "") + sections +
-                   (Player::Instance().Get_Box_Num() ? " (box still held)" : " (box gone)") + (done ? " with action" : ""));
+                   (Player::Instance().Get_Box_Num() ? " (box still held)" : " (box gone)") +
+                   (done ? " with action" : ""));
   }
   void Start_DataSave(const std::string&, void_void) override {}
   void Async_Insert_Log(const std::string&, nlohmann::json) override {}

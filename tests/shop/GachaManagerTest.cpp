@@ -85,7 +85,7 @@ TEST_F(GachaManagerTest, TheAdGradeTableNeverGivesGradeThree) {
 struct Family {
   const char* name;
   std::vector<std::pair<int, int>> (*draw)(int n, const std::vector<float>& stones, const std::vector<float>& grades,
-                                          int fixed, bool count);
+                                           int fixed, bool count);
   int (*held)();
 };
 
@@ -100,7 +100,8 @@ const Family kFamilies[] = {
     {"equipment",
      [](int n, const auto& s, const auto& g, int f, bool c) { return Flatten(G().Gacha_Equipment(n, s, g, f, c)); },
      [] { return Player::Instance().Get_PossessionEquipmentNum(); }},
-    {"relic", [](int n, const auto& s, const auto& g, int f, bool c) { return Flatten(G().Gacha_Relic(n, s, g, f, c)); },
+    {"relic",
+     [](int n, const auto& s, const auto& g, int f, bool c) { return Flatten(G().Gacha_Relic(n, s, g, f, c)); },
      [] { return Player::Instance().Get_PossessionRelic_Num(); }},
     {"rune", [](int n, const auto& s, const auto& g, int f, bool c) { return Flatten(G().Gacha_Rune(n, s, g, f, c)); },
      [] { return Player::Instance().Get_PossessionRuneNum(); }},
@@ -108,7 +109,8 @@ const Family kFamilies[] = {
 
 TEST_F(GachaManagerTest, GearDrawsGiveItemsThenAtMostOneStonePairLast) {
   for (const Family& f : kFamilies) {
-    for (const auto& table : std::vector<std::vector<float>>{{50.0f, 50.0f}, ItemCodeManager::Get_Gacha_StoneOrItem_Probability()}) {
+    for (const auto& table :
+         std::vector<std::vector<float>>{{50.0f, 50.0f}, ItemCodeManager::Get_Gacha_StoneOrItem_Probability()}) {
       const int before = f.held();
       const auto draws = f.draw(40, table, kOnlyGrade0, -1, false);
       int items = 0, stones = 0;
@@ -127,7 +129,8 @@ TEST_F(GachaManagerTest, GearDrawsGiveItemsThenAtMostOneStonePairLast) {
         EXPECT_GT(stones, 0) << f.name;
       }
     }
-    EXPECT_EQ(P().Get_ReinforceStone_Array(), (std::array<int, 3>{})) << f.name << ": stones are the caller's to credit";
+    EXPECT_EQ(P().Get_ReinforceStone_Array(), (std::array<int, 3>{}))
+        << f.name << ": stones are the caller's to credit";
   }
 }
 

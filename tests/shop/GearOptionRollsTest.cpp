@@ -21,11 +21,9 @@ TEST_F(GearOptionRollsTest, ValuesAreFlooredToHundredthsNeverRoundedUp) {
 }
 
 TEST_F(GearOptionRollsTest, MainAndSubValuesComeFromTheirColumnsBounds) {
-  SetChart("Equipment_MainOption",
-                                        {{{"Ability_Const", "5/5"}, {"Ability_Persent", "1/2"}, {"IsExistOfConst", "tRuE"}},
-                                         {{"Ability_Const", "5/5"}, {"IsExistOfConst", "no"}}});
-  SetChart("Equipment_SubOption",
-                                        {{{"Ability_2", "7/7"}, {"SubOptionNum", "0/1/2/3"}}, {{"SubOptionNum", "9/9/9/9"}}});
+  SetChart("Equipment_MainOption", {{{"Ability_Const", "5/5"}, {"Ability_Persent", "1/2"}, {"IsExistOfConst", "tRuE"}},
+                                    {{"Ability_Const", "5/5"}, {"IsExistOfConst", "no"}}});
+  SetChart("Equipment_SubOption", {{{"Ability_2", "7/7"}, {"SubOptionNum", "0/1/2/3"}}, {{"SubOptionNum", "9/9/9/9"}}});
   std::set<float> percents;
   for (int i = 0; i < 200; ++i) {
     EXPECT_EQ(R::Get_Random_EquipmentMainOptionAbility(EMain::E_HP, true), 5.0f);

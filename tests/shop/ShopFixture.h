@@ -30,11 +30,12 @@ inline const std::vector<int> kReturnGold = {50, 150, 400, 1000};
 /// Relics: 1, 2 grade 0 (whole numbers), 101 grade 1 (decimals), 301, 302 grade 3; no grade 2.
 inline void SetRelicChart() {
   ChartManager::Instance().SetChart(
-      "Relic_Info", MakeChart({{{"Code", "1"}, {"Grade", "0"}, {"Ability_Min", "1/10"}, {"Ability_Max", "3/10"}, {"IsInt", "TRUE"}},
-                               {{"Code", "2"}, {"Grade", "0"}, {"Ability_Min", "5"}, {"Ability_Max", "6"}, {"IsInt", "TRUE"}},
-                               {{"Code", "101"}, {"Grade", "1"}, {"Ability_Min", "1"}, {"Ability_Max", "3"}, {"IsInt", "true"}},
-                               {{"Code", "301"}, {"Grade", "3"}, {"Ability_Min", "2.5"}, {"Ability_Max", "2.5"}, {"IsInt", "FALSE"}},
-                               {{"Code", "302"}, {"Grade", "3"}, {"Ability_Min", "7"}, {"Ability_Max", "9"}, {"IsInt", "TRUE"}}}));
+      "Relic_Info",
+      MakeChart({{{"Code", "1"}, {"Grade", "0"}, {"Ability_Min", "1/10"}, {"Ability_Max", "3/10"}, {"IsInt", "TRUE"}},
+                 {{"Code", "2"}, {"Grade", "0"}, {"Ability_Min", "5"}, {"Ability_Max", "6"}, {"IsInt", "TRUE"}},
+                 {{"Code", "101"}, {"Grade", "1"}, {"Ability_Min", "1"}, {"Ability_Max", "3"}, {"IsInt", "true"}},
+                 {{"Code", "301"}, {"Grade", "3"}, {"Ability_Min", "2.5"}, {"Ability_Max", "2.5"}, {"IsInt", "FALSE"}},
+                 {{"Code", "302"}, {"Grade", "3"}, {"Ability_Min", "7"}, {"Ability_Max", "9"}, {"IsInt", "TRUE"}}}));
 }
 
 /// Main options: flat bounds 10 to 20, percentage bounds 1 to 2; only options below `flatOptions` may be
@@ -74,7 +75,8 @@ inline void SetBoxChart() {
       minGold += sep + std::to_string(gold), maxGold += sep + std::to_string(2 * gold);
       minRbj += sep + std::to_string(row + grade), maxRbj += sep + std::to_string(row + grade + 2);
     }
-    nlohmann::json r = {{"Unlock_Time", {{"S", unlock[row]}}}, {"Immediate_RBJ", {{"S", std::to_string(10 * (row + 1))}}},
+    nlohmann::json r = {{"Unlock_Time", {{"S", unlock[row]}}},
+                        {"Immediate_RBJ", {{"S", std::to_string(10 * (row + 1))}}},
                         {"Probability", {{"S", odds[row]}}}};
     if (row < 3) {
       r["Level"] = {{"S", std::to_string(row)}};
