@@ -35,6 +35,7 @@ TEST_F(GachaManagerTest, TenDrawsAtGradeThreeWithEveryAntMaxedGiveOnlyGold) {
   MaxOutGrade(3);
   EXPECT_EQ(G().Gacha_Card(10, {}, 3, false, 1), (CardDraws{{-1, 10 * kReturnGold[3]}}));
   EXPECT_EQ(Pieces(40) + Pieces(41), 0);
+  EXPECT_EQ(P().Get_Gold(), 0) << "the gold is the caller's to credit";
 }
 
 TEST_F(GachaManagerTest, CardsComeInFirstDrawnOrderWithPiecesAddedAndGoldOncePerMaxedDraw) {
