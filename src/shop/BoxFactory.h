@@ -5,6 +5,8 @@
 #include <string>
 
 #include "shop/Box_Base.h"
+#include "shop/Box_Items.h"
+#include "shop/Box_SUPPLY.h"
 
 class BoxFactory {
  public:

@@ -1,6 +1,7 @@
 // A reward box: its type, id, level, grade, unlocking state and finish time, and the item odds of its
 // grade and type. Player holds every stored box by id and calls the timing operations on it; the
-// subclasses, one per box type, differ only in the rewards they roll.
+// subclasses, one per box type, differ only in the items they roll. Opening hands every reward to the
+// reward popup, counts the box-opening quests and removes the box.
 #pragma once
 
 #include <vector>
@@ -15,6 +16,24 @@ class Box_Base {
   /// Stores the six values and takes the item-grade odds of the grade and the item-kind odds of the type.
   virtual void Init(BoxController::eType type, int uuid, int level, int grade, bool isOpening,
                     TimeManager::DateTime finishTime);
+  /// Removes the box from the player by its id. A stored box is destroyed with it: nothing may touch the
+  /// box afterwards.
+  virtual void Release();
+  /// While unlocking: recomputes the time left from its finish time on the day clock.
+  virtual void Check_Open();
+  /// While unlocking: counts down by the unscaled frame time.
+  virtual void Tick_Time();
+  /// Starts unlocking for that many seconds on the day clock.
+  virtual void StartOpen(float fTime);
+  /// Rolls every reward into the reward popup (items, then gold, then rainbow jelly), opens the popup
+  /// when asked, counts the box-opening quests and releases the box.
+  virtual void Open_Box(bool isGetItemController_Open);
+  /// The box's items; a box of no known type has none.
+  virtual void Get_Reward_Private() {}
+  /// One gold entry drawn from the level's range at the grade.
+  virtual void Get_Reward_Gold();
+  /// One rainbow-jelly entry drawn from the level's range at the grade.
+  virtual void Get_Reward_RBJ();
 
   virtual int Get_UUID() const { return m_nUUID; }
   virtual int Get_Grade() const { return m_nGrade; }
@@ -31,10 +50,12 @@ class Box_Base {
   virtual const std::vector<float>& Get_Probability_ItemType() const { return m_fProbability_ItemType; }
   TimeManager::DateTime Get_FinishTime() const { return m_dtFisishTime; }
 
-  /// While unlocking: counts down by the unscaled frame time.
-  virtual void Tick_Time();
-  /// While unlocking: recomputes the time left from its finish time on the day clock.
-  virtual void Check_Open();
+  /// The rainbow jelly that opening now costs: the grade's full price less the share of the unlock time
+  /// already gone. 0 or less means nothing is left to pay.
+  int Get_ImmediatePrice() const;
+  /// The price rule on whole seconds: the elapsed share E = (T - R) / (T / 100) on integers (0 when T is
+  /// under 100 s), then P - floor(E x 0.01 x P) in single precision.
+  static int Calc_ImmediatePrice(int fullPrice, int unlockSeconds, int remainSeconds);
 
   BoxController::eType m_eType = BoxController::eType::SUPPLY;
   int m_nUUID = 0;
@@ -47,12 +68,11 @@ class Box_Base {
   std::vector<float> m_fProbability_ItemGrade;
   std::vector<float> m_fProbability_ItemType;
 
+ protected:
+  bool IsMaster() const { return m_nGrade == static_cast<int>(BoxController::eGrade::E_MASTER); }
+
  private:
   void Finish_Open_IfDue();
+  /// Quests 5, 105, 205 and achievement 4 grow by one; "Quest" is saved when any of them changed.
+  static void Count_OpenQuests();
 };
-
-class Box_SUPPLY : public Box_Base {};
-class Box_CARD : public Box_Base {};
-class Box_EQUIPMENT : public Box_Base {};
-class Box_RELIC : public Box_Base {};
-class Box_RUNE : public Box_Base {};
