@@ -16,6 +16,8 @@ class AI_Info : public engine::Behaviour {
   /// Neither in its pool nor dead.
   bool Get_IsLive() const { return !m_isPool && !m_isDie; }
   virtual int Get_Code() const { return m_nCode; }
+  /// The side the unit was spawned to.
+  GameManager::eDirection Get_Direction() const { return m_eDirection; }
   virtual void Stop() {}
   virtual void Stand_Ignore() {}
 
