@@ -143,7 +143,7 @@ void Build_InitPanel(engine::Object* canvas, CardController* hand) {
   Picture(panel, {0, 0, 0, 0.35f});
   panel->AddComponent<engine::CanvasGroup>();
   hand->m_cardInitPanelCanvasGroupCtrl = panel->AddComponent<CanvasGroupController>();
-  engine::Object* confirm = Widget("ConfirmBtn", panel, {0, 110}, {220, 80});
+  engine::Object* confirm = Widget("ConfirmBtn", panel, {0, 230}, {220, 80});
   Picture(confirm, {0.2f, 0.65f, 0.3f, 1});
   Pressable(confirm, [hand] { hand->OnClick_Card_Init_Confirm(); });
   Label("Label", confirm, {0, 0}, {210, 70}, 26, "OK");

@@ -154,7 +154,9 @@ TEST_F(CardHandTest, TheTutorialRerollDealsAnt100ToTheFirstThreeSlotsAndFallsBac
     ASSERT_EQ(hand->Get_HandCount(), 7);
     for (int i = 0; i < 3; ++i) {
       ASSERT_NE(hand->Get_Hand()[i]->Get_CardInfo(), nullptr);
-      if (c.expectAnt100) EXPECT_EQ(hand->Get_Hand()[i]->Get_AntCode(), 100) << i;
+      if (c.expectAnt100) {
+        EXPECT_EQ(hand->Get_Hand()[i]->Get_AntCode(), 100) << i;
+      }
     }
     EXPECT_EQ(tutorial->cards.size(), 3u);
     TearDown();
