@@ -101,6 +101,7 @@ class CardController : public engine::Behaviour {
   const std::vector<Card*>& Get_AllCards() const { return m_arrAllCard; }
   eFingerPoint Get_FingerPoint() const { return m_eFingerPoint; }
   int Get_UsingCard_Wave() const { return m_nUsingCard_Wave; }
+  /// Where the partners of a compose meet: the card container's own origin.
   engine::Vec3 Get_ComposePos() const;
 
   // Scene layout, set by whoever builds the hand (CardHandLayout).

@@ -117,7 +117,7 @@ void Build_SelectPanel(engine::Object* canvas, CardController* hand) {
   Label("Label", compose, {0, 0}, {190, 60}, 24, "+1");
   compose->SetActive(false);
   hand->m_composeBtnObj = compose;
-  engine::Object* etc = Widget("CardEtcInfo", panel, {-470, -120}, {220, 200});
+  engine::Object* etc = Widget("CardEtcInfo", panel, {-470, -40}, {220, 200});
   hand->m_cardEtcInfo = etc->AddComponent<CardEtcInfo>();
   for (int i = 0; i < 6; ++i)
     hand->m_cardEtcInfo->m_abilityText[i] =

@@ -98,6 +98,22 @@ TEST_F(GameSceneTest, OpenedAloneItPlaysStageZeroAndEnemiesWalkInOnTheirTimings)
     }
   EXPECT_EQ(live, 2);
   EXPECT_EQ(hub->Get_Enemy_Num(GameManager::eDirection::E_RIGHT), 2);
+
+  // A card tapped and sent left summons its ant from the package's template, and the ant walks out left.
+  Card* card = hub->m_cardController->Get_Hand()[0];
+  card->OnPointer_Down();
+  Frames(1, 0.125f);
+  card->OnPointer_Up();
+  Frames(2, 0.125f);
+  ASSERT_TRUE(engine::UI::Click("CardCanvas/CardSelectPanel/LeftSpawnBtn"));
+  Frames(8, 0.125f);
+  int ants = 0;
+  for (const auto& [code, units] : hub->Get_Dictionary_AntAI())
+    for (AI_Info* unit : units) {
+      ++ants;
+      EXPECT_LT(unit->gameObject()->position().x, 0);
+    }
+  EXPECT_EQ(ants, 1);
 }
 
 }  // namespace

@@ -109,6 +109,38 @@ TEST_F(CardHandTest, AFailedDropShowsItsNoticeAndTheCardGoesBack) {
   EXPECT_EQ(hand->Get_Hand()[0], card);
 }
 
+TEST_F(CardHandTest, MovingTheSelectionToAnEqualCardLeavesTheFirstLiftedAboveItsSlot) {
+  StartHand({1001, 1001, 2002, 2002, 100, 100, 2002});
+  Card* a = HandCard(1001);
+  Card* b = nullptr;
+  for (Card* c : hand->Get_Hand())
+    if (c != a && c->Get_AntCode() == 1001) b = c;
+  Tap(a);
+  Tap(b);
+  Run(0.2f);
+  EXPECT_EQ(hand->Get_SelectCard(), b);
+  const float slotY = hand->m_arrHandPos[a->Get_CardIndex()]->localPosition.y;
+  EXPECT_NEAR(a->gameObject()->localPosition.y, slotY + CardController::kEqualLift, 0.01f);
+}
+
+TEST_F(CardHandTest, TheBattleEndingDuringADragCancelsItWithoutASummon) {
+  StartHand({1001, 1001, 1001, 1001, 1001, 1001, 1001});
+  Card* card = hand->Get_Hand()[0];
+  Input::InjectTouch(0, TouchPhase::Began, ScreenCentre(card));
+  Run(0.25f);
+  Input::InjectTouch(0, TouchPhase::Moved, {1100, 500});
+  Frames(1, kStep);
+  ASSERT_EQ(static_cast<int>(hand->Get_FingerPoint()), 1);
+  hub->Set_StageStatus(GameManager::eStatus::E_GAMEOVER);
+  Frames(1, kStep);
+  EXPECT_FALSE(hand->m_cardSelectPanel_MoveFinger->activeSelf());
+  EXPECT_EQ(hand->Get_SelectCard(), nullptr);
+  Input::InjectTouch(0, TouchPhase::Ended, {1100, 500});
+  Run(0.2f);
+  EXPECT_TRUE(ants.empty());
+  EXPECT_EQ(money->population, 0);
+}
+
 TEST_F(CardHandTest, TheFaceShowsStatsScaledByEveryStarFactorUpToItsStar) {
   StartHand({1001, 1001, 1001, 1001, 1001, 1001, 1001});
   Card* card = hand->Get_Hand()[0];
@@ -116,6 +148,13 @@ TEST_F(CardHandTest, TheFaceShowsStatsScaledByEveryStarFactorUpToItsStar) {
   card->Reset_Card_StatsText();
   EXPECT_EQ(card->m_hpText->text, "300");  // 100 x 1 x 1.5 x 2
   EXPECT_EQ(card->m_atkText->text, "30");
+  for (int star : {3, 5}) {  // the top star and past it show the last star object
+    card->Get_CardInfo()->Set_Star(star);
+    card->Reset_Card(0, card->Get_CardInfo(), {}, {});
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(card->m_arrStar[i]->activeSelf(), i == 3) << star;
+  }
+  card->Get_CardInfo()->Set_Star(0);
+  WaitIdle();
   Tap(card);
   EXPECT_EQ(hand->m_cardEtcInfo->m_abilityText[0]->text, "12.5%");
   EXPECT_EQ(hand->m_cardEtcInfo->m_abilityText[3]->text, "0");
