@@ -46,7 +46,7 @@ void CardController::End_Tutorial(int step) {
     tutorial->End_Tutorial();
 }
 
-void CardController::Set_CameraAndInspect(bool on) {
+void CardController::Set_CameraCanMove(bool on) {
   if (GameManager* hub = Hub(); hub && hub->m_moveCamera) hub->m_moveCamera->m_isCanMove = on;
 }
 
@@ -166,7 +166,7 @@ void CardController::Init_DrawHand() {
 void CardController::Complete_InitHand(Card* card) {
   if (card->Get_CardIndex() != Get_HandCount() - 1) return;
   m_isCardCanTouch = true;
-  Set_CameraAndInspect(true);
+  Set_CameraCanMove(true);
   GameManager* hub = Hub();
   if (hub && hub->m_storeController) hub->m_storeController->StoreItemUpdate();
   if (hub && hub->m_missionController) hub->m_missionController->Init();
@@ -183,7 +183,7 @@ void CardController::Complete_InitHand(Card* card) {
 void CardController::Select_Card(Card* card) {
   m_isCardCanTouch = false;
   if (m_cardSelecPanel) m_cardSelecPanel->SetActive(true);
-  Set_CameraAndInspect(false);
+  Set_CameraCanMove(false);
   UtilManager::Instance().Set_CurrEscape([this] { OnClick_CardSelectPanel(); });
   Disable_CardEdge();
   if (m_selectCard == card) {
@@ -208,7 +208,7 @@ void CardController::Deselect(Card* card) {
   card->Move_Origin(Slot_Pos(card->Get_CardIndex()), Slot_Rot(card->Get_CardIndex()));
   m_selectCard = nullptr;
   if (m_cardSelecPanel) m_cardSelecPanel->SetActive(false);
-  Set_CameraAndInspect(true);
+  Set_CameraCanMove(true);
   if (GameManager* hub = Hub(); hub && hub->m_moneyController) hub->m_moneyController->Set_AllPanelParentToOrigin();
   UtilManager::Instance().Set_CurrEscape_Equal_FinalEscape();
   m_eCardSelectType = eCardSelectType::E_NONE;
@@ -264,7 +264,7 @@ void CardController::Spawn_SelectCard(int direction) {
 void CardController::OnClick_SpawnAnt(int _nDirect) {
   if (!m_isCardCanTouch || !m_selectCard) return;
   if (!Check_CanSpawn(*m_selectCard->Get_CardInfo())) return;
-  Set_CameraAndInspect(true);
+  Set_CameraCanMove(true);
   m_isCardCanTouch = false;
   if (m_cardSelecPanel) m_cardSelecPanel->SetActive(false);
   Spawn_SelectCard(_nDirect);
@@ -277,7 +277,7 @@ void CardController::OnClick_SpawnAnt(int _nDirect) {
 void CardController::Select_Card_MoveFingerPoint(Card* card) {
   m_isCardCanTouch = false;
   if (m_cardSelectPanel_MoveFinger) m_cardSelectPanel_MoveFinger->SetActive(true);
-  Set_CameraAndInspect(false);
+  Set_CameraCanMove(false);
   UtilManager::Instance().Set_IsEscape(false);
   if (GameManager* hub = Hub(); hub && hub->m_moneyController)
     hub->m_moneyController->Set_AllPanelParent(m_cardSelectPanel_MoveFinger);
@@ -358,7 +358,7 @@ void CardController::End_MoveFinger() {
   }
   m_eCardSelectType = eCardSelectType::E_NONE;
   if (money) money->Set_AllPanelParentToOrigin();
-  Set_CameraAndInspect(true);
+  Set_CameraCanMove(true);
   UtilManager::Instance().Set_IsEscape(true);
   if (m_cardSelectPanel_MoveFinger) m_cardSelectPanel_MoveFinger->SetActive(false);
 }

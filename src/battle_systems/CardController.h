@@ -153,7 +153,7 @@ class CardController : public engine::Behaviour {
   void Spawn_SelectCard(int direction);
   void Return_Deck();
   void Renumber_Hand();
-  void Set_CameraAndInspect(bool on);
+  void Set_CameraCanMove(bool on);
   void Update_MoveFinger();
   eFingerPoint Side_Under(engine::Vec2 screenPoint) const;
   void Light_DropZones(eFingerPoint side);

@@ -119,7 +119,7 @@ void CardController::Draow_DeckToHand_OnlyCompose() {
 
   m_selectCard = nullptr;
   if (m_cardSelecPanel) m_cardSelecPanel->SetActive(false);
-  Set_CameraAndInspect(true);
+  Set_CameraCanMove(true);
   UtilManager::Instance().Set_CurrEscape_Equal_FinalEscape();
   GameManager* hub = Hub();
   if (hub && hub->m_moneyController) hub->m_moneyController->Set_AllPanelParentToOrigin();
