@@ -8,6 +8,9 @@
 #include "battle/GameManager.h"
 #include "battle/UnitSkeletons.h"
 #include "battle/WaveController.h"
+#include "battle_systems/CardController.h"
+#include "battle_systems/CardHandLayout.h"
+#include "battle_systems/CommanderDeck.h"
 #include "core/data/ChartManager.h"
 #include "core/player/SceneMoveDataManager.h"
 #include "core/player/TimeManager.h"
@@ -49,8 +52,10 @@ void GameScene::Start() {
 
 engine::Routine GameScene::Prepare() {
   const int mainStage = SceneMoveDataManager::Get_MainStage();
+  const int commander = CommanderDeck::First_OwnedCommander();
   for (const std::string& name : {std::string("AssetBundle"), std::string("Stage_Info"),
-                                  "Stage_" + std::to_string(mainStage) + "_Info"})
+                                  "Stage_" + std::to_string(mainStage) + "_Info", std::string("Ant_Info"),
+                                  std::string("CardStar_Coefficient"), "Commander_" + std::to_string(commander)})
     Ensure_Chart(name);
   AssetBundleManager& bundle = AssetBundleManager::Instance();
   std::string size;
@@ -63,8 +68,12 @@ engine::Routine GameScene::Prepare() {
   bundle.Load();
   Build_Battle();
   co_await engine::NextFrame();  // the hub sets the battle up before its first frame
-  // The commander choice and the opening hand do not exist yet: the scene starts wave 0 itself.
+  // The commander choice and the ready countdown do not exist yet: the first owned commander's cards make
+  // the deck, and the scene starts wave 0 itself once the opening hand is laid out.
   if (GameManager* hub = GameManager::Instance(); hub && hub->Get_StageChart()) {
+    CommanderDeck::Fill(*hub->m_cardController, commander);
+    hub->m_cardController->Init();
+    co_await engine::WaitUntil([hub] { return hub->Get_StageStatus() == GameManager::eStatus::E_READY; });
     hub->Set_StageStatus(GameManager::eStatus::E_BATTLE);
     hub->Start_Spawn_Enemy();
   }
@@ -90,6 +99,16 @@ void GameScene::Walk_Placeholders() {
         at.x += way * std::min(step, std::abs(at.x) - kCastleHalfWidth);
         o->setPosition(at);
       }
+  // Summoned ants walk out to their side's front.
+  for (auto& [code, units] : hub->Get_Dictionary_AntAI())
+    for (AI_Info* unit : units) {
+      if (!unit->Get_IsLive()) continue;
+      engine::Object* o = unit->gameObject();
+      engine::Vec3 at = o->position();
+      const float gap = hub->Get_My_Area(unit->Get_Direction(), 0).x - at.x;
+      at.x += std::copysign(std::min(step, std::abs(gap)), gap);
+      o->setPosition(at);
+    }
 }
 
 void GameScene::Build_Battle() {
@@ -102,6 +121,7 @@ void GameScene::Build_Battle() {
   engine::Object* root = engine::Object::Create("GameManager");
   auto* hub = root->AddComponent<GameManager>();
   hub->m_waveController = root->AddComponent<WaveController>();
+  hub->m_cardController = CardHandLayout::Build();
 }
 
 void RegisterBattleScenes() {

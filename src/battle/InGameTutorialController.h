@@ -2,8 +2,14 @@
 // is running, and the check at battle set-up. Present only while a tutorial battle lives; the battle's tutorial fills this in.
 #pragma once
 
+#include <string>
+
 #include "engine/Behaviour.h"
 #include "engine/Service.h"
+
+namespace engine {
+class Object;
+}
 
 class InGameTutorialController : public engine::Behaviour, public engine::SceneSingleton<InGameTutorialController> {
  public:
@@ -11,4 +17,8 @@ class InGameTutorialController : public engine::Behaviour, public engine::SceneS
   virtual void Check_Tutorial() {}
   /// True while the tutorial stands at that step; -1 asks whether it runs at all.
   virtual bool Get_IsTutorial(int /*step*/) const { return false; }
+  /// Ends the current step and starts the next one.
+  virtual void End_Tutorial(const std::string& /*text*/ = "") {}
+  /// Records one of the three cards the reroll step points at.
+  virtual void Set_Card_Transform(int /*index*/, engine::Object* /*card*/) {}
 };

@@ -7,4 +7,6 @@ class MoveCamera : public engine::Behaviour {
  public:
   /// Sends the camera home and zooms out.
   virtual void Move_OriginPos() {}
+  /// The player may pan the camera by dragging while this holds.
+  bool m_isCanMove = true;
 };

@@ -11,6 +11,10 @@ class WaveController : public engine::Behaviour {
   virtual int Get_CurrWave() const { return m_nCurrWave; }
   /// Advances the wave index and pays the clear reward; true when the cleared wave was the last one.
   virtual bool Clear_Wave() { return m_nCurrWave++ >= m_nLastWave; }
+  /// Shows the enemy preview button of each side with enemies listed for the coming wave.
+  virtual void Enable_MonsterAppearanceInfo() {}
+  /// Shows the wave start button and starts the ready countdown.
+  virtual void Start_WaveReadyTickTime() {}
 
  protected:
   int m_nCurrWave = 0;

@@ -5,6 +5,8 @@
 
 class InGameMissionController : public engine::Behaviour {
  public:
+  /// Starts the battle's missions.
+  virtual void Init() {}
   virtual void Check_Mission(int /*eventCode*/, int /*amount*/) {}
   virtual void Check_Wave_End() {}
   virtual void Check_Add_Mission() {}

@@ -7,4 +7,6 @@ class InGameStoreController : public engine::Behaviour {
  public:
   virtual void Init() {}
   virtual void Clear_Wave() {}
+  /// Fills the store's slots.
+  virtual void StoreItemUpdate() {}
 };

@@ -19,6 +19,8 @@ class AI_Info : public engine::Behaviour {
   virtual int Get_Code() const { return m_nCode; }
   /// The unit this handle stands for; set in the unit's template.
   AI_Base* Get_AI() const { return m_ai_Base; }
+  /// The side the unit was spawned to.
+  GameManager::eDirection Get_Direction() const { return m_eDirection; }
   virtual void Stop() {}
   virtual void Stand_Ignore() {}
 

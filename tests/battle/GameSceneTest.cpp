@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "battle/GameManager.h"
+#include "battle_systems/CardController.h"
 #include "core/data/ChartManager.h"
 #include "core/player/SceneMoveDataManager.h"
 #include "core/services/ServiceBehaviours.h"
@@ -16,6 +17,7 @@
 #include "engine/Screen.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Time.h"
+#include "engine/ui/UI.h"
 #include "physics/PhysicsBehaviours.h"
 #include "support/AssetPackageFixture.h"
 #include "support/EngineTest.h"
@@ -36,7 +38,7 @@ class GameSceneTest : public hgtest::EngineTest {
     const auto assets = hgtest::ShippedAssets();
     hgtest::WritePackage(folders_->Data() + "/Bundle/pack.db", assets);
     hgtest::SetBundleChart("pack.db", "https://a/x", "https://b/x", "0", "1.5", hgtest::PackageDigest(assets));
-    for (const char* name : {"Stage_0_Info", "Stage_Info"})
+    for (const char* name : {"Stage_0_Info", "Stage_Info", "Ant_Info", "CardStar_Coefficient", "Commander_0"})
       ChartManager::Instance().SetChart(
           name, engine::ParseJson(hgtest::ReadFile(std::string(HG_SOURCE_DIR) + "/data/charts/" + name + ".json")).value);
   }
@@ -52,12 +54,17 @@ TEST_F(GameSceneTest, OpenedAloneItPlaysStageZeroAndEnemiesWalkInOnTheirTimings)
   SceneMoveDataManager::Set_GameMode(GameManager::eGameMode::E_NONE);
   engine::SceneManager::LoadSceneImmediate(GameScene::kSceneName);
   GameScene* scene = nullptr;
-  for (int i = 0; i < 10 && !(scene && scene->Get_IsReady()); ++i) {
+  // The first commander's cards are dealt; the player keeps them, and the wave starts once they are laid out.
+  for (int i = 0; i < 40 && !(scene && scene->Get_IsReady()); ++i) {
     Frames(1, 0.125f);
     if (engine::Object* o = engine::Object::Find("GameScene")) scene = o->GetComponent<GameScene>();
+    engine::UI::Click("CardCanvas/CardInitPanel/ConfirmBtn");
   }
   ASSERT_TRUE(scene && scene->Get_IsReady());
   GameManager* hub = GameManager::Instance();
+  ASSERT_NE(hub->m_cardController, nullptr);
+  EXPECT_EQ(hub->m_cardController->Get_HandCount(), 7);
+  EXPECT_EQ(hub->m_cardController->m_deck->Get_Count(), 5);  // commander 0 brings 12 cards
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(hub->Get_GameMode(), GameManager::eGameMode::E_STAGE);
   EXPECT_EQ(hub->Get_MainStage(), 0);
@@ -91,6 +98,22 @@ TEST_F(GameSceneTest, OpenedAloneItPlaysStageZeroAndEnemiesWalkInOnTheirTimings)
     }
   EXPECT_EQ(live, 2);
   EXPECT_EQ(hub->Get_Enemy_Num(GameManager::eDirection::E_RIGHT), 2);
+
+  // A card tapped and sent left summons its ant from the package's template, and the ant walks out left.
+  Card* card = hub->m_cardController->Get_Hand()[0];
+  card->OnPointer_Down();
+  Frames(1, 0.125f);
+  card->OnPointer_Up();
+  Frames(2, 0.125f);
+  ASSERT_TRUE(engine::UI::Click("CardCanvas/CardSelectPanel/LeftSpawnBtn"));
+  Frames(8, 0.125f);
+  int ants = 0;
+  for (const auto& [code, units] : hub->Get_Dictionary_AntAI())
+    for (AI_Info* unit : units) {
+      ++ants;
+      EXPECT_LT(unit->gameObject()->position().x, 0);
+    }
+  EXPECT_EQ(ants, 1);
 }
 
 }  // namespace
