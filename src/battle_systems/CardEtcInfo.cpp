@@ -25,7 +25,7 @@ void CardEtcInfo::Init(AI_Base::eClassType _eClassType, int _nAntCode, int /*_nW
   GameManager* hub = GameManager::Instance();
   StatsManager* stats = hub ? hub->m_statsManager : nullptr;
   if (!stats) return;
-  using Getter = float (StatsManager::*)(AI_Base::eClassType, int);
+  using Getter = float (StatsManager::*)(AI_Base::eClassType, int) const;
   const Getter getters[6] = {&StatsManager::Get_Ant_CriProb,     &StatsManager::Get_Ant_CriDmg,
                              &StatsManager::Get_Ant_Evasion,     &StatsManager::Get_Ant_AttackSpeed,
                              &StatsManager::Get_Ant_MoveSpeed,   &StatsManager::Get_Ant_AttackRange};

@@ -88,15 +88,16 @@ class StatsManager : public engine::Behaviour, public engine::SceneSingleton<Sta
   static eCommanderCharacteristic_Stats Get_StringToCommanderCharacteristicStats(const std::string& word);
 
   // ---------------- Ant stats ----------------
-  float Get_Ant_Hp(eClassType classType, int code) const;
-  float Get_Ant_AttackPoint(eClassType classType, int code) const;
+  // Virtual so the card panels can be shown against fixed numbers.
+  virtual float Get_Ant_Hp(eClassType classType, int code) const;
+  virtual float Get_Ant_AttackPoint(eClassType classType, int code) const;
   float Get_Ant_Def(eDefenseType type, eClassType classType, int code) const;
-  float Get_Ant_AttackSpeed(eClassType classType, int code) const;
-  float Get_Ant_CriDmg(eClassType classType, int code) const;
-  float Get_Ant_CriProb(eClassType classType, int code) const;
-  float Get_Ant_MoveSpeed(eClassType classType, int code) const;
-  float Get_Ant_AttackRange(eClassType classType, int code) const;
-  float Get_Ant_Evasion(eClassType classType, int code) const;
+  virtual float Get_Ant_AttackSpeed(eClassType classType, int code) const;
+  virtual float Get_Ant_CriDmg(eClassType classType, int code) const;
+  virtual float Get_Ant_CriProb(eClassType classType, int code) const;
+  virtual float Get_Ant_MoveSpeed(eClassType classType, int code) const;
+  virtual float Get_Ant_AttackRange(eClassType classType, int code) const;
+  virtual float Get_Ant_Evasion(eClassType classType, int code) const;
   float Get_Ant_Recovery(eClassType classType, int code) const;
   float Get_Ant_SensingRange(int code) const;
 
@@ -112,7 +113,7 @@ class StatsManager : public engine::Behaviour, public engine::SceneSingleton<Sta
   /// Adds a battle summon discount in percent points; the battle's part of a code stays at most 50.
   void Set_Ant_CostDiscount(int code, float discount);
   /// The whole summon discount in percent points.
-  float Get_Ant_CostDiscount(eClassType classType, int code) const;
+  virtual float Get_Ant_CostDiscount(eClassType classType, int code) const;
   /// The battle store's price discount of an ant product as a fraction; 0 for a negative code.
   float Get_Store_PurchasePriceDiscount(eClassType classType, int code) const;
 

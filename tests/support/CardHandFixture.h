@@ -50,10 +50,10 @@ struct HandMoney : MoneyController {
 struct HandStats : StatsManager {
   float discount = 0;
   float hp = 100, atk = 10;
-  float Get_Ant_CostDiscount(AI_Base::eClassType, int) override { return discount; }
-  float Get_Ant_Hp(AI_Base::eClassType, int) override { return hp; }
-  float Get_Ant_AttackPoint(AI_Base::eClassType, int) override { return atk; }
-  float Get_Ant_CriProb(AI_Base::eClassType, int) override { return 12.5f; }
+  float Get_Ant_CostDiscount(AI_Base::eClassType, int) const override { return discount; }
+  float Get_Ant_Hp(AI_Base::eClassType, int) const override { return hp; }
+  float Get_Ant_AttackPoint(AI_Base::eClassType, int) const override { return atk; }
+  float Get_Ant_CriProb(AI_Base::eClassType, int) const override { return 12.5f; }
 };
 struct HandWave : WaveController {
   int readyCountdowns = 0;
