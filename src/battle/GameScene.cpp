@@ -50,7 +50,8 @@ void GameScene::Start() {
 engine::Routine GameScene::Prepare() {
   const int mainStage = SceneMoveDataManager::Get_MainStage();
   for (const std::string& name : {std::string("AssetBundle"), std::string("Stage_Info"),
-                                  "Stage_" + std::to_string(mainStage) + "_Info"})
+                                  "Stage_" + std::to_string(mainStage) + "_Info", std::string("Ant_Info"),
+                                  std::string("Enemy_Info"), std::string("Boss_Info")})
     Ensure_Chart(name);
   AssetBundleManager& bundle = AssetBundleManager::Instance();
   std::string size;

@@ -8,8 +8,9 @@ class MoneyController : public engine::Behaviour {
   virtual void Init() {}
   virtual void Clear_Wave() {}
   virtual void Add_JellyPiece(int /*amount*/) {}
-  /// Counts a placed ant in the population without a card paying for it.
-  virtual void Add_Population(int /*amount*/) {}
+  /// Changes the population in use: a summon or a placed ant adds its population, its death or sale
+  /// takes it away again.
+  virtual void Add_Curr_Population(int /*amount*/) {}
   /// Stops the red-jelly income for good.
   virtual void Stop_Income() {}
 };
