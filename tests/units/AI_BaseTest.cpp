@@ -149,11 +149,13 @@ TEST_F(AI_BaseTest, EventsReachAReusedUnitOnceAndADeadUnitOnlyLeaves) {
   EXPECT_EQ(unit->sounds, 1);  // subscribed at the first life only
 
   unit->Set_Animation(0, "Skill", false);
-  Frames(10);
+  Frames(30);
   unit->Release(nullptr);
   unit->Get_SkeletonAnimation()->timeScale = 1;  // something sets the frozen animation going again
-  Frames(40);                                     // past "Skill" and "Sound_1" at 0.6 s
+  Frames(10);                                     // past "Skill" and "Sound_1" at 0.6 s, still fading
+  EXPECT_FALSE(unit->Get_IsPool());
   EXPECT_EQ(unit->skills, 0);
+  EXPECT_EQ(unit->sounds, 1);
 }
 
 TEST_F(AI_BaseTest, AnAttackEventDuringTheFadeOutHidesAndFreesTheUnitWithoutAttacking) {
@@ -161,11 +163,12 @@ TEST_F(AI_BaseTest, AnAttackEventDuringTheFadeOutHidesAndFreesTheUnitWithoutAtta
   TestUnit* target = Spawn();
   unit->Set_Target(target);
   unit->Set_Animation(0, "Attack", false);
+  Frames(18);  // 0.3 s: the event at 0.4 s is still to come
   unit->Release(nullptr);
   unit->Get_SkeletonAnimation()->timeScale = 1;  // a speed change reached the fading unit
-  Frames(6);
+  Frames(3);
   EXPECT_FALSE(unit->Get_IsPool());
-  Frames(20);  // the event at 0.4 s
+  Frames(4);  // the event
   EXPECT_TRUE(unit->Get_IsPool());
   EXPECT_FALSE(unit->gameObject()->activeSelf());
   EXPECT_FLOAT_EQ(unit->Get_Skeleton_Alpha(), 0);
