@@ -84,9 +84,10 @@ void RegisterSkeleton() {
   };
   auto data = std::make_shared<engine::SkeletonData>();
   data->name = kSkeleton;
-  data->animations = {{"Idle", 1.0f, true, {}},
-                      {"Walk", 0.8f, true, {}},
-                      {"Attack", 0.8f, false, {event("Attack", 0.4f), event("Sound", 0.4f), event("Attack_End", 0.8f)}}};
+  data->animations = {
+      {"Idle", 1.0f, true, {}},
+      {"Walk", 0.8f, true, {}},
+      {"Attack", 0.8f, false, {event("Attack", 0.4f), event("Sound", 0.4f), event("Attack_End", 0.8f)}}};
   engine::SkeletonDataRegistry::Register(kSkeleton, data);
 }
 
@@ -150,12 +151,11 @@ void BM_BattleFrame(benchmark::State& state) {
   std::vector<float> defences;  // "physical,magical"
   for (const std::string& part : ChartCell::Split(ChartCell::Text(&ants, 0, "Def"), ','))
     defences.push_back(ChartCell::ToFloat(part));
-  const std::vector<float> antStats = {
-      ChartCell::Float(&ants, 0, "Hp"),       ChartCell::Float(&ants, 0, "Atk"),
-      defences.empty() ? 0 : defences[0],     defences.size() < 2 ? 0 : defences[1],
-      ChartCell::Float(&ants, 0, "AtkSpd"),   ChartCell::Float(&ants, 0, "Evasion"),
-      ChartCell::Float(&ants, 0, "MoveSpd"),  ChartCell::Float(&ants, 0, "AtkRange"),
-      ChartCell::Float(&ants, 0, "CriProb"),  ChartCell::Float(&ants, 0, "CriDmg")};
+  const std::vector<float> antStats = {ChartCell::Float(&ants, 0, "Hp"),      ChartCell::Float(&ants, 0, "Atk"),
+                                       defences.empty() ? 0 : defences[0],    defences.size() < 2 ? 0 : defences[1],
+                                       ChartCell::Float(&ants, 0, "AtkSpd"),  ChartCell::Float(&ants, 0, "Evasion"),
+                                       ChartCell::Float(&ants, 0, "MoveSpd"), ChartCell::Float(&ants, 0, "AtkRange"),
+                                       ChartCell::Float(&ants, 0, "CriProb"), ChartCell::Float(&ants, 0, "CriDmg")};
   std::vector<float> enemyStats;
   for (const std::string& cell : ChartCell::Split(ChartCell::Text(&stage, 0, "Enemy_0_Info"), '/'))
     enemyStats.push_back(ChartCell::ToFloat(cell));

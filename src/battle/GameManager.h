@@ -158,6 +158,7 @@ class GameManager : public engine::Behaviour, public engine::SceneSingleton<Game
   void Build_WaveList(WaveInfo& lists, const char* leftCodes, const char* leftTimes, const char* rightCodes,
                       const char* rightTimes);
   engine::Routine Spawn_Routine(eDirection direction, bool isBoss);
+  void Spawn_Counted_Enemy(bool isBoss, int code, eDirection direction, engine::Vec3 position);
   bool Has_ChartRow(bool isBoss, int code) const;
   AI_Info* Take_Unit(Registry& registry, int code, const std::string& templateName, engine::Object* parent);
   AI_Info* Create_Unit(const std::string& templateName, engine::Object* parent);

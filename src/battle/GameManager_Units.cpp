@@ -104,23 +104,23 @@ engine::Routine GameManager::Spawn_Routine(eDirection direction, bool isBoss) {
   // The list is copied: the wave end empties the boss lists while a routine may still be reading them.
   const std::vector<stWaveMonsterInfo> list = lists[direction];
   m_nArrStageEnemyNum[CounterIndex(direction)] += static_cast<int>(list.size());
-  Registry& registry = isBoss ? m_dicBossAI : m_dicEnemyAI;
-  const std::string prefix = isBoss ? "Boss_" : "Enemy_";
   for (const stWaveMonsterInfo& entry : list) {
     co_await TimeManager::WaitBattleSeconds(entry.fMonsterSpawnTime);
     const engine::Vec3 at = Get_EnemySpawnPos(direction == eDirection::E_LEFT ? eDirection::E_RIGHT : eDirection::E_LEFT);
-    AI_Info* unit = Has_ChartRow(isBoss, entry.nMonsterCode)
-                        ? Take_Unit(registry, entry.nMonsterCode, prefix + std::to_string(entry.nMonsterCode), m_enemyFolder)
-                        : nullptr;
-    if (unit) unit->Init(0, 0, 0, 0, direction, at, 0);
-    else Lower_Counter(direction);
+    Spawn_Counted_Enemy(isBoss, entry.nMonsterCode, direction, at);
   }
 }
 
 void GameManager::Spawn_Enemy_OnlySkill(eDirection direction, int code, engine::Vec3 position) {
   ++m_nArrStageEnemyNum[CounterIndex(direction)];
-  AI_Info* unit = Has_ChartRow(false, code) ? Take_Unit(m_dicEnemyAI, code, "Enemy_" + std::to_string(code), m_enemyFolder)
-                                            : nullptr;
+  Spawn_Counted_Enemy(false, code, direction, position);
+}
+
+// The unit was counted on its side already; one that cannot be spawned is taken off the count again.
+void GameManager::Spawn_Counted_Enemy(bool isBoss, int code, eDirection direction, engine::Vec3 position) {
+  Registry& registry = isBoss ? m_dicBossAI : m_dicEnemyAI;
+  const std::string name = (isBoss ? "Boss_" : "Enemy_") + std::to_string(code);
+  AI_Info* unit = Has_ChartRow(isBoss, code) ? Take_Unit(registry, code, name, m_enemyFolder) : nullptr;
   if (unit) unit->Init(0, 0, 0, 0, direction, position, 0);
   else Lower_Counter(direction);
 }

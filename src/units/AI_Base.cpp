@@ -205,8 +205,8 @@ void AI_Base::Start_Blink() {
 }
 
 void AI_Base::Move_Translate() {
-  const float dx = static_cast<float>(m_eDirection) * m_fCurr_MoveSpeed * TimeManager::Get_TimeScale() *
-                   engine::Time::deltaTime();
+  const float dx =
+      static_cast<float>(m_eDirection) * m_fCurr_MoveSpeed * TimeManager::Get_TimeScale() * engine::Time::deltaTime();
   engine::Object* self = gameObject();
   engine::Vec3 at = self->position();
   at.x += dx;
@@ -313,8 +313,10 @@ engine::Vec3 AI_Base::Get_Bottom_Pos() const { return gameObject()->position(); 
 
 engine::Vec3 AI_Base::Get_Top_Pos() const {
   engine::Vec3 at = Get_Bottom_Pos();
-  if (m_hpProgress) at.y = m_hpProgress->gameObject()->position().y;
-  else if (m_canvasObj) at.y = m_canvasObj->position().y;
+  if (m_hpProgress)
+    at.y = m_hpProgress->gameObject()->position().y;
+  else if (m_canvasObj)
+    at.y = m_canvasObj->position().y;
   return at;
 }
 

@@ -222,7 +222,9 @@ class AI_Base : public engine::Behaviour {
   // 100 of 120); a current-value setter stores the current value only.
   virtual void Set_Init_Hp(float value);
   virtual void Set_Curr_Hp(float value) { m_fCurr_Hp = value; }
-  virtual void Set_Init_Atk(float value) { MoveInit(m_fInit_Atk[Own(m_eAttackType)], m_fCurr_Atk[Own(m_eAttackType)], value); }
+  virtual void Set_Init_Atk(float value) {
+    MoveInit(m_fInit_Atk[Own(m_eAttackType)], m_fCurr_Atk[Own(m_eAttackType)], value);
+  }
   virtual void Set_Curr_Atk(float value) { m_fCurr_Atk[Own(m_eAttackType)] = value; }
   virtual void Set_Init_Defense(eDefenseType type, float value);
   virtual void Set_Curr_Defense(eDefenseType type, float value);

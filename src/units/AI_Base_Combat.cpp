@@ -98,8 +98,8 @@ void AI_Base::AttackEvent(engine::TrackEntry& /*entry*/, const engine::SkeletonE
   if (m_eAttackDistance == eAttackDistance::E_NEAR) {
     Near_AttackEvent(Attack(E_ENABLE_CRITICAL, 0, 0, nullptr, 100, eAttackType::E_TOTAL));
   } else if (m_eAttackDistance == eAttackDistance::E_LONG_DISTANCE) {
-    Attack_Long_Distance(E_NONE, static_cast<int>(ProjectileManager::eProjectileOption::E_NONE), 0, 0, 100, 1,
-                         nullptr, 0, 0, 0, 0, -1, -1, -1, 0, 0, 0);
+    Attack_Long_Distance(E_NONE, static_cast<int>(ProjectileManager::eProjectileOption::E_NONE), 0, 0, 100, 1, nullptr,
+                         0, 0, 0, 0, -1, -1, -1, 0, 0, 0);
     Long_AttackEvent();
   }
 }
@@ -114,7 +114,8 @@ bool AI_Base::Damage(AI_Base* attacker, AttackInfo& attackInfo, AttackInfo* addA
   }
   float damage = attackInfo.m_fDmg;
   if (!attackInfo.Has(AttackInfo::E_IGNORE_DEFENSE)) {
-    const auto type = attackInfo.m_eAttackType == eAttackType::E_AP ? eDefenseType::E_MAGICAL : eDefenseType::E_PHYSICAL;
+    const auto type =
+        attackInfo.m_eAttackType == eAttackType::E_AP ? eDefenseType::E_MAGICAL : eDefenseType::E_PHYSICAL;
     const float defence = std::max(Get_Curr_Defense(type), kMinDefence);
     damage = damage - damage * defence / (defence + kDefenceBase);
     attackInfo.m_fDmg = damage;
@@ -144,8 +145,8 @@ void AI_Base::Add_Hp(float amount, bool isCritical, eAttackType attackType) {
   if (amount < 0 && m_isInvincibility) {
     if (auto* effects = EffectManager::Instance()) {
       const engine::Vec3 at = Get_Center_Pos();
-      effects->Spawn_Effect(EffectManager::eEffectType::INVINCIBILITY, at.x, at.y, Get_SortOrder(), true,
-                            gameObject(), gameObject()->localScale.y - 0.6f, false, false, 0);
+      effects->Spawn_Effect(EffectManager::eEffectType::INVINCIBILITY, at.x, at.y, Get_SortOrder(), true, gameObject(),
+                            gameObject()->localScale.y - 0.6f, false, false, 0);
     }
     amount = 0;
   }
@@ -172,10 +173,13 @@ void AI_Base::Add_Hp_TrueDamage(AI_Base* attacker, float amount) {
   }
   m_fCurr_Hp = std::min(m_fCurr_Hp + amount, m_fInit_Hp);
   Check_IsActive_HpProgress();
-  Show_DmgText(std::floor(std::fabs(amount)),
-               m_eDmgOption | (amount < 0 ? DamageController::E_MINUS : DamageController::E_PLUS) | DamageController::E_AD);
-  if (m_fCurr_Hp <= 0) Release(attacker);
-  else Start_Blink();
+  Show_DmgText(std::floor(std::fabs(amount)), m_eDmgOption |
+                                                  (amount < 0 ? DamageController::E_MINUS : DamageController::E_PLUS) |
+                                                  DamageController::E_AD);
+  if (m_fCurr_Hp <= 0)
+    Release(attacker);
+  else
+    Start_Blink();
   Add_Hp_Event_Func();
 }
 

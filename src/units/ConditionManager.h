@@ -5,8 +5,28 @@
 class ConditionManager {
  public:
   enum class eBuffDebuff {
-    None = 0, Corrosion, Knock_Back, Curse, Slow, Heal, AttackSpeedUp, Faint, Invincibility, Blindness, Stealth,
-    ElectricShock, Smash, Exhaustion, Poison, Rage, IronBody, MagicGuard, Protect, Burn, Recycling, Destroy
+    None = 0,
+    Corrosion,
+    Knock_Back,
+    Curse,
+    Slow,
+    Heal,
+    AttackSpeedUp,
+    Faint,
+    Invincibility,
+    Blindness,
+    Stealth,
+    ElectricShock,
+    Smash,
+    Exhaustion,
+    Poison,
+    Rage,
+    IronBody,
+    MagicGuard,
+    Protect,
+    Burn,
+    Recycling,
+    Destroy
   };
   /// Only pushes stack; every other kind is held once per unit.
   static bool Get_IsDontDuplicate(eBuffDebuff type) { return type == eBuffDebuff::Knock_Back; }

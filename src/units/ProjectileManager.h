@@ -13,7 +13,12 @@ class AttackInfo;
 class ProjectileManager : public engine::Behaviour {
  public:
   enum class eProjectileType {
-    E_ARROW_WITZER = 0, E_ARROW_DIRECT = 1, E_BALL_WITZER = 2, E_BALL_DIRECT = 3, E_ENERGY_BALL = 4, E_BOOMERANG = 5
+    E_ARROW_WITZER = 0,
+    E_ARROW_DIRECT = 1,
+    E_BALL_WITZER = 2,
+    E_BALL_DIRECT = 3,
+    E_ENERGY_BALL = 4,
+    E_BOOMERANG = 5
   };
   enum class eProjectileOption { E_NONE = 0, E_HOWITZER = 1, E_DIRECT = 2 };
 

@@ -3,5 +3,13 @@
 
 class Skill_Base {
  public:
-  enum class eSkill { NONE = 0, ICE_DRILL = 1, ICEBERG = 2, EXPLOSION = 3, EXPLOSION_2 = 4, POLLUTION = 5, HOLYLIGHT = 6 };
+  enum class eSkill {
+    NONE = 0,
+    ICE_DRILL = 1,
+    ICEBERG = 2,
+    EXPLOSION = 3,
+    EXPLOSION_2 = 4,
+    POLLUTION = 5,
+    HOLYLIGHT = 6
+  };
 };

@@ -15,9 +15,7 @@ class StatsManager : public engine::Behaviour {
   virtual void Get_Ant_ProjectileCodeAndResourceCode(int /*code*/, int& projectileCode, int& resourceCode) {
     projectileCode = 0, resourceCode = 0;
   }
-  virtual AI_Base::eAttackDistance Get_Enemy_AttackDistance(int /*code*/) {
-    return AI_Base::eAttackDistance::E_NEAR;
-  }
+  virtual AI_Base::eAttackDistance Get_Enemy_AttackDistance(int /*code*/) { return AI_Base::eAttackDistance::E_NEAR; }
   virtual void Get_Enemy_ProjectileCodeAndResourceCode(int /*code*/, int& projectileCode, int& resourceCode) {
     projectileCode = 0, resourceCode = 0;
   }

@@ -21,8 +21,8 @@ TEST_F(AI_BaseCombatTest, DefenceOfTheHitsTypeReducesItUnlessIgnored) {
     float taken;
   };
   const Case cases[] = {
-      {150, 0, AttackInfo::E_NONE, AType::E_AD, 50},       {0, 150, AttackInfo::E_NONE, AType::E_AD, 100},
-      {0, 150, AttackInfo::E_NONE, AType::E_AP, 50},       {150, 150, AttackInfo::E_IGNORE_DEFENSE, AType::E_AD, 100},
+      {150, 0, AttackInfo::E_NONE, AType::E_AD, 50},  {0, 150, AttackInfo::E_NONE, AType::E_AD, 100},
+      {0, 150, AttackInfo::E_NONE, AType::E_AP, 50},  {150, 150, AttackInfo::E_IGNORE_DEFENSE, AType::E_AD, 100},
       {-75, 0, AttackInfo::E_NONE, AType::E_AD, 200},
   };
   TestUnit* attacker = Spawn();
@@ -138,7 +138,8 @@ TEST_F(AI_BaseCombatTest, InvincibilityTurnsHitsIntoMissesButTrueDamageStillHurt
   target->Set_Curr_DmgIncrease(50);
   target->Add_Hp_TrueDamage(attacker, -100);
   EXPECT_FLOAT_EQ(target->Get_Curr_Hp(), 900);  // no modifier at all
-  EXPECT_EQ(numbers->shown.back().options, DamageController::E_ENEMY | DamageController::E_MINUS | DamageController::E_AD);
+  EXPECT_EQ(numbers->shown.back().options,
+            DamageController::E_ENEMY | DamageController::E_MINUS | DamageController::E_AD);
 }
 
 TEST_F(AI_BaseCombatTest, DamageIncreaseAndRecoveryScaleHpChangesAndHealingStopsAtFull) {

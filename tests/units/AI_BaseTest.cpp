@@ -152,7 +152,7 @@ TEST_F(AI_BaseTest, EventsReachAReusedUnitOnceAndADeadUnitOnlyLeaves) {
   Frames(30);
   unit->Release(nullptr);
   unit->Get_SkeletonAnimation()->timeScale = 1;  // something sets the frozen animation going again
-  Frames(10);                                     // past "Skill" and "Sound_1" at 0.6 s, still fading
+  Frames(10);                                    // past "Skill" and "Sound_1" at 0.6 s, still fading
   EXPECT_FALSE(unit->Get_IsPool());
   EXPECT_EQ(unit->skills, 0);
   EXPECT_EQ(unit->sounds, 1);
