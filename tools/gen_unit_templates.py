@@ -22,7 +22,7 @@ ASSETS = os.path.join(ROOT, "data", "assets")
 # name, duration, loop, events (name, time)
 UNIT_ANIMATIONS = [
     ("Idle", 1.0, True, []),
-    ("Move", 0.8, True, [("Move_Start", 0.0), ("Move_End", 0.8)]),
+    ("Walk", 0.8, True, [("Move_Start", 0.0), ("Move_End", 0.8)]),
     ("Attack", 0.8, False, [("Attack", 0.4), ("Sound", 0.4), ("Attack_End", 0.8)]),
     ("Skill", 1.2, False, [("Skill", 0.6), ("Sound_1", 0.6), ("Skill_End", 1.2)]),
     ("Die", 0.6, False, []),

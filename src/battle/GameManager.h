@@ -20,6 +20,7 @@ class AI_Info;
 class CardController;
 class CastleController;
 class CommanderController;
+class DamageController;
 class GameOverController;
 class InGameMissionController;
 class InGameOptionController;
@@ -63,6 +64,7 @@ class GameManager : public engine::Behaviour, public engine::SceneSingleton<Game
   CardController* m_cardController = nullptr;
   CommanderController* m_commanderController = nullptr;
   ScrollController* m_scrollController = nullptr;
+  DamageController* m_damageController = nullptr;
   WaveController* m_waveController = nullptr;
   CastleController* m_castleController = nullptr;
   InGameOptionController* m_InGameOptionController = nullptr;
@@ -156,6 +158,8 @@ class GameManager : public engine::Behaviour, public engine::SceneSingleton<Game
   void Build_WaveList(WaveInfo& lists, const char* leftCodes, const char* leftTimes, const char* rightCodes,
                       const char* rightTimes);
   engine::Routine Spawn_Routine(eDirection direction, bool isBoss);
+  void Spawn_Counted_Enemy(bool isBoss, int code, eDirection direction, engine::Vec3 position);
+  bool Has_ChartRow(bool isBoss, int code) const;
   AI_Info* Take_Unit(Registry& registry, int code, const std::string& templateName, engine::Object* parent);
   AI_Info* Create_Unit(const std::string& templateName, engine::Object* parent);
   void Lower_Counter(eDirection walking);

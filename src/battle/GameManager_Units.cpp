@@ -16,6 +16,7 @@
 #include "battle_systems/ScrollController.h"
 #include "battle_systems/SynergyController.h"
 #include "core/data/ChartCell.h"
+#include "core/data/ChartManager.h"
 #include "core/player/Player.h"
 #include "core/player/TimeManager.h"
 #include "core/services/AssetBundleManager.h"
@@ -103,22 +104,34 @@ engine::Routine GameManager::Spawn_Routine(eDirection direction, bool isBoss) {
   // The list is copied: the wave end empties the boss lists while a routine may still be reading them.
   const std::vector<stWaveMonsterInfo> list = lists[direction];
   m_nArrStageEnemyNum[CounterIndex(direction)] += static_cast<int>(list.size());
-  Registry& registry = isBoss ? m_dicBossAI : m_dicEnemyAI;
-  const std::string prefix = isBoss ? "Boss_" : "Enemy_";
   for (const stWaveMonsterInfo& entry : list) {
     co_await TimeManager::WaitBattleSeconds(entry.fMonsterSpawnTime);
     const engine::Vec3 at = Get_EnemySpawnPos(direction == eDirection::E_LEFT ? eDirection::E_RIGHT : eDirection::E_LEFT);
-    AI_Info* unit = Take_Unit(registry, entry.nMonsterCode, prefix + std::to_string(entry.nMonsterCode), m_enemyFolder);
-    if (unit) unit->Init(0, 0, 0, 0, direction, at, 0);
-    else Lower_Counter(direction);
+    Spawn_Counted_Enemy(isBoss, entry.nMonsterCode, direction, at);
   }
 }
 
 void GameManager::Spawn_Enemy_OnlySkill(eDirection direction, int code, engine::Vec3 position) {
   ++m_nArrStageEnemyNum[CounterIndex(direction)];
-  AI_Info* unit = Take_Unit(m_dicEnemyAI, code, "Enemy_" + std::to_string(code), m_enemyFolder);
+  Spawn_Counted_Enemy(false, code, direction, position);
+}
+
+// The unit was counted on its side already; one that cannot be spawned is taken off the count again.
+void GameManager::Spawn_Counted_Enemy(bool isBoss, int code, eDirection direction, engine::Vec3 position) {
+  Registry& registry = isBoss ? m_dicBossAI : m_dicEnemyAI;
+  const std::string name = (isBoss ? "Boss_" : "Enemy_") + std::to_string(code);
+  AI_Info* unit = Has_ChartRow(isBoss, code) ? Take_Unit(registry, code, name, m_enemyFolder) : nullptr;
   if (unit) unit->Init(0, 0, 0, 0, direction, position, 0);
   else Lower_Counter(direction);
+}
+
+// An enemy or boss takes its traits from its chart row, whose number is its code: without one it
+// would fight with nothing, so it is not spawned.
+bool GameManager::Has_ChartRow(bool isBoss, int code) const {
+  const char* chart = isBoss ? "Boss_Info" : "Enemy_Info";
+  if (ChartCell::Row(ChartManager::Instance().GetChart(chart), code)) return true;
+  engine::Log::Warning("{0} has no row for code {1}: the unit is not spawned", chart, code);
+  return false;
 }
 
 AI_Info* GameManager::Take_Unit(Registry& registry, int code, const std::string& templateName,
@@ -173,7 +186,7 @@ void GameManager::Spawn_Ant_OnlyTutorial(eDirection side, int antCode, int cost)
   if (unit) unit->Init(0, 0, 1, cost, side, Get_AntSpawnPos(), m_nAntWaveSortOder);
   m_nAntWaveSortOder += kAntSortOrderStep;
   // The placed ant takes its place in the population as a summoned one would; its death or sale gives it back.
-  if (m_moneyController) m_moneyController->Add_Population(1);
+  if (m_moneyController) m_moneyController->Add_Curr_Population(1);
 }
 
 // ---------------- Deaths and the wave end ----------------

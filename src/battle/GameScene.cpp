@@ -55,7 +55,8 @@ engine::Routine GameScene::Prepare() {
   const int commander = CommanderDeck::First_OwnedCommander();
   for (const std::string& name : {std::string("AssetBundle"), std::string("Stage_Info"),
                                   "Stage_" + std::to_string(mainStage) + "_Info", std::string("Ant_Info"),
-                                  std::string("CardStar_Coefficient"), "Commander_" + std::to_string(commander)})
+                                  std::string("CardStar_Coefficient"), "Commander_" + std::to_string(commander),
+                                  std::string("Enemy_Info"), std::string("Boss_Info")})
     Ensure_Chart(name);
   AssetBundleManager& bundle = AssetBundleManager::Instance();
   std::string size;

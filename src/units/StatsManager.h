@@ -142,7 +142,8 @@ class StatsManager : public engine::Behaviour, public engine::SceneSingleton<Sta
   float Get_Enemy_Priz_RJ(int code) const;
   float Get_Enemy_Priz_JP(int code) const;
   AI_Base::eAttackType Get_Enemy_AttackType(int code) const;
-  AI_Base::eAttackDistance Get_Enemy_AttackDistance(int code) const;
+  /// Virtual so unit tests can make shooters of chosen codes.
+  virtual AI_Base::eAttackDistance Get_Enemy_AttackDistance(int code) const;
   void Get_Enemy_ProjectileCodeAndResourceCode(int code, int& projectileCode, int& resourceCode) const;
   engine::Vec2 Get_EnemyUIScale(int code) const;
   std::string Get_EnemyName(int code) const;

@@ -83,7 +83,7 @@ struct RecMoney : MoneyController {
   int jellyPieces = 0;
   void Init() override { log->push_back("Money.Init"); }
   void Clear_Wave() override { log->push_back("Money.Clear_Wave"); }
-  void Add_Population(int n) override { population += n; }
+  void Add_Curr_Population(int n) override { population += n; }
   void Add_JellyPiece(int n) override { jellyPieces += n; }
   void Stop_Income() override { log->push_back("Money.Stop_Income"); }
 };
@@ -171,6 +171,13 @@ struct WaveRow {
 class BattleTest : public EngineTest {
  protected:
   static nlohmann::json Cell(const std::string& text) { return {{"S", text}}; }
+  /// Enemy and boss codes below this have a chart row.
+  static constexpr int kUnitRows = 30;
+  static nlohmann::json CodeRows(int n) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (int i = 0; i < n; ++i) rows.push_back({{"Code", Cell(std::to_string(i))}});
+    return {{"rows", rows}};
+  }
 
   /// A stage chart: rows 0.. carry each sub stage's wave count, and the wave rows follow one another.
   static nlohmann::json StageChart(const std::vector<int>& waveNums, const std::vector<WaveRow>& waves) {
@@ -212,6 +219,9 @@ class BattleTest : public EngineTest {
     SceneMoveDataManager::Set_GameMode(gameMode);
     SceneMoveDataManager::Set_Stage(0, subStage);
     ChartManager::Instance().SetChart("Stage_0_Info", chart);
+    // Every enemy and boss code has a row unless the test brought its own charts.
+    for (const char* info : {"Enemy_Info", "Boss_Info"})
+      if (!ChartManager::Instance().GetChart(info)) ChartManager::Instance().SetChart(info, CodeRows(kUnitRows));
     Marker("AntFolder", 0);
     Marker("EnemyFolder", 0);
     Marker("EnemySpawn_Left", -10);

@@ -4,6 +4,7 @@
 
 #include "battle/BattleFixture.h"
 #include "battle/GameManager.h"
+#include "engine/Log.h"
 
 namespace hgtest {
 namespace {
@@ -130,6 +131,25 @@ TEST_F(GameManagerWaveTest, TutorialAntsCountInThePopulation) {
   EXPECT_EQ(created.size(), 6u);
   EXPECT_EQ(created[5]->spawns[0].population, 1);
   EXPECT_TRUE(hub->Get_Accumulate_UseAnt_Dictionary().empty());
+}
+
+TEST_F(GameManagerWaveTest, AnEnemyWithoutAChartRowIsNotSpawnedAndTheWaveStillEnds) {
+  WaveRow w;
+  w.leftMonster = "3/90";  // 90 and 91 have no row
+  w.leftTimes = "0/0";
+  w.rightBoss = "90";
+  w.rightBossTimes = "0";
+  StartBattle(StageChart({2}, {w, w}));
+  engine::Log::ClearCaptured();
+  hub->Start_Spawn_Enemy();
+  Frames(10, kStep);
+  EXPECT_EQ(Created("Enemy_").size(), 1u);
+  EXPECT_TRUE(Created("Boss_").empty());
+  EXPECT_EQ(hub->Get_Enemy_Num(Dir::E_RIGHT), 1);
+  EXPECT_EQ(hub->Get_Enemy_Num(Dir::E_LEFT), 0);
+  EXPECT_TRUE(engine::Log::CapturedContains("has no row for code 9"));
+  hub->Enemy_Die_Counting(Dir::E_LEFT, GameManager::eEnemyType::E_NORMAL);
+  EXPECT_EQ(Count("Wave.Clear_Wave"), 1);
 }
 
 TEST_F(GameManagerWaveTest, KillsCountOnlyInBattleAndBothSidesAtZeroEndTheWave) {

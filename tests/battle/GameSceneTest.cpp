@@ -38,7 +38,8 @@ class GameSceneTest : public hgtest::EngineTest {
     const auto assets = hgtest::ShippedAssets();
     hgtest::WritePackage(folders_->Data() + "/Bundle/pack.db", assets);
     hgtest::SetBundleChart("pack.db", "https://a/x", "https://b/x", "0", "1.5", hgtest::PackageDigest(assets));
-    for (const char* name : {"Stage_0_Info", "Stage_Info", "Ant_Info", "CardStar_Coefficient", "Commander_0"})
+    for (const char* name :
+         {"Stage_0_Info", "Stage_Info", "Ant_Info", "CardStar_Coefficient", "Commander_0", "Enemy_Info", "Boss_Info"})
       ChartManager::Instance().SetChart(
           name, engine::ParseJson(hgtest::ReadFile(std::string(HG_SOURCE_DIR) + "/data/charts/" + name + ".json")).value);
   }

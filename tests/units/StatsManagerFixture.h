@@ -39,9 +39,9 @@ struct StatUnit : AI_Base {
   Class cls = Class::E_DEFENDER;
   float initHp = 0, currHp = 0;
   std::map<std::string, float> set;
-  int Get_Code() override { return code; }
-  int Get_Star() override { return star; }
-  eClassType Get_Class() override { return cls; }
+  int Get_Code() const override { return code; }
+  int Get_Star() const override { return star; }
+  eClassType Get_Class() const override { return cls; }
   void Set_Init_Hp(float v) override {
     currHp += v - initHp;
     initHp = v;
@@ -58,6 +58,7 @@ struct StatUnit : AI_Base {
   void Set_Init_AtkRange(float v) override { set["AtkRange"] = v; }
   void Set_Init_Evasion(float v) override { set["Evasion"] = v; }
   void Set_Init_Recovery(float v) override { set["Recovery"] = v; }
+  void Kill() { m_isDie = true; }
 };
 
 class StatsTest : public BattleTest {

@@ -35,7 +35,7 @@ TEST_F(StatsManagerSynergyTest, OnlyLiveAntsOfTheTargetClassAreRecomputed) {
   StatUnit* attacker = AddAnt(kAttacker, Class::E_ATTACKER);
   StatUnit* defender = AddAnt(kDefender, Class::E_DEFENDER);
   StatUnit* dead = AddAnt(kAttacker, Class::E_ATTACKER);
-  InfoOf(dead)->Kill();
+  dead->Kill();
   synergy->values[{Target::E_ATTACKER, Ability::E_ATK_SPEED}] = 50;
   stats->Activate_Synergy_Ability(Target::E_ATTACKER, Ability::E_ATK_SPEED, 50);
   EXPECT_FLOAT_EQ(attacker->set["AtkSpd"], 3);
@@ -64,7 +64,7 @@ TEST_F(StatsManagerSynergyTest, EachAbilityReachesItsOwnSetters) {
     std::vector<std::string> setters;
     for (const auto& [name, value] : ant->set) setters.push_back(name);
     EXPECT_EQ(setters, c.setters);
-    InfoOf(ant)->Kill();
+    ant->Kill();
   }
 }
 
