@@ -61,7 +61,7 @@ void GameManager::Set_Wave_Boss() {
 void GameManager::Build_WaveList(WaveInfo& lists, const char* leftCodes, const char* leftTimes, const char* rightCodes,
                                  const char* rightTimes) {
   lists.clear();
-  const int wave = m_waveController ? m_waveController->Get_CurrWave() : 0;
+  const int wave = m_waveController ? m_waveController->Get_Curr_Wave() : 0;
   const int row = Get_WaveToIndex(wave, -1);
   const struct { eDirection key; const char* codes; const char* times; } sides[] = {
       {eDirection::E_LEFT, leftCodes, leftTimes}, {eDirection::E_RIGHT, rightCodes, rightTimes}};
@@ -173,7 +173,7 @@ void GameManager::Spawn_Ant_OnlyTutorial(eDirection side, int antCode, int cost)
   if (unit) unit->Init(0, 0, 1, cost, side, Get_AntSpawnPos(), m_nAntWaveSortOder);
   m_nAntWaveSortOder += kAntSortOrderStep;
   // The placed ant takes its place in the population as a summoned one would; its death or sale gives it back.
-  if (m_moneyController) m_moneyController->Add_Population(1);
+  if (m_moneyController) m_moneyController->Add_Curr_Population(1);
 }
 
 // ---------------- Deaths and the wave end ----------------

@@ -2,6 +2,8 @@
 // is running, and the check at battle set-up. Present only while a tutorial battle lives; the battle's tutorial fills this in.
 #pragma once
 
+#include <string>
+
 #include "engine/Behaviour.h"
 #include "engine/Service.h"
 
@@ -11,4 +13,6 @@ class InGameTutorialController : public engine::Behaviour, public engine::SceneS
   virtual void Check_Tutorial() {}
   /// True while the tutorial stands at that step; -1 asks whether it runs at all.
   virtual bool Get_IsTutorial(int /*step*/) const { return false; }
+  /// Reports that the current step's action happened (the text is not used).
+  virtual void End_Tutorial(const std::string& /*sEtc*/) {}
 };

@@ -75,7 +75,7 @@ struct RecWave : WaveController {
     log->push_back("Wave.Clear_Wave");
     return WaveController::Clear_Wave();
   }
-  void Set_CurrWave(int wave) { m_nCurrWave = wave; }
+  void Set_CurrWave(int wave) { m_nCurr_Wave = wave; }
 };
 struct RecMoney : MoneyController {
   CallLog* log = nullptr;
@@ -83,9 +83,9 @@ struct RecMoney : MoneyController {
   int jellyPieces = 0;
   void Init() override { log->push_back("Money.Init"); }
   void Clear_Wave() override { log->push_back("Money.Clear_Wave"); }
-  void Add_Population(int n) override { population += n; }
+  void Add_Curr_Population(int n) override { population += n; }
   void Add_JellyPiece(int n) override { jellyPieces += n; }
-  void Stop_Income() override { log->push_back("Money.Stop_Income"); }
+  void End_PerSecIncome() override { log->push_back("Money.End_PerSecIncome"); }
 };
 struct RecCamera : MoveCamera {
   CallLog* log = nullptr;
