@@ -38,7 +38,7 @@ class GetItemController : public engine::Behaviour, public engine::SceneSingleto
   static constexpr float kNoticeInterval = 0.8f;  // seconds between two toasts of the feed
 
   /// Queues a notice; an idle feed starts at once, a running one shows it at its turn.
-  void Add_GetItemNotice(eItemType kind, const std::string& data);
+  virtual void Add_GetItemNotice(eItemType kind, const std::string& data);
   /// Every shown toast (also one fading out) rises by m_fScrollUpY.
   void Scroll_GetItem();
   void Add_EnableGetItemObj(int amount) { m_nEnableGetItemObj += amount; }
