@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "engine/ui/UI.h"
 #include "physics/LayerMask.h"
 #include "physics/PhysicsWorld.h"
 
@@ -48,7 +49,8 @@ void MoveCamera::Step_Drag() {
   const engine::Touch touch = engine::Input::GetTouch(0);
   const engine::Vec2 p = touch.position - touch.deltaPosition;
   if (touch.phase == engine::TouchPhase::Began) {
-    m_isMove = Touches_Background(touch.position);
+    // A touch on a card or another widget is the widget's, even over the scenery.
+    m_isMove = !engine::UI::IsPointerOverUI(touch.position) && Touches_Background(touch.position);
     if (m_isMove) prePos = p;
     return;
   }
