@@ -20,6 +20,7 @@ class AI_Info;
 class CardController;
 class CastleController;
 class CommanderController;
+class DamageController;
 class GameOverController;
 class InGameMissionController;
 class InGameOptionController;
@@ -63,6 +64,7 @@ class GameManager : public engine::Behaviour, public engine::SceneSingleton<Game
   CardController* m_cardController = nullptr;
   CommanderController* m_commanderController = nullptr;
   ScrollController* m_scrollController = nullptr;
+  DamageController* m_damageController = nullptr;
   WaveController* m_waveController = nullptr;
   CastleController* m_castleController = nullptr;
   InGameOptionController* m_InGameOptionController = nullptr;

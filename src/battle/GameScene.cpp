@@ -5,6 +5,12 @@
 #include <string>
 
 #include "battle/BattleBehaviours.h"
+#include "battle/BattleScreen.h"
+#include "battle/CameraShake.h"
+#include "battle/DamageController.h"
+#include "battle/GetItemController.h"
+#include "battle/MoneyController.h"
+#include "battle/MoveCamera.h"
 #include "battle/GameManager.h"
 #include "battle/UnitSkeletons.h"
 #include "battle/WaveController.h"
@@ -12,6 +18,7 @@
 #include "core/player/SceneMoveDataManager.h"
 #include "core/player/TimeManager.h"
 #include "core/services/AssetBundleManager.h"
+#include "engine/Camera.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -63,10 +70,13 @@ engine::Routine GameScene::Prepare() {
   bundle.Load();
   Build_Battle();
   co_await engine::NextFrame();  // the hub sets the battle up before its first frame
-  // The commander choice and the opening hand do not exist yet: the scene starts wave 0 itself.
+  // The commander choice and the opening hand do not exist yet: the scene readies wave 0 itself, as the
+  // dealt hand would, and the wave starts by its button or when the countdown runs out.
   if (GameManager* hub = GameManager::Instance(); hub && hub->Get_StageChart()) {
-    hub->Set_StageStatus(GameManager::eStatus::E_BATTLE);
-    hub->Start_Spawn_Enemy();
+    hub->Set_StageStatus(GameManager::eStatus::E_READY);
+    if (hub->m_moveCamera) hub->m_moveCamera->Set_CanMove(true);
+    hub->m_waveController->Enable_MonsterAppearanceInfo();
+    hub->m_waveController->Start_WaveReadyTickTime();
   }
   m_isReady = true;
 }
@@ -96,12 +106,23 @@ void GameScene::Build_Battle() {
   AssetBundleManager& bundle = AssetBundleManager::Instance();
   if (auto layout = bundle.LoadGameObject(kSceneName)) layout->InstantiateAll(nullptr);
   else engine::Log::Error("the battle scene's layout is not in the asset package");
-  // The castle marker until the castle layer places the castle unit.
+  // The castle marker until the castle layer places the castle unit: on the ants' spot.
   Register_UnitSkeleton("Castle_0");
-  if (auto castle = bundle.LoadGameObject("Castle_0")) castle->Instantiate(nullptr);
+  if (auto castle = bundle.LoadGameObject("Castle_0"))
+    if (engine::Object* placed = castle->Instantiate(nullptr))
+      if (engine::Object* ants = engine::Object::Find("AntFolder")) placed->setPosition(ants->position());
   engine::Object* root = engine::Object::Create("GameManager");
   auto* hub = root->AddComponent<GameManager>();
   hub->m_waveController = root->AddComponent<WaveController>();
+  hub->m_moneyController = root->AddComponent<MoneyController>();
+  hub->m_damageController = root->AddComponent<DamageController>();
+  root->AddComponent<GetItemController>();
+  if (engine::Camera* camera = engine::Camera::main()) {
+    engine::Object* eye = camera->gameObject();
+    hub->m_moveCamera = eye->AddComponent<MoveCamera>();
+    hub->m_moveCamera->m_cameraShake = eye->AddComponent<CameraShake>();
+  }
+  Build_BattleScreen(*hub);
 }
 
 void RegisterBattleScenes() {
