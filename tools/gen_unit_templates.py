@@ -83,7 +83,8 @@ def unit(kind, code, skeleton_name):
 
 
 # Parallax layers of the scenery, far to near: name, speed (fraction of the camera's move), band centre y
-# and size in world units. The camera pans within x -4 to 4; each layer's limits follow its speed.
+# and size in world units (each placeholder sprite is one unit square). The camera pans within x -4 to 4;
+# each layer's limits follow its speed, and each band is wide enough to fill the view wherever it is.
 CAMERA_LIMIT_X = 4
 LAYERS = [
     ("Sky", 0.9, 1.5, [30, 10]),
@@ -115,7 +116,7 @@ def stage(main):
             {"name": "Floor", "tag": "Floor", "layer": "BACKGROUND", "position": [0, GROUND_Y - 0.5, 0], "behaviours": [
                 {"type": "BoxCollider2D", "properties": {"size": [60, 1]}}],
              "children": [
-                {"name": "Ground", "layer": "BACKGROUND", "scale": [40, 1, 1], "behaviours": [
+                {"name": "Ground", "layer": "BACKGROUND", "position": [0, -1, 0], "scale": [40, 3, 1], "behaviours": [
                     {"type": "SpriteRenderer", "properties": {"sprite": f"Stage_{main}_Ground",
                                                               "sortingLayerName": "Back"}}]}]},
         ],

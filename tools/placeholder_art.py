@@ -261,20 +261,20 @@ def band(w, h, color, top):
 
 
 def scenery(main):
-    theme = [(0.55, 0.6), (0.08, 0.7), (0.3, 0.5), (0.75, 0.5), (0.95, 0.6)][main % 5]
-    h0, s = theme
+    """Each layer 100 pixels square, one world unit: the templates scale it to the band's size."""
+    h0, s = [(0.55, 0.6), (0.08, 0.7), (0.3, 0.5), (0.75, 0.5), (0.95, 0.6)][main % 5]
     def tone(dh, v):
         r, g, b = colorsys.hsv_to_rgb((h0 + dh) % 1, s, v)
         return (int(r * 255), int(g * 255), int(b * 255))
-    sky = Canvas(16, 100)
-    for y in range(100):  # a banded gradient
-        sky.span(y, 0, 16, tone(0, 0.95 - 0.35 * (y // 10) / 10))
+    sky = Canvas(100, 100)
+    for y in range(100):  # a banded gradient, lighter at the top
+        sky.span(y, 0, 100, tone(0, 0.95 - 0.35 * (y // 10) / 10))
     yield f"Stage_{main}_Sky", sky
-    yield f"Stage_{main}_Far", band(200, 60, tone(0.05, 0.5), lambda x: 18 + 14 * math.sin(x / 200 * math.pi * 4 + main))
-    yield f"Stage_{main}_Near", band(200, 40, tone(0.12, 0.35), lambda x: 10 + 8 * abs(math.sin(x / 200 * math.pi * 9)))
-    ground = Canvas(16, 20)
-    ground.rect(0, 0, 16, 4, tone(0.2, 0.55))
-    ground.rect(0, 4, 16, 20, (110, 80, 50))
+    yield f"Stage_{main}_Far", band(100, 100, tone(0.05, 0.5), lambda x: 30 + 22 * math.sin(x / 100 * math.pi * 2 + main))
+    yield f"Stage_{main}_Near", band(100, 100, tone(0.12, 0.35), lambda x: 20 + 25 * abs(math.sin(x / 100 * math.pi * 3)))
+    ground = Canvas(100, 100)
+    ground.rect(0, 0, 100, 12, tone(0.2, 0.55))
+    ground.rect(0, 12, 100, 100, (110, 80, 50))
     yield f"Stage_{main}_Ground", ground
 
 

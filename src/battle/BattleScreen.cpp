@@ -79,11 +79,13 @@ void Build_Counters(engine::Object* canvas, MoneyController* money) {
 }
 
 void Build_WaveViews(engine::Object* canvas, WaveController* wave) {
-  engine::Object* info = Node(canvas, "WaveInfo", {0.5f, 1}, {0, -46}, {220, 84});
+  engine::Object* info = Node(canvas, "WaveInfo", {1, 1}, {-130, -50}, {220, 84});
   info->AddComponent<engine::Image>()->color = kPanel;
   engine::Text* number = Label(info, "WaveNum", {0.5f, 0.5f}, {0, 12}, {220, 56}, 26);
   engine::Text* clock = Label(info, "WaveTime", {0.5f, 0.5f}, {0, -28}, {220, 26}, 20);
-  engine::Object* ready = Node(canvas, "Ready", {0.5f, 0}, {0, 130}, {360, 200});
+  number->text = "WAVE";
+  clock->text = WaveController::Format_WaveTime(0);
+  engine::Object* ready = Node(canvas, "Ready", {0.5f, 1}, {0, -150}, {360, 200});
   engine::Text* readyWave = Label(ready, "ReadyWave", {0.5f, 0.5f}, {0, 70}, {360, 40}, 28);
   engine::Text* readyTime = Label(ready, "ReadyTime", {0.5f, 0.5f}, {0, 20}, {360, 56}, 48);
   readyTime->color = kGold;

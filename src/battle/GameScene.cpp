@@ -24,6 +24,7 @@
 #include "engine/Object.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneManager.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Time.h"
 #include "platform/Resources.h"
 #include "units/AI_Info.h"
@@ -40,6 +41,13 @@ void Ensure_Chart(const std::string& name) {
   if (!text) return;
   nlohmann::json chart = engine::ParseJson(*text).value;
   if (chart.is_object()) ChartManager::Instance().SetChart(name, std::move(chart));
+}
+
+// The figure plays the looping animation unless it plays it already.
+void Play_Loop(engine::Object& unit, const char* animation) {
+  auto* figure = unit.GetComponent<engine::SkeletonAnimation>();
+  if (figure && figure->valid() && figure->currentAnimationName() != animation)
+    figure->state().SetAnimation(0, animation, true);
 }
 
 }  // namespace
@@ -96,7 +104,9 @@ void GameScene::Walk_Placeholders() {
         engine::Object* o = unit->gameObject();
         engine::Vec3 at = o->position();
         const float way = at.x > 0 ? -1.0f : 1.0f;
-        if (std::abs(at.x) <= kCastleHalfWidth) continue;
+        const bool walking = std::abs(at.x) > kCastleHalfWidth;
+        Play_Loop(*o, walking ? "Move" : "Idle");
+        if (!walking) continue;
         at.x += way * std::min(step, std::abs(at.x) - kCastleHalfWidth);
         o->setPosition(at);
       }
