@@ -273,7 +273,7 @@ def scenery(main):
     yield f"Stage_{main}_Far", band(100, 100, tone(0.05, 0.5), lambda x: 30 + 22 * math.sin(x / 100 * math.pi * 2 + main))
     yield f"Stage_{main}_Near", band(100, 100, tone(0.12, 0.35), lambda x: 20 + 25 * abs(math.sin(x / 100 * math.pi * 3)))
     ground = Canvas(100, 100)
-    ground.rect(0, 0, 100, 12, tone(0.2, 0.55))
+    ground.rect(0, 0, 100, 12, (90, 160, 70))  # grass
     ground.rect(0, 12, 100, 100, (110, 80, 50))
     yield f"Stage_{main}_Ground", ground
 
