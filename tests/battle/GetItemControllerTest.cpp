@@ -7,6 +7,7 @@
 #include "core/ui/CanvasGroupController.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
@@ -97,6 +98,25 @@ TEST_F(GetItemControllerTest, EachKindFillsItsLayout) {
     if (!c.normal.empty()) EXPECT_EQ(toast->m_noticeText->text, c.normal);
     if (!c.wide.empty()) EXPECT_EQ(toast->m_wideText->text, c.wide);
   }
+}
+
+TEST_F(GetItemControllerTest, ACardShowsItsPictureNameAndOnlyTheStarMarkOfItsStar) {
+  GetItemObject* toast = feed->m_toastFactory(feed->m_spawnPos);
+  engine::Object* card = engine::Object::Create("Card", toast->gameObject());
+  toast->m_cardObj = card;
+  toast->m_cardPicture = engine::Object::Create("Picture", card)->AddComponent<engine::Image>();
+  toast->m_cardNameText = engine::Object::Create("Name", card)->AddComponent<engine::Text>();
+  for (auto& star : toast->m_arrStarObj) star = engine::Object::Create("Star", card);
+  toast->Check_ItemType({Kind::E_CARD, "2/1/100"});
+  EXPECT_TRUE(card->activeSelf());
+  EXPECT_FALSE(toast->m_noticeText->gameObject()->activeSelf());
+  EXPECT_FALSE(toast->m_wideText->gameObject()->activeSelf());
+  EXPECT_EQ(toast->m_cardPicture->sprite, "Icon_Ant_100");
+  EXPECT_EQ(toast->m_cardNameText->text.rfind("<color=#9600FF>", 0), 0u) << toast->m_cardNameText->text;
+  for (size_t i = 0; i < toast->m_arrStarObj.size(); ++i) EXPECT_EQ(toast->m_arrStarObj[i]->activeSelf(), i == 1) << i;
+  toast->Check_ItemType({Kind::E_RED_JELLY, "5"});
+  EXPECT_FALSE(card->activeSelf());
+  EXPECT_TRUE(toast->m_noticeText->gameObject()->activeSelf());
 }
 
 }  // namespace
