@@ -82,19 +82,41 @@ def unit(kind, code, skeleton_name):
     }
 
 
+# Parallax layers of the scenery, far to near: name, speed (fraction of the camera's move), band centre y
+# and size in world units (each placeholder sprite is one unit square). The camera pans within x -4 to 4;
+# each layer's limits follow its speed, and each band is wide enough to fill the view wherever it is.
+CAMERA_LIMIT_X = 4
+LAYERS = [
+    ("Sky", 0.9, 1.5, [30, 10]),
+    ("Far", 0.6, -1.2, [34, 3.6]),
+    ("Near", 0.3, -2.3, [38, 1.8]),
+]
+GROUND_Y = -3  # the units stand on it (the scene's markers)
+
+
+def layer(main, order, name, speed, y, size):
+    limit = round(CAMERA_LIMIT_X * speed, 3)
+    return {"name": name, "layer": "BACKGROUND", "behaviours": [
+        {"type": "BG_Child", "properties": {"Speed": speed, "Limit_LeftX": -limit, "Limit_RightX": limit}}],
+        "children": [{"name": "Band", "layer": "BACKGROUND", "position": [0, y, 0], "scale": size + [1],
+                      "behaviours": [{"type": "SpriteRenderer", "properties": {
+                          "sprite": f"Stage_{main}_{name}", "sortingLayerName": "Background",
+                          "sortingOrder": order}}]}]}
+
+
 def stage(main):
     return {
         "name": f"Stage_{main}",
         "children": [
-            # The scenery spans the field the battle camera shows; the ground art sits on the floor's collider.
-            {"name": "Background", "layer": "BACKGROUND", "position": [0, 3.5, 0], "scale": [26, 13, 1],
-             "behaviours": [
-                {"type": "SpriteRenderer", "properties": {"sprite": f"Stage_{main}_Background",
-                                                          "sortingLayerName": "Background"}}]},
-            {"name": "Floor", "tag": "Floor", "layer": "BACKGROUND", "position": [0, -0.5, 0], "behaviours": [
-                {"type": "BoxCollider2D", "properties": {"size": [40, 1]}}],
+            # A touch that begins on the scenery drags the camera: a sensor over the whole field.
+            {"name": "Backdrop", "layer": "BACKGROUND", "behaviours": [
+                {"type": "BoxCollider2D", "properties": {"size": [60, 16], "isTrigger": True}}]},
+            {"name": "Layers", "behaviours": [{"type": "BG_Parent"}],
+             "children": [layer(main, order, *entry) for order, entry in enumerate(LAYERS)]},
+            {"name": "Floor", "tag": "Floor", "layer": "BACKGROUND", "position": [0, GROUND_Y - 0.5, 0], "behaviours": [
+                {"type": "BoxCollider2D", "properties": {"size": [60, 1]}}],
              "children": [
-                {"name": "Ground", "layer": "BACKGROUND", "scale": [26, 1, 1], "behaviours": [
+                {"name": "Ground", "layer": "BACKGROUND", "position": [0, -1, 0], "scale": [40, 3, 1], "behaviours": [
                     {"type": "SpriteRenderer", "properties": {"sprite": f"Stage_{main}_Ground",
                                                               "sortingLayerName": "Back"}}]}]},
         ],

@@ -8,6 +8,7 @@
 #include "app/Display.h"
 #include "app/DrawList.h"
 #include "app/TextureCache.h"
+#include "engine/AnimationState.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/SkeletonAnimation.h"
@@ -69,7 +70,6 @@ void WorldDrawer::DrawItem(const engine::Camera& camera, const WorldItem& item) 
 }
 
 void WorldDrawer::DrawFigure(const engine::Camera& camera, engine::SkeletonAnimation& figure) {
-  // Skeletons are shown as a labelled stand-in with the animation they play, so a battle reads without art.
   const engine::Object& o = *figure.gameObject();
   float perPixel = camera.UnitsPerPixel();
   if (perPixel <= 0) return;
@@ -82,8 +82,39 @@ void WorldDrawer::DrawFigure(const engine::Camera& camera, engine::SkeletonAnima
   PaintRect dst{screen.x - w / 2, float(Display::kLogicalHeight) - screen.y - h, w, h};
   if (dst.x + w < 0 || dst.y + h < 0 || dst.x > Display::kLogicalWidth || dst.y > Display::kLogicalHeight) return;
   const std::string& name = figure.skeletonDataName.empty() ? o.name() : figure.skeletonDataName;
-  DrawFigurePlaceholder(painter_, dst, name, figure.currentAnimationName(), figure.skeleton().color.a,
-                        figure.skeleton().flipX != (scale.x < 0));
+  const bool facingLeft = figure.skeleton().flipX != (scale.x < 0);
+  engine::Color tint = figure.skeleton().color;
+  SpriteTexture* art = FigureArt(o, name);
+  if (!art) {
+    DrawFigurePlaceholder(painter_, dst, name, figure.currentAnimationName(), tint.a, facingLeft);
+    return;
+  }
+  FigurePose pose;
+  if (engine::TrackEntryPtr track = figure.state().GetCurrent(0); track && track->animation)
+    pose = PoseFor(track->animationName(), track->animationTime(), track->duration());
+  dst.x += (facingLeft ? -pose.forward : pose.forward) * w;
+  dst.y -= pose.up * h;
+  tint.a *= pose.alpha;
+  painter_.DrawTexture(art->texture, dst, 0, tint, nullptr, facingLeft, false);
+}
+
+SpriteTexture* WorldDrawer::FigureArt(const engine::Object& o, const std::string& skeletonName) {
+  if (SpriteTexture* own = textures_.Get(o.name())) return own;
+  const std::string suffix = "_SkeletonData";
+  const bool named = skeletonName.size() > suffix.size() &&
+                     skeletonName.compare(skeletonName.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return named ? textures_.Get(skeletonName.substr(0, skeletonName.size() - suffix.size())) : nullptr;
+}
+
+FigurePose PoseFor(const std::string& animation, float time, float duration) {
+  constexpr float kPi = 3.14159265f;
+  constexpr float kBob = 0.06f, kLunge = 0.25f;
+  const float phase = duration > 0 ? std::clamp(time / duration, 0.0f, 1.0f) : 0.0f;
+  FigurePose pose;
+  if (animation == "Walk" || animation == "Move") pose.up = kBob * std::abs(std::sin(phase * 2 * kPi));
+  else if (animation == "Attack" || animation == "Skill") pose.forward = kLunge * std::sin(phase * kPi);
+  else if (animation == "Die") pose.alpha = 1 - phase;
+  return pose;
 }
 
 void DrawFigurePlaceholder(Painter& painter, const PaintRect& r, const std::string& name, const std::string& animation,

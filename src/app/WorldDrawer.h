@@ -1,6 +1,7 @@
-// Draws the world as the main camera sees it: sprites and skeletal figures (and, where art is missing,
-// labelled placeholders; figures also name their current animation), in the draw list's order: sorting layer,
-// sorting order and depth.
+// Draws the world as the main camera sees it: sprites and skeletal figures, in the draw list's order: sorting
+// layer, sorting order and depth. A figure is drawn with the sprite of its object's name (else of its
+// skeleton), posed by its current animation, so a fight reads without animated art; where art is missing
+// it is a labelled placeholder naming its animation.
 #pragma once
 
 #include <string>
@@ -18,6 +19,7 @@ namespace app {
 
 class DrawList;
 class TextureCache;
+struct SpriteTexture;
 struct WorldItem;
 
 class WorldDrawer {
@@ -39,10 +41,21 @@ class WorldDrawer {
  private:
   void DrawItem(const engine::Camera& camera, const WorldItem& item);
   void DrawFigure(const engine::Camera& camera, engine::SkeletonAnimation& figure);
+  /// The figure's art: the sprite named as its object, else as its skeleton; nullptr when neither has one.
+  SpriteTexture* FigureArt(const engine::Object& o, const std::string& skeletonName);
 
   Painter& painter_;
   TextureCache& textures_;
 };
+
+/// How a figure's sprite is moved by its animation: a bob while walking, a lunge while attacking, a fade
+/// while dying. Offsets are fractions of the figure's width (toward the way it faces) and height (up).
+struct FigurePose {
+  float forward = 0;
+  float up = 0;
+  float alpha = 1;
+};
+FigurePose PoseFor(const std::string& animation, float time, float duration);
 
 /// A skeletal figure without art: its name, its current animation and a mark on the side it faces.
 void DrawFigurePlaceholder(Painter& painter, const PaintRect& r, const std::string& name, const std::string& animation,

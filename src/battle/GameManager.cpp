@@ -141,11 +141,11 @@ void GameManager::GameOver(bool isWin, bool isQuit) {
   Stop_Units(m_dicEnemyAI);
   Stop_Units(m_dicBossAI);
   StopAllCoroutines();
-  if (m_moneyController) m_moneyController->Stop_Income();
+  if (m_moneyController) m_moneyController->End_PerSecIncome();
   if (m_moveCamera) m_moveCamera->Move_OriginPos();
   if (m_cardController) m_cardController->m_isCardCanTouch = false;
   if (!m_gameOverController) return;
-  const int clearWave = m_waveController ? m_waveController->Get_CurrWave() : 0;
+  const int clearWave = m_waveController ? m_waveController->Get_Curr_Wave() : 0;
   const int commander = m_commanderController ? m_commanderController->m_nSelectCommander : 0;
   const int castle = m_castleController ? m_castleController->Get_CastleCode() : 0;
   m_gameOverController->GameOver_Stage(isWin, isQuit, m_nCurr_MainStage, m_nCurr_SubStage, clearWave,

@@ -62,7 +62,7 @@ void GameManager::Set_Wave_Boss() {
 void GameManager::Build_WaveList(WaveInfo& lists, const char* leftCodes, const char* leftTimes, const char* rightCodes,
                                  const char* rightTimes) {
   lists.clear();
-  const int wave = m_waveController ? m_waveController->Get_CurrWave() : 0;
+  const int wave = m_waveController ? m_waveController->Get_Curr_Wave() : 0;
   const int row = Get_WaveToIndex(wave, -1);
   const struct { eDirection key; const char* codes; const char* times; } sides[] = {
       {eDirection::E_LEFT, leftCodes, leftTimes}, {eDirection::E_RIGHT, rightCodes, rightTimes}};

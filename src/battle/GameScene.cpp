@@ -5,6 +5,12 @@
 #include <string>
 
 #include "battle/BattleBehaviours.h"
+#include "battle/BattleScreen.h"
+#include "battle/CameraShake.h"
+#include "battle/DamageController.h"
+#include "battle/GetItemController.h"
+#include "battle/MoneyController.h"
+#include "battle/MoveCamera.h"
 #include "battle/GameManager.h"
 #include "battle/UnitSkeletons.h"
 #include "battle/WaveController.h"
@@ -15,11 +21,13 @@
 #include "core/player/SceneMoveDataManager.h"
 #include "core/player/TimeManager.h"
 #include "core/services/AssetBundleManager.h"
+#include "engine/Camera.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneManager.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Time.h"
 #include "platform/Resources.h"
 #include "units/AI_Info.h"
@@ -36,6 +44,13 @@ void Ensure_Chart(const std::string& name) {
   if (!text) return;
   nlohmann::json chart = engine::ParseJson(*text).value;
   if (chart.is_object()) ChartManager::Instance().SetChart(name, std::move(chart));
+}
+
+// The figure plays the looping animation unless it plays it already.
+void Play_Loop(engine::Object& unit, const char* animation) {
+  auto* figure = unit.GetComponent<engine::SkeletonAnimation>();
+  if (figure && figure->valid() && figure->currentAnimationName() != animation)
+    figure->state().SetAnimation(0, animation, true);
 }
 
 }  // namespace
@@ -69,14 +84,13 @@ engine::Routine GameScene::Prepare() {
   bundle.Load();
   Build_Battle();
   co_await engine::NextFrame();  // the hub sets the battle up before its first frame
-  // The commander choice and the ready countdown do not exist yet: the first owned commander's cards make
-  // the deck, and the scene starts wave 0 itself once the opening hand is laid out.
+  // The commander choice does not exist yet: the first owned commander's cards make the deck. The dealt
+  // hand readies wave 0, and the wave starts by its button or when the countdown runs out.
   if (GameManager* hub = GameManager::Instance(); hub && hub->Get_StageChart()) {
     CommanderDeck::Fill(*hub->m_cardController, commander);
     hub->m_cardController->Init();
     co_await engine::WaitUntil([hub] { return hub->Get_StageStatus() == GameManager::eStatus::E_READY; });
-    hub->Set_StageStatus(GameManager::eStatus::E_BATTLE);
-    hub->Start_Spawn_Enemy();
+    if (hub->m_moveCamera) hub->m_moveCamera->Set_CanMove(true);
   }
   m_isReady = true;
 }
@@ -96,7 +110,9 @@ void GameScene::Walk_Placeholders() {
         engine::Object* o = unit->gameObject();
         engine::Vec3 at = o->position();
         const float way = at.x > 0 ? -1.0f : 1.0f;
-        if (std::abs(at.x) <= kCastleHalfWidth) continue;
+        const bool walking = std::abs(at.x) > kCastleHalfWidth;
+        Play_Loop(*o, walking ? "Walk" : "Idle");
+        if (!walking) continue;
         at.x += way * std::min(step, std::abs(at.x) - kCastleHalfWidth);
         o->setPosition(at);
       }
@@ -116,12 +132,23 @@ void GameScene::Build_Battle() {
   AssetBundleManager& bundle = AssetBundleManager::Instance();
   if (auto layout = bundle.LoadGameObject(kSceneName)) layout->InstantiateAll(nullptr);
   else engine::Log::Error("the battle scene's layout is not in the asset package");
-  // The castle marker until the castle layer places the castle unit.
+  // The castle marker until the castle layer places the castle unit: on the ants' spot.
   Register_UnitSkeleton("Castle_0");
-  if (auto castle = bundle.LoadGameObject("Castle_0")) castle->Instantiate(nullptr);
+  if (auto castle = bundle.LoadGameObject("Castle_0"))
+    if (engine::Object* placed = castle->Instantiate(nullptr))
+      if (engine::Object* ants = engine::Object::Find("AntFolder")) placed->setPosition(ants->position());
   engine::Object* root = engine::Object::Create("GameManager");
   auto* hub = root->AddComponent<GameManager>();
   hub->m_waveController = root->AddComponent<WaveController>();
+  hub->m_moneyController = root->AddComponent<MoneyController>();
+  hub->m_damageController = root->AddComponent<DamageController>();
+  root->AddComponent<GetItemController>();
+  if (engine::Camera* camera = engine::Camera::main()) {
+    engine::Object* eye = camera->gameObject();
+    hub->m_moveCamera = eye->AddComponent<MoveCamera>();
+    hub->m_moveCamera->m_cameraShake = eye->AddComponent<CameraShake>();
+  }
+  Build_BattleScreen(*hub);
   hub->m_cardController = CardHandLayout::Build();
 }
 

@@ -11,7 +11,7 @@ class GameScene : public engine::Behaviour {
   static constexpr const char* kSceneName = "Game";
   static void BuildScene();
 
-  /// True once the hub exists and wave 0 has been started.
+  /// True once the hub exists and wave 0 stands ready, its countdown running.
   bool Get_IsReady() const { return m_isReady; }
 
  protected:

@@ -17,8 +17,8 @@ class InGameTutorialController : public engine::Behaviour, public engine::SceneS
   virtual void Check_Tutorial() {}
   /// True while the tutorial stands at that step; -1 asks whether it runs at all.
   virtual bool Get_IsTutorial(int /*step*/) const { return false; }
-  /// Ends the current step and starts the next one.
-  virtual void End_Tutorial(const std::string& /*text*/ = "") {}
+  /// Reports that the current step's action happened (the text is not used).
+  virtual void End_Tutorial(const std::string& /*sEtc*/ = "") {}
   /// Records one of the three cards the reroll step points at.
   virtual void Set_Card_Transform(int /*index*/, engine::Object* /*card*/) {}
 };

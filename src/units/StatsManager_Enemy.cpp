@@ -37,7 +37,7 @@ bool IsEmptyCell(const nlohmann::json* chart, int row, const std::string& column
 /// The running wave, kept within the sub stage's own waves: once the last wave is cleared the wave index
 /// points past them, into the next sub stage's rows, whose units this battle never meets.
 int RunningWave(const GameManager& hub, const nlohmann::json* stage) {
-  const int wave = hub.m_waveController ? hub.m_waveController->Get_CurrWave() : 0;
+  const int wave = hub.m_waveController ? hub.m_waveController->Get_Curr_Wave() : 0;
   const int last = ChartCell::Int(stage, hub.Get_SubStage(), "WaveNum") - 1;
   return std::max(0, std::min(wave, last));
 }

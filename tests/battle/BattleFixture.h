@@ -75,7 +75,7 @@ struct RecWave : WaveController {
     log->push_back("Wave.Clear_Wave");
     return WaveController::Clear_Wave();
   }
-  void Set_CurrWave(int wave) { m_nCurrWave = wave; }
+  void Set_CurrWave(int wave) { m_nCurr_Wave = wave; }
 };
 struct RecMoney : MoneyController {
   CallLog* log = nullptr;
@@ -85,7 +85,7 @@ struct RecMoney : MoneyController {
   void Clear_Wave() override { log->push_back("Money.Clear_Wave"); }
   void Add_Curr_Population(int n) override { population += n; }
   void Add_JellyPiece(int n) override { jellyPieces += n; }
-  void Stop_Income() override { log->push_back("Money.Stop_Income"); }
+  void End_PerSecIncome() override { log->push_back("Money.End_PerSecIncome"); }
 };
 struct RecCamera : MoveCamera {
   CallLog* log = nullptr;
@@ -108,7 +108,11 @@ struct RecGameOver : GameOverController {
 };
 struct RecTutorial : InGameTutorialController {
   CallLog* log = nullptr;
+  bool running = false;
+  int step = -1;
   void Check_Tutorial() override { log->push_back("Tutorial.Check_Tutorial"); }
+  bool Get_IsTutorial(int at) const override { return running && (at == -1 || at == step); }
+  void End_Tutorial(const std::string&) override { log->push_back("Tutorial.End " + std::to_string(step)); }
 };
 struct RecCard : CardController {
   CallLog* log = nullptr;
@@ -117,9 +121,10 @@ struct RecCard : CardController {
 struct RecCommander : CommanderController {
   CallLog* log = nullptr;
   bool level30 = false;
+  bool level25 = false;
   void Init() override { log->push_back("Commander.Init"); }
   bool Check_Commander_Unique_Characteristic(int code, int level) const override {
-    return level30 && code == 0 && level == 30;
+    return code == 0 && ((level30 && level == 30) || (level25 && level == 25));
   }
 };
 struct RecScroll : ScrollController {
@@ -139,8 +144,8 @@ struct RecSynergy : SynergyController {
 struct RecRelic : InGameRelicController {
   CallLog* log = nullptr;
   void Init() override { log->push_back("Relic.Init"); }
-  bool Check_UseRelic(int trigger, const std::string&) override {
-    log->push_back("Relic." + std::to_string(trigger));
+  bool Check_UseRelic(int trigger, const std::string& context) override {
+    log->push_back("Relic." + std::to_string(trigger) + (context.empty() ? "" : " " + context));
     return false;
   }
 };

@@ -52,7 +52,7 @@ TEST_F(GameManagerTest, BeforeTheBattleHasStartedGameOverReturnsToTheLobby) {
     EXPECT_EQ(hub->Get_StageStatus(), early);
     EXPECT_TRUE(result->results.empty());
     EXPECT_EQ(SceneLoadManager::Instance().Get_SceneName(), "Lobby");
-    EXPECT_EQ(Count("Money.Stop_Income"), 0);
+    EXPECT_EQ(Count("Money.End_PerSecIncome"), 0);
   }
 }
 
@@ -76,7 +76,7 @@ TEST_F(GameManagerTest, GameOverHandsTheResultOverOnceFromReadyOrBattle) {
     EXPECT_EQ(r.commander, 2);
     EXPECT_EQ(r.castle, 7);
     EXPECT_FALSE(card->m_isCardCanTouch);
-    EXPECT_EQ(Count("Money.Stop_Income"), 1);
+    EXPECT_EQ(Count("Money.End_PerSecIncome"), 1);
     EXPECT_EQ(Count("Camera.Move_OriginPos"), 1);
   }
 }

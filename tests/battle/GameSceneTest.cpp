@@ -7,6 +7,8 @@
 
 #include "battle/GameManager.h"
 #include "battle_systems/CardController.h"
+#include "battle/MoveCamera.h"
+#include "core/services/UtilManager.h"
 #include "core/data/ChartManager.h"
 #include "core/player/SceneMoveDataManager.h"
 #include "core/services/ServiceBehaviours.h"
@@ -17,6 +19,7 @@
 #include "engine/Screen.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Time.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "physics/PhysicsBehaviours.h"
 #include "support/AssetPackageFixture.h"
@@ -51,7 +54,7 @@ class GameSceneTest : public hgtest::EngineTest {
   RecordingServerLink link_;
 };
 
-TEST_F(GameSceneTest, OpenedAloneItPlaysStageZeroAndEnemiesWalkInOnTheirTimings) {
+TEST_F(GameSceneTest, OpenedAloneItReadiesStageZeroAndTheStartButtonSendsTheEnemies) {
   SceneMoveDataManager::Set_GameMode(GameManager::eGameMode::E_NONE);
   engine::SceneManager::LoadSceneImmediate(GameScene::kSceneName);
   GameScene* scene = nullptr;
@@ -69,19 +72,31 @@ TEST_F(GameSceneTest, OpenedAloneItPlaysStageZeroAndEnemiesWalkInOnTheirTimings)
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(hub->Get_GameMode(), GameManager::eGameMode::E_STAGE);
   EXPECT_EQ(hub->Get_MainStage(), 0);
-  EXPECT_EQ(hub->Get_StageStatus(), GameManager::eStatus::E_BATTLE);
+  EXPECT_EQ(hub->Get_StageStatus(), GameManager::eStatus::E_READY);
   EXPECT_NE(engine::Object::Find("Stage_0"), nullptr);
   EXPECT_NE(engine::Object::Find("Castle_0"), nullptr);
-  // The battle camera shows the whole field, both spawn points included.
+  // The field lies within the camera's pan: both spawn points can be brought on screen.
   engine::Camera* camera = engine::Camera::main();
   ASSERT_NE(camera, nullptr);
+  MoveCamera* eye = hub->Get_MoveCamera();
+  ASSERT_NE(eye, nullptr);
+  EXPECT_TRUE(eye->Get_CanMove());
+  const float halfWidth = camera->orthographicSize * camera->aspect();
   for (auto side : {GameManager::eDirection::E_LEFT, GameManager::eDirection::E_RIGHT}) {
-    const engine::Vec3 at = camera->WorldToScreenPoint(hub->Get_EnemySpawnPos(side));
-    EXPECT_GE(at.x, 0);
-    EXPECT_LE(at.x, engine::Screen::width());
+    const engine::Vec3 spawn = hub->Get_EnemySpawnPos(side);
+    EXPECT_GE(spawn.x, eye->Get_Limit_Left_X() - halfWidth);
+    EXPECT_LE(spawn.x, eye->Get_Limit_Right_X() + halfWidth);
+    const engine::Vec3 at = camera->WorldToScreenPoint(spawn);
     EXPECT_GT(at.y, 0);
     EXPECT_LT(at.y, engine::Screen::height());
   }
+  // The ready countdown runs; the start button begins the wave and the counters show the stage money.
+  EXPECT_EQ(engine::UI::Find<engine::Text>("BattleCanvas/RedJellyPanelHome/RedJellyPanel/Value")->text,
+            UtilManager::CalcMoneyToString(hub->Get_Stage_StartRedJelly()));
+  Frames(8, 0.125f);
+  EXPECT_EQ(engine::UI::Find<engine::Text>("BattleCanvas/Ready/ReadyTime")->text, "59");
+  ASSERT_TRUE(engine::UI::Click("BattleCanvas/Ready/StartWave"));
+  EXPECT_EQ(hub->Get_StageStatus(), GameManager::eStatus::E_BATTLE);
   const double start = engine::Time::time();
   // Wave 0 of stage 0-0 sends two enemies of code 0 or 1 from the right, 2 and then 1.5 seconds apart.
   while (engine::Time::time() < start + 5) Frames(1, 0.125f);

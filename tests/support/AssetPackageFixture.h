@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -56,6 +57,17 @@ inline std::vector<PackedAsset> ShippedAssets() {
       if (file.is_regular_file())
         assets.push_back({file.path().stem().string(), kind.path().filename().string(), ReadFile(file.path().string())});
   }
+#ifdef HG_PLACEHOLDER_ART_DIR
+  // The build's placeholder sprites fill in the sprite names that have no art of their own, as the packer does.
+  std::set<std::string> sprites;
+  for (const PackedAsset& a : assets)
+    if (a.kind == "Sprite") sprites.insert(a.name);
+  const std::filesystem::path art(HG_PLACEHOLDER_ART_DIR);
+  if (std::filesystem::is_directory(art))
+    for (const auto& file : std::filesystem::directory_iterator(art))
+      if (file.is_regular_file() && file.path().extension() == ".png" && !sprites.count(file.path().stem().string()))
+        assets.push_back({file.path().stem().string(), "Sprite", ReadFile(file.path().string())});
+#endif
   return assets;
 }
 

@@ -5,7 +5,8 @@
   tools/packer/pack.py --digest SOURCE_DIR     # print the content digest only
 
 SOURCE_DIR holds one folder per asset kind (GameObject, Sprite, AudioClip, AnimatorController,
-SkeletonData); each file in it is one asset, named by its file name without the extension.
+SkeletonData); each file in it is one asset, named by its file name without the extension. The
+placeholder sprites of tools/placeholder_art.py fill in every sprite name that has no file of its own.
 The output is written to a temporary file and moved into place when complete.
 
 The package's content digest (column "Digest" of chart AssetBundle, written by tools/gen_charts.py) is
@@ -19,6 +20,9 @@ import os
 import sqlite3
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import placeholder_art  # noqa: E402
 
 KINDS = ("GameObject", "Sprite", "AudioClip", "AnimatorController", "SkeletonData")
 
@@ -38,6 +42,8 @@ def collect(source):
                 raise SystemExit(f"pack.py: two {kind} assets named {name}")
             with open(path, "rb") as f:
                 assets[(kind, name)] = f.read()
+    for name, data in placeholder_art.pngs().items():
+        assets.setdefault(("Sprite", name), data)
     return assets
 
 

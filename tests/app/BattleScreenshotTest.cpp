@@ -1,0 +1,145 @@
+// A battle frame drawn offscreen with the shipped package and its placeholder art: the castle, an ant and
+// an enemy on the ground, the counters and a damage number leave ink where they stand.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "app/Options.h"
+#include "app/WindowRunner.h"
+#include "battle/DamageController.h"
+#include "battle/GameManager.h"
+#include "battle/GameScene.h"
+#include "core/data/ChartManager.h"
+#include "core/services/ServiceBehaviours.h"
+#include "engine/Behaviour.h"
+#include "engine/Json.h"
+#include "engine/Object.h"
+#include "engine/SceneManager.h"
+#include "physics/PhysicsBehaviours.h"
+#include "support/AssetPackageFixture.h"
+#include "support/EngineTest.h"
+#include "support/Files.h"
+#include "units/AI_Info.h"
+
+namespace {
+
+using Dir = GameManager::eDirection;
+
+constexpr engine::Vec3 kEnemyAt{5, -3, 0};
+constexpr engine::Vec3 kAntAt{-3, -3, 0};
+
+AI_Info* FirstOf(GameManager::Registry& registry) {
+  for (auto& [code, units] : registry)
+    for (AI_Info* unit : units) return unit;
+  return nullptr;
+}
+
+// Once the battle is set up it brings an enemy and an ant onto the field, shows a critical hit over the
+// enemy, and holds both where the checks look for them.
+class ShotDirector : public engine::Behaviour {
+ protected:
+  void LateUpdate() override {
+    GameManager* hub = GameManager::Instance();
+    if (!hub || !hub->Get_StageChart() || !hub->m_damageController) return;
+    if (!enemy_) {
+      hub->Spawn_Enemy_OnlySkill(Dir::E_LEFT, 0, kEnemyAt);
+      hub->Spawn_Ant_OnlyTutorial(Dir::E_LEFT, 0, 0);
+      enemy_ = FirstOf(hub->Get_Dictionary_EnemyAI());
+      ant_ = FirstOf(hub->Get_Dictionary_AntAI());
+      hub->m_damageController->Spawn_DmgText(kEnemyAt + engine::Vec3{0, 1.4f, 0}, 1234,
+                                             DamageController::E_ENEMY | DamageController::E_MINUS |
+                                                 DamageController::E_CRITICAL);
+    }
+    if (enemy_) enemy_->gameObject()->setPosition(kEnemyAt);
+    if (ant_) ant_->gameObject()->setPosition(kAntAt);
+    // The opening hand dims the field while it is dealt; this frame checks the field itself.
+    if (engine::Object* hand = engine::Object::Find("CardCanvas")) hand->SetActive(false);
+  }
+
+ private:
+  AI_Info* enemy_ = nullptr;
+  AI_Info* ant_ = nullptr;
+};
+
+void BuildBattleShot() {
+  GameScene::BuildScene();
+  engine::Object::Create("ShotDirector")->AddComponent<ShotDirector>();
+}
+
+class BattleScreenshotTest : public hgtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterServiceBehaviours();
+    physics::RegisterBehaviours();
+    RegisterBattleScenes();
+    folders_ = std::make_unique<hgtest::TempFolders>();
+    const auto assets = hgtest::ShippedAssets();
+    hgtest::WritePackage(folders_->Data() + "/Bundle/pack.db", assets);
+    hgtest::SetBundleChart("pack.db", "https://a/x", "https://b/x", "0", "1.5", hgtest::PackageDigest(assets));
+    for (const char* name : {"Stage_0_Info", "Stage_Info", "Ant_Info", "Enemy_Info", "Boss_Info"})
+      ChartManager::Instance().SetChart(
+          name, engine::ParseJson(hgtest::ReadFile(std::string(HG_SOURCE_DIR) + "/data/charts/" + name + ".json")).value);
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    folders_.reset();
+  }
+  std::unique_ptr<hgtest::TempFolders> folders_;
+};
+
+TEST_F(BattleScreenshotTest, UnitsCountersAndADamageNumberLeaveInkWhereTheyStand) {
+  engine::SceneManager::Register("BattleShot", BuildBattleShot);
+  const std::string file = testing::TempDir() + "/battle_" + std::to_string(getpid()) + ".png";
+  app::ParseResult parsed = app::ParseOptions({"--screenshot", file, "--frames", "20", "--scene", "BattleShot"});
+  ASSERT_TRUE(parsed.ok);
+  ASSERT_EQ(app::RunWindow(parsed.options, true), 0);
+
+  SDL_Surface* raw = IMG_Load(file.c_str());
+  ASSERT_NE(raw, nullptr) << IMG_GetError();
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  ASSERT_EQ(shot->w, 1280);
+  auto pixel = [&](int x, int y) {  // y from the top
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(static_cast<Uint32*>(shot->pixels)[y * shot->pitch / 4 + x], shot->format, &r, &g, &b, &a);
+    return std::array<int, 3>{r, g, b};
+  };
+  auto count = [&](int x0, int y0, int x1, int y1, auto test) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += test(pixel(x, y)) ? 1 : 0;
+    return n;
+  };
+  auto near = [](std::array<int, 3> want) {
+    return [want](std::array<int, 3> p) {
+      return std::abs(p[0] - want[0]) < 30 && std::abs(p[1] - want[1]) < 30 && std::abs(p[2] - want[2]) < 30;
+    };
+  };
+  auto white = [](std::array<int, 3> p) { return p[0] > 235 && p[1] > 235 && p[2] > 235; };
+  auto yellow = [](std::array<int, 3> p) { return p[0] > 200 && p[1] > 190 && p[2] < 90; };
+
+  // The camera at (0, 0) shows 5.65 units above and below: 63.7 pixels a unit, the ground line 551 rows down.
+  // The enemy (code 0: green, 0.8 x 1 units) stands on x 959; the ant (code 0: orange) on x 449.
+  EXPECT_GT(count(935, 490, 983, 550, near({103, 229, 153})), 400) << "no enemy";
+  EXPECT_GT(count(425, 490, 473, 550, near({229, 137, 103})), 400) << "no ant";
+  // The castle (2 x 3 units of stone) on the ants' spot in the middle.
+  EXPECT_GT(count(590, 380, 690, 550, near({204, 187, 163})), 2000) << "no castle";
+  // The critical hit's yellow outline over the enemy, about 1.4 units up.
+  EXPECT_GT(count(860, 400, 1060, 500, yellow), 30) << "no damage number";
+  // The red-jelly counter: its red drop icon and the white digits of the stage's 200; the population.
+  EXPECT_GT(count(140, 44, 176, 80, near({220, 40, 60})), 300) << "no red-jelly icon";
+  EXPECT_GT(count(225, 40, 300, 84, white), 20) << "no red-jelly amount";
+  EXPECT_GT(count(625, 40, 720, 84, white), 40) << "no population";
+  SDL_FreeSurface(shot);
+  if (!getenv("HG_KEEP_SHOT")) std::remove(file.c_str());
+}
+
+}  // namespace
