@@ -18,6 +18,7 @@
 #include "battle_systems/CardHandLayout.h"
 #include "battle_systems/CommanderDeck.h"
 #include "core/data/ChartManager.h"
+#include "core/data/LanguageManager.h"
 #include "core/player/SceneMoveDataManager.h"
 #include "core/player/TimeManager.h"
 #include "core/services/AssetBundleManager.h"
@@ -73,6 +74,8 @@ engine::Routine GameScene::Prepare() {
                                   std::string("CardStar_Coefficient"), "Commander_" + std::to_string(commander),
                                   std::string("Enemy_Info"), std::string("Boss_Info")})
     Ensure_Chart(name);
+  // Opened on its own the scene comes before any text table was loaded.
+  if (!LanguageManager::IsLoaded(LanguageManager::Get_Nation_Name())) LanguageManager::Instance().Load_LanguagePack();
   AssetBundleManager& bundle = AssetBundleManager::Instance();
   std::string size;
   if (!bundle.Check_AssetBundles(size) && !bundle.Get_HasChartError()) {

@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/WaveController.h"
+#include "battle_systems/CardController.h"
 #include "battle_systems/InGameMissionController.h"
 #include "battle_systems/InGameRelicController.h"
 #include "core/player/TimeManager.h"
@@ -63,6 +64,7 @@ void MoneyController::Add_RedJelly(int amount) {
   } else {
     m_nRJ_Obtain += amount;
   }
+  if (GameManager* hub = GameManager::Instance(); hub && hub->m_cardController) hub->m_cardController->Check_Cost();
 }
 
 void MoneyController::Add_JellyPiece(int amount) {

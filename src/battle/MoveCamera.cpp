@@ -5,6 +5,8 @@
 #include "battle/BG_Parent.h"
 #include "battle/CameraShake.h"
 #include "battle/GameManager.h"
+#include "battle_systems/CardController.h"
+#include "battle_systems/CardController.h"
 #include "core/services/UtilManager.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -30,7 +32,10 @@ void MoveCamera::Step_Zoom() {
   const float size = std::clamp(camera->orthographicSize + (m_isZoomIn ? -step : step), kZoomInSize, kZoomOutSize);
   camera->orthographicSize = size;
   if (m_isZoomIn && size <= kZoomInSize) m_isZoomIn = false;
-  if (m_isZoomOut && size >= kZoomOutSize) m_isZoomOut = false;
+  if (m_isZoomOut && size >= kZoomOutSize) {
+    m_isZoomOut = false;
+    if (GameManager* hub = GameManager::Instance(); hub && hub->m_cardController) hub->m_cardController->Check_Card_Pos_Z();
+  }
 }
 
 void MoveCamera::Zoom_In() {
