@@ -6,7 +6,6 @@
 #include "battle/CameraShake.h"
 #include "battle/GameManager.h"
 #include "battle_systems/CardController.h"
-#include "battle_systems/CardController.h"
 #include "core/services/UtilManager.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
