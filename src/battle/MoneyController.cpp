@@ -5,6 +5,7 @@
 #include "battle_systems/CardController.h"
 #include "battle_systems/InGameMissionController.h"
 #include "battle_systems/InGameRelicController.h"
+#include "battle_systems/ScrollController.h"
 #include "core/player/TimeManager.h"
 #include "core/services/UtilManager.h"
 #include "engine/Object.h"
@@ -51,6 +52,7 @@ void MoneyController::Clear_Wave() {
     Add_Max_Population(m_nIncreasePopulation_Per_5_Wave);
     Add_PerSecIncome(1);
     if (hub && hub->m_relicController) hub->m_relicController->Check_UseRelic(kFiveWaveRelic, "");
+    for (int i = 0; i < 2 && hub && hub->m_scrollController; ++i) hub->m_scrollController->Add_Scroll(kScrollPerFiveWaves);
   }
   End_PerSecIncome();
 }

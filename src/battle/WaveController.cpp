@@ -13,6 +13,7 @@
 #include "battle/ReplaceController.h"
 #include "battle_systems/CommanderController.h"
 #include "battle_systems/InGameRelicController.h"
+#include "battle_systems/InGameStoreController.h"
 #include "core/data/ChartCell.h"
 #include "core/services/ServerLink.h"
 #include "core/services/SoundManager.h"
@@ -119,6 +120,7 @@ void WaveController::OnClick_Start_Wave() {
   if (hub && hub->Get_IsBossApperance() && m_bossWarningPanel) m_bossWarningPanel->Open();
   if (hub && hub->m_relicController)
     for (int trigger : kWaveStartRelics) hub->m_relicController->Check_UseRelic(trigger, "");
+  if (hub && hub->m_storeController) hub->m_storeController->Start_Wave();
   if (SoundManager::HasInstance()) SoundManager::Instance().Play_EffectSound("Battle_Start", true);
   Report_TutorialStep();
 }

@@ -9,4 +9,6 @@ class InGameStoreController : public engine::Behaviour {
   virtual void Clear_Wave() {}
   /// Fills the store's slots.
   virtual void StoreItemUpdate() {}
+  /// A wave starts: the purchases since the last clear are counted afresh.
+  virtual void Start_Wave() {}
 };

@@ -8,4 +8,6 @@ class ScrollController : public engine::Behaviour {
   virtual void Init() {}
   /// Every wave-bound scroll effect counts one wave.
   virtual void Check_WaveScroll() {}
+  /// Puts one scroll of the code into the battle's inventory.
+  virtual void Add_Scroll(int /*code*/) {}
 };

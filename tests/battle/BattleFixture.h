@@ -131,6 +131,7 @@ struct RecScroll : ScrollController {
   CallLog* log = nullptr;
   void Init() override { log->push_back("Scroll.Init"); }
   void Check_WaveScroll() override { log->push_back("Scroll.Check_WaveScroll"); }
+  void Add_Scroll(int code) override { log->push_back("Scroll.Add_Scroll " + std::to_string(code)); }
 };
 struct RecStats : StatsManager {
   CallLog* log = nullptr;
@@ -153,6 +154,7 @@ struct RecStore : InGameStoreController {
   CallLog* log = nullptr;
   void Init() override { log->push_back("Store.Init"); }
   void Clear_Wave() override { log->push_back("Store.Clear_Wave"); }
+  void Start_Wave() override { log->push_back("Store.Start_Wave"); }
 };
 struct RecMission : InGameMissionController {
   CallLog* log = nullptr;

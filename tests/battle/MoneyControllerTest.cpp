@@ -92,6 +92,7 @@ TEST_F(MoneyControllerTest, EveryFifthClearRaisesTheCapAndTheIncomeOnce) {
   EXPECT_EQ(realMoney->m_incomeText->text, "+11");
   EXPECT_EQ(realMoney->m_populationText->text, "0 / 16");
   EXPECT_EQ(Count("Relic.7"), 1);
+  EXPECT_EQ(Count("Scroll.Add_Scroll 16"), 2) << "the step gives two scrolls of code 16, once";
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ TEST_F(WaveControllerTest, StartingEarlyPaysSkipMoneyForEachWholeSecondLeft) {
     EXPECT_TRUE(realWave->Get_IsTickWaveTime());
     EXPECT_TRUE(realMoney->Get_IsPerSecIncome());
     EXPECT_FALSE(realWave->m_waveStartBtnObj->activeSelf());
+    EXPECT_EQ(Count("Store.Start_Wave"), 1) << "the battle store counts its purchases afresh";
   }
 }
 
