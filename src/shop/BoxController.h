@@ -1,10 +1,15 @@
-// The reward box panel's controller, as far as the game core needs it today: the box types. A box
+// The reward box panel's controller, as far as others need it today: the box types, and what the lobby
+// start and the reward popup call. A box
 // object's class is named "Box_{0}" after the type's enumerator name. The box panel fills this in.
 #pragma once
 
+#include <functional>
 #include <string>
 
-class BoxController {
+#include "engine/Behaviour.h"
+#include "engine/Service.h"
+
+class BoxController : public engine::Behaviour, public engine::SceneSingleton<BoxController> {
  public:
   enum class eType { SUPPLY = 0, CARD = 1, EQUIPMENT = 2, RELIC = 3, RUNE = 4 };
   static constexpr int kTypeCount = 5;
@@ -20,4 +25,10 @@ class BoxController {
     }
     return "";
   }
+
+  /// Redraws the lobby's label of the next box to finish unlocking.
+  virtual void Check_BoxOpenTime_Notification() {}
+  /// The information card of a box of that type, grade and level; its close makes the action current.
+  virtual void Open_BoxMoreInformation(eType /*type*/, int /*grade*/, int /*level*/,
+                                       std::function<void()> /*escapeMethod*/) {}
 };

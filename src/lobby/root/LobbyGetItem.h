@@ -1,0 +1,49 @@
+// What one reward popup entry is: its kinds, the look of a row for an entry, and the credit of an entry
+// to the player. Every lobby grant goes through these, so the inventory keys are written here alone.
+#pragma once
+
+#include <string>
+
+class LobbyGetItem {
+ public:
+  enum class eItem {
+    E_GOLD = 0,
+    E_RAINBOW_JELLY = 1,
+    E_STAMINA = 2,
+    E_REINFORCE_STONE = 3,
+    E_CARD = 4,
+    E_RUNE = 5,
+    E_RELIC = 6,
+    E_EQUIPMENT = 7,
+    E_BOX = 8,
+    E_BOX_NOT_INVENTORY = 9,
+    E_BOXKEY = 10,
+    E_TICKET = 11,
+    E_ENERGYDRINK = 12,
+    E_ANTPASS = 13,
+    E_TOWER = 14,
+  };
+
+  /// The pictures and text of a row; an empty picture name leaves that picture hidden.
+  struct stLook {
+    std::string sBackground = "GradePanel_Standard";
+    std::string sItem;
+    bool isItemOutline = false;
+    std::string sLeftTop;
+    std::string sTower;
+    std::string sBarrier;
+    std::string sName;
+  };
+
+  /// The operator's nickname: its drops are not announced.
+  static constexpr const char* kOperatorName = "GM0001";
+
+  static stLook Get_Look(eItem eItem, const std::string& sData);
+  /// Credits the entry to the player (currencies, stones, keys, inventory items, boxes placed directly)
+  /// and announces a high-grade gear drop in the public chat.
+  static void Credit(eItem eItem, const std::string& sData);
+  /// A card ticket of 1 draw is kept as 3, of 11 as 33; other kinds and counts as they are.
+  static int Map_TicketCount(const std::string& sKind, int n);
+  /// The announcement line of a gear drop ("RUNE/{0}/{1}/{2}" ...), or "" when none is due.
+  static std::string Get_DropAnnouncement(eItem eItem, const std::string& sData);
+};
