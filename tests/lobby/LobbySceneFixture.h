@@ -53,6 +53,8 @@ class LobbySceneTest : public EngineTest {
     BackendManager::Set_Service(service_);
     BackendManager::Instance();
     ServerLink::Install(&link_);  // the wrapper installs itself when made; the saves are recorded here
+    link_.saves.clear();
+    link_.logs.clear();
   }
   void TearDown() override {
     BackendManager::Set_Service(nullptr);

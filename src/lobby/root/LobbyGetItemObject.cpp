@@ -43,7 +43,7 @@ void LobbyGetItemObject::Init(eItem eItem, const std::string& sData) {
 }
 
 void LobbyGetItemObject::Reset_Look() {
-  Picture(m_bgImage, "GradePanel_Standard");
+  if (m_bgImage) m_bgImage->sprite = "GradePanel_Standard";
   if (m_itemImage) m_itemImage->gameObject()->SetActive(true);
   Picture(m_leftTopImage, "");
   Show(m_itemImageOutline ? m_itemImageOutline->gameObject() : nullptr, false);
@@ -52,7 +52,7 @@ void LobbyGetItemObject::Reset_Look() {
 }
 
 void LobbyGetItemObject::Apply(const LobbyGetItem::stLook& look) {
-  Picture(m_bgImage, look.sBackground);
+  if (m_bgImage) m_bgImage->sprite = look.sBackground;
   const bool tower = !look.sTower.empty();
   if (m_itemImage) {
     m_itemImage->sprite = look.sItem;
