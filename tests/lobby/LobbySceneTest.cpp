@@ -18,6 +18,7 @@
 #include "lobby/root/BattleController.h"
 #include "lobby/root/LobbyBGController.h"
 #include "lobby/root/LobbyOption.h"
+#include "lobby/root/PublicTopPanel.h"
 #include "lobby/root/Lobby_Ant.h"
 #include "lobby/stage/DefensePanel.h"
 #include "lobby/stage/StageSelectContent.h"
@@ -223,6 +224,37 @@ TEST_F(LobbyStageTest, TappingTheChosenMainStageOrTheBackKeyUnselectsIt) {
   EXPECT_TRUE(BattleController::Instance()->Get_IsOpen());
   UtilManager::Instance().Press_BackKey();
   EXPECT_FALSE(BattleController::Instance()->Get_IsOpen());
+}
+
+TEST_F(LobbyStageTest, TheBattleWindowBorrowsTheTopBarWhoseCloseButtonClosesIt) {
+  OpenStage(0);
+  auto* bar = LobbyManager::Instance()->m_publicTopPanel;
+  EXPECT_TRUE(bar->gameObject()->activeSelf());
+  EXPECT_EQ(bar->gameObject()->parent(), BattleController::Instance()->m_battlePanel);
+  EXPECT_EQ(bar->m_captionText->text, LanguageManager::Get_Text(BattleController::kCaptionText));
+  bar->OnClick_Close();
+  EXPECT_FALSE(BattleController::Instance()->Get_IsOpen());
+  EXPECT_FALSE(bar->gameObject()->activeSelf());
+}
+
+TEST_F(LobbyStageTest, APlusButtonClosesEveryWindowThenOpensTheStoreOnItsSubTab) {
+  struct Normal : Store_Normal {
+    std::vector<int> tabs;
+    void OnClick_Tab(int n) override { tabs.push_back(n); }
+  };
+  struct Store : StoreController {
+    std::vector<std::string> calls;
+    void OnClick_Open() override { calls.push_back("open" + std::string(BattleController::Instance()->Get_IsOpen() ? " over the battle window" : "")); }
+    void OnClick_Tab(int n) override { calls.push_back("tab " + std::to_string(n)); }
+  };
+  Normal normal;
+  OpenStage(0);
+  auto* store = engine::Object::Create("Store", &engine::Engine::SceneRoot())->AddComponent<Store>();
+  store->m_store_Normal = &normal;
+  Click("LobbyCanvas/MoneyBar/RBJ/Plus");
+  EXPECT_EQ(panel_->Get_MainStage(), nullptr);
+  EXPECT_EQ(store->calls, (std::vector<std::string>{"open", "tab 0"}));
+  EXPECT_EQ(normal.tabs, std::vector<int>{1});
 }
 
 TEST_F(LobbyStageTest, ClosingTheBattleWindowUnselectsTheStageFirst) {
