@@ -22,9 +22,6 @@ class Object;
 
 class LobbyManager : public engine::Behaviour, public engine::SceneSingleton<LobbyManager> {
  public:
-  /// The players' forum page (a setting).
-  static constexpr const char* kForumPage = "https://hillguard.example/forum";
-
   virtual void Set_GoldText();
   virtual void Set_RainbowJellyText();
   /// "{0} / {1}": stamina and its cap.
@@ -64,6 +61,7 @@ class LobbyManager : public engine::Behaviour, public engine::SceneSingleton<Lob
   std::vector<engine::Button*> m_arrMoneyPlusButton;
   std::vector<int> m_arrMoneyPlusIndex;
   engine::Button* m_exitButton = nullptr;
+  engine::Button* m_cafeButton = nullptr;
   engine::Button* m_exitConfirmButton = nullptr;
   engine::Button* m_exitCancelButton = nullptr;
 

@@ -26,6 +26,7 @@
 #include "lobby/LobbySceneFixture.h"
 #include "platform/Links.h"
 #include "platform/Prefs.h"
+#include "server/login/LoginManager.h"
 #include "shop/BoxController.h"
 #include "shop/StoreController.h"
 #include "social/AccountController.h"
@@ -346,8 +347,10 @@ TEST_F(LobbySceneTest, OptionsStoreTheirSwitchesAndTheBackKeyUnwindsDialogThenPa
   });
   Click("LobbyCanvas/OptionPanel/Box/Review");
   Click("LobbyCanvas/OptionPanel/Box/Mirelode");
+  Click("LobbyCanvas/OptionPanel/Box/Cafe");
   platform::Links::SetOpener(nullptr);
-  EXPECT_EQ(opened, (std::vector<std::string>{LobbyOption::kReviewPage, LobbyOption::kMirelodePage}));
+  EXPECT_EQ(opened, (std::vector<std::string>{LoginManager::kStorePage, LobbyOption::kMirelodePage,
+                                              LoginManager::kForumPage}));
   Click("LobbyCanvas/OptionPanel/Box/GameExit");
   engine::Object* exit = Find("LobbyCanvas/GameExitPanel");
   EXPECT_TRUE(exit->activeSelf());

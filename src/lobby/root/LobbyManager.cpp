@@ -15,6 +15,7 @@
 #include "lobby/root/LobbyOption.h"
 #include "lobby/root/PublicTopPanel.h"
 #include "platform/Links.h"
+#include "server/login/LoginManager.h"
 #include "shop/BoxController.h"
 #include "shop/StoreController.h"
 #include "social/AccountController.h"
@@ -73,6 +74,7 @@ void LobbyManager::Bind_Buttons() {
     m_arrMoneyPlusButton[i]->onClick.AddListener([this, sub] { OnClick_Money_Plus(sub); });
   }
   if (m_exitButton) m_exitButton->onClick.AddListener([this] { OnClick_Open_GameExit(); });
+  if (m_cafeButton) m_cafeButton->onClick.AddListener([this] { OnClick_Go_Cafe(); });
   if (m_exitConfirmButton) m_exitConfirmButton->onClick.AddListener([this] { OnClick_Confirm_GameExit(); });
   if (m_exitCancelButton) m_exitCancelButton->onClick.AddListener([this] { OnClick_Close_GameExit(); });
 }
@@ -119,7 +121,7 @@ void LobbyManager::OnClick_Money_Plus(int nIndex) {
   if (store->m_store_Normal) store->m_store_Normal->OnClick_Tab(nIndex);
 }
 
-void LobbyManager::OnClick_Go_Cafe() { platform::Links::Open(kForumPage); }
+void LobbyManager::OnClick_Go_Cafe() { platform::Links::Open(LoginManager::kForumPage); }
 
 void LobbyManager::OnClick_Open_GameExit() {
   Show(m_gameExitPanel, true);
@@ -157,6 +159,7 @@ bool LobbyManager::SetProperty(const std::string& name, const nlohmann::json& va
   if (name == "m_arrMoneyPlusButton") return engine::prop::ReadRefs(value, m_arrMoneyPlusButton);
   if (name == "m_arrMoneyPlusIndex") return Read(value, m_arrMoneyPlusIndex);
   if (name == "m_exitButton") return ReadRef(value, m_exitButton);
+  if (name == "m_cafeButton") return ReadRef(value, m_cafeButton);
   if (name == "m_exitConfirmButton") return ReadRef(value, m_exitConfirmButton);
   if (name == "m_exitCancelButton") return ReadRef(value, m_exitCancelButton);
   return Behaviour::SetProperty(name, value);

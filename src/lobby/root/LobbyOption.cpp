@@ -9,6 +9,7 @@
 #include "lobby/LobbyManager.h"
 #include "platform/Links.h"
 #include "server/BackendManager.h"
+#include "server/login/LoginManager.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void LobbyOption::OnValueChange_BGM(bool isOn) { SoundManager::Instance().Set_Is
 void LobbyOption::OnValueChange_SoundEffect(bool isOn) { SoundManager::Instance().Set_IsEffectSound(isOn); }
 void LobbyOption::OnValueChange_Vibration(bool isOn) { UtilManager::Instance().Set_IsVibration(isOn); }
 void LobbyOption::OnValueChange_PushMessage(bool isOn) { BackendManager::Instance().Set_CloudMessage(isOn); }
-void LobbyOption::OnClick_Review() { platform::Links::Open(kReviewPage); }
+void LobbyOption::OnClick_Review() { platform::Links::Open(LoginManager::kStorePage); }
 void LobbyOption::OnClick_Mirelode() { platform::Links::Open(kMirelodePage); }
 
 void LobbyOption::OnClick_GameExit() {

@@ -14,8 +14,7 @@ class Toggle;
 
 class LobbyOption : public engine::Behaviour {
  public:
-  // Settings: the game's own store page and the other game's store page.
-  static constexpr const char* kReviewPage = "https://hillguard.example/store";
+  /// The store page of the maker's other game (a setting; the game's own is the start-up's).
   static constexpr const char* kMirelodePage = "https://hillguard.example/mirelode";
 
   void OnClick_Open_Option();
