@@ -16,6 +16,8 @@
 #include "lobby/RelicController.h"
 #include "lobby/RuneController.h"
 #include "lobby/root/BattleController.h"
+#include "lobby/root/EnergyDrinkMoreInformation.h"
+#include "engine/ui/Image.h"
 #include "lobby/root/LobbyBGController.h"
 #include "lobby/root/LobbyOption.h"
 #include "lobby/root/PublicTopPanel.h"
@@ -361,6 +363,26 @@ TEST_F(LobbySceneTest, OptionsStoreTheirSwitchesAndTheBackKeyUnwindsDialogThenPa
   EXPECT_FALSE(option->Get_IsOpen());
   UtilManager::Instance().Press_BackKey();  // the lobby's home: the exit dialog
   EXPECT_TRUE(exit->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbySceneTest, TheEnergyDrinkCardShowsWhatTheDrinkGivesAndHandsTheBackKeyBack) {
+  OpenLobby();
+  auto* card = LobbyManager::Instance()->m_gameExitPanel->parent()->FindChild("EnergyDrinkInformation")
+                   ->GetComponent<EnergyDrinkMoreInformation>();
+  ASSERT_NE(card, nullptr);
+  UtilManager::void_void inventoryClose([] {});
+  card->Open(2, inventoryClose);
+  EXPECT_EQ(card->m_nameText->text, LanguageManager::Get_Text(454));
+  EXPECT_EQ(card->m_itemImage->sprite, "EnergyDrink_2");
+  EXPECT_EQ(card->m_staminaText->text, "120");
+  EXPECT_TRUE(card->gameObject()->activeSelf());
+  UtilManager::Instance().Press_BackKey();
+  EXPECT_FALSE(card->gameObject()->activeSelf());
+  EXPECT_TRUE(UtilManager::Instance().OnCurrEscape == inventoryClose);
 }
 
 }  // namespace
