@@ -1,6 +1,6 @@
 // The reward box panel's controller, as far as others need it today: the box types, and what the lobby
-// start and the reward popup call. A box
-// object's class is named "Box_{0}" after the type's enumerator name. The box panel fills this in.
+// start and the reward popup call. A box object's class is named "Box_{0}" after the type's enumerator
+// name. The box panel fills this in.
 #pragma once
 
 #include <functional>
