@@ -4,6 +4,7 @@
 #include "core/services/GameScenes.h"
 #include "core/services/SceneLoadManager.h"
 #include "engine/SceneManager.h"
+#include "lobby/root/LobbyScene.h"
 #include "server/login/LoginManager.h"
 
 namespace app {
@@ -15,6 +16,7 @@ const std::string kStart = LoginManager::kSceneName;
 void RegisterScenes() {
   game::RegisterGameScenes();
   RegisterBattleScenes();  // the battle's "Game" replaces the core's shell
+  RegisterLobbyScenes();   // and the lobby's "Lobby" its own
   engine::SceneManager::Register(LoginManager::kSceneName, LoginManager::BuildScene);
 }
 

@@ -19,6 +19,7 @@
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "platform/Links.h"
 #include "engine/Screen.h"
 
 namespace app {
@@ -106,6 +107,7 @@ int RunWindow(const Options& options, bool offscreen) {
   if (!offscreen) {
     if (auto mixer = MixerAudioDriver::Open(false, error)) engine::Audio::SetDriver(std::move(mixer));
     else engine::Log::Warning("No sound device ({0}); playing silently", error);
+    platform::Links::SetOpener(platform::Links::DesktopOpener());
   }
   int code = 0;
   {

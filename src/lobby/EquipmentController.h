@@ -1,8 +1,13 @@
 // The lobby's equipment window controller, as far as the game core needs it today: the main and sub
-// option kinds of equipment. The gear windows fill this class in.
+// option kinds of equipment, and what the lobby start and the reward popup call. The gear windows fill
+// this class in.
 #pragma once
 
-class EquipmentController {
+#include "core/services/UtilManager.h"
+#include "engine/Behaviour.h"
+#include "engine/Service.h"
+
+class EquipmentController : public engine::Behaviour, public engine::SceneSingleton<EquipmentController> {
  public:
   enum class eMainOption {
     E_HP = 0,
@@ -39,4 +44,9 @@ class EquipmentController {
     E_TOTAL = 16,
     E_NONE = 17,
   };
+
+  /// At lobby start: the option charts, the gacha tab and window tab 0.
+  virtual void Init() {}
+  /// The information card of the held item with that id; its close makes the action current.
+  virtual void Open_MoreInformation(int /*uuid*/, UtilManager::void_void /*escapeMethod*/) {}
 };

@@ -1,9 +1,16 @@
-// The lobby's card collection controller, as far as the game core needs it today: the kinds of card
-// level effects and whom they apply to (the numbers the ant chart's level-effect cells hold).
+// The lobby's card collection controller, as far as others need it today: the kinds of card level
+// effects and whom they apply to (the numbers the ant chart's level-effect cells hold), and the start
+// the lobby runs. The card collection fills this class in.
 #pragma once
 
-class LobbyCardController {
+#include "engine/Behaviour.h"
+#include "engine/Service.h"
+
+class LobbyCardController : public engine::Behaviour, public engine::SceneSingleton<LobbyCardController> {
  public:
+  /// At lobby start: the collection list, the card gacha tab and tab 0.
+  virtual void Init() {}
+
   /// Values are percent points or flat amounts as named.
   enum class eLevelEffect {
     E_HP_PERCENT = 0,

@@ -1,8 +1,15 @@
 // The lobby's rune window controller, as far as the game core needs it today: rune main and sub
-// option kinds, rune shapes (which are also the rune-page slots) and the slot count of a page.
+// option kinds, rune shapes (which are also the rune-page slots) and the slot count of a page, and what
+// the lobby start and the reward popup call. The gear windows fill this class in.
 #pragma once
 
-class RuneController {
+#include <string>
+
+#include "core/services/UtilManager.h"
+#include "engine/Behaviour.h"
+#include "engine/Service.h"
+
+class RuneController : public engine::Behaviour, public engine::SceneSingleton<RuneController> {
  public:
   enum class eMainOption {
     E_HP = 0,
@@ -49,4 +56,11 @@ class RuneController {
 
   /// The number of slots of a rune page, one per shape.
   static constexpr int Get_RunePageSlotNum() { return 5; }
+
+  /// At lobby start: the option charts, the gacha tab and window tab 0.
+  virtual void Init() {}
+  /// A rune's name for its main option, in the current language.
+  virtual std::string Get_RuneName(eMainOption /*mainOption*/) const { return ""; }
+  /// The information card of the held rune with that id; its close makes the action current.
+  virtual void Open_RuneMoreInformation(int /*uuid*/, UtilManager::void_void /*escapeMethod*/) {}
 };

@@ -4,6 +4,7 @@
 // this in; it is present only while the lobby scene lives.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -29,4 +30,9 @@ class BoxController : public engine::Behaviour, public engine::SceneSingleton<Bo
 
   /// Hides the box window and gives the back key back to the lobby.
   virtual void OnClick_Close_Panel() {}
+  /// Redraws the lobby's label of the next box to finish unlocking.
+  virtual void Check_BoxOpenTime_Notification() {}
+  /// The information card of a box of that type, grade and level; its close makes the action current.
+  virtual void Open_BoxMoreInformation(eType /*type*/, int /*grade*/, int /*level*/,
+                                       std::function<void()> /*escapeMethod*/) {}
 };

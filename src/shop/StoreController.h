@@ -14,8 +14,24 @@ class Store_Package {
   virtual void Refresh_ResetText() {}
 };
 
+/// The normal tab of the store window.
+class Store_Normal {
+ public:
+  virtual ~Store_Normal() = default;
+  /// Shows the sub tab's products.
+  virtual void OnClick_Tab(int /*nIndex*/) {}
+};
+
 class StoreController : public engine::Behaviour, public engine::SceneSingleton<StoreController> {
  public:
+  /// At lobby start: every tab's rows.
+  virtual void Init() {}
+  /// Opens the store window.
+  virtual void OnClick_Open() {}
+  /// Shows the window's tab (0 normal, 1 package, 2 pass, 3 castle skins).
+  virtual void OnClick_Tab(int /*nIndex*/) {}
+  /// The window's normal tab; nullptr until the window has built it.
+  Store_Normal* m_store_Normal = nullptr;
   /// The window's package tab; nullptr until the window has built it.
   Store_Package* m_store_Package = nullptr;
 };

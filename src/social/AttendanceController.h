@@ -7,6 +7,8 @@
 
 class AttendanceController : public engine::Behaviour, public engine::SceneSingleton<AttendanceController> {
  public:
+  /// At lobby start: the board, today's claim state and the alarm.
+  virtual void Init() {}
   /// Redraws every day of the board, its alarm mark and the number of days attended.
   virtual void Refresh() {}
 };

@@ -15,6 +15,8 @@ class CloudEvent_AttendanceController {
 
 class CloudEventController : public engine::Behaviour, public engine::SceneSingleton<CloudEventController> {
  public:
+  /// At lobby start: the event boards, then the events panel.
+  virtual void Init() {}
   /// The window's event attendance board; nullptr until the window has built it.
   CloudEvent_AttendanceController* m_eventAttendanceController = nullptr;
 };

@@ -21,6 +21,8 @@ class QuestController : public engine::Behaviour, public engine::SceneSingleton<
   /// Also the index of the achievement type tab and of its alarm counter.
   enum class eAchievementType { E_NORMAL = 0, E_BATTLE = 1, E_TOTAL = 2 };
 
+  /// At lobby start: the quest and achievement panels, tab 0 and the alarm.
+  virtual void Init() {}
   /// Redraws the progress of one quest or achievement in the window.
   virtual void Refresh_Quest_Progress(int /*code*/) {}
   virtual void Refresh_Achievement_Progress(int /*code*/) {}

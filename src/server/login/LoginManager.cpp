@@ -15,6 +15,7 @@
 #include "platform/Download.h"
 #include "engine/ui/Text.h"
 #include "platform/GamesSignIn.h"
+#include "platform/Links.h"
 #include "server/AnalyticsManager.h"
 #include "server/login/Login_TapToStart.h"
 
@@ -42,7 +43,7 @@ std::string PercentText(double value) {
   return text;
 }
 
-void OpenPage(const char* address) { engine::Log::Info("opening the page {0}", address); }
+void OpenPage(const char* address) { platform::Links::Open(address); }
 }  // namespace
 
 LoginManager::~LoginManager() {

@@ -1,0 +1,103 @@
+#include "lobby/root/LobbyScene.h"
+
+#include <string>
+
+#include "core/data/ChartCell.h"
+#include "core/data/ChartManager.h"
+#include "core/data/LanguageManager.h"
+#include "core/services/AssetBundleManager.h"
+#include "core/ui/NoticeController.h"
+#include "engine/BehaviourRegistry.h"
+#include "engine/Format.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/SceneManager.h"
+#include "lobby/LobbyManager.h"
+#include "lobby/root/BattleController.h"
+#include "lobby/root/EnergyDrinkMoreInformation.h"
+#include "lobby/root/LobbyBGController.h"
+#include "lobby/root/LobbyGetItemController.h"
+#include "lobby/root/LobbyGetItemObject.h"
+#include "lobby/root/LobbyOption.h"
+#include "lobby/root/Lobby_Ant.h"
+#include "lobby/root/PublicTopPanel.h"
+#include "lobby/stage/DefensePanel.h"
+#include "lobby/stage/StageClearRewardObject.h"
+#include "lobby/stage/StageSelectContent.h"
+#include "lobby/stage/SubStageSelectContent.h"
+#include "platform/Resources.h"
+
+namespace {
+
+// Fills a chart the cache lacks from the default charts, as the start-up would have downloaded it.
+void Ensure_Chart(const std::string& name) {
+  if (ChartManager::Instance().GetChart(name)) return;
+  auto text = platform::Resources::ReadText("charts/" + name);
+  if (!text) return;
+  nlohmann::json chart = engine::ParseJson(*text).value;
+  if (chart.is_object()) ChartManager::Instance().SetChart(name, std::move(chart));
+}
+
+void Ensure_Charts() {
+  for (const char* name : {"AssetBundle", "Stage_Info", "Ant_Info", "Account_Level", "Castle_Info", "Relic_Info"})
+    Ensure_Chart(name);
+  const int stages = ChartCell::RowCount(ChartManager::Instance().GetChart("Stage_Info"));
+  for (int m = 0; m < stages; ++m) Ensure_Chart(engine::Format("Stage_{0}_Info", m));
+}
+
+}  // namespace
+
+void LobbyScene::BuildScene() { engine::Object::Create("LobbyScene")->AddComponent<LobbyScene>(); }
+
+void LobbyScene::Start() { StartCoroutine(Prepare()); }
+
+engine::Routine LobbyScene::Prepare() {
+  if (LanguageManager::m_dicLanguage.empty()) {
+    LanguageManager::Instance().Load_LanguagePack();
+    LanguageManager::Instance().Check_SystemLanguage();
+  }
+  Ensure_Charts();
+  AssetBundleManager& bundle = AssetBundleManager::Instance();
+  std::string size;
+  if (!bundle.Check_AssetBundles(size) && !bundle.Get_HasChartError()) {
+    bool done = false;
+    bundle.DownloadAssetBundle(AssetBundleManager::eUrlType::E_FIRST,
+                               [&done](bool, AssetBundleManager::eUrlType) { done = true; });
+    while (!done) co_await engine::NextFrame();
+  }
+  bundle.Load();
+  Build_Lobby();
+  m_isReady = true;
+}
+
+void LobbyScene::Build_Lobby() {
+  auto layout = AssetBundleManager::Instance().LoadGameObject(kSceneName);
+  if (!layout) {
+    engine::Log::Error("the lobby's layout is not in the asset package");
+    return;
+  }
+  layout->InstantiateAll(nullptr);
+  engine::Object* canvas = engine::Object::Find(kCanvasName);
+  auto* notices = engine::Object::Create("NoticeController")->AddComponent<NoticeController>();
+  if (canvas) notices->BuildDefaultViews(canvas);
+}
+
+void RegisterLobbyScenes() {
+  using engine::BehaviourRegistry;
+  BehaviourRegistry::Register<LobbyManager>("LobbyManager");
+  BehaviourRegistry::Register<PublicTopPanel>("PublicTopPanel");
+  BehaviourRegistry::Register<LobbyOption>("LobbyOption");
+  BehaviourRegistry::Register<BattleController>("BattleController");
+  BehaviourRegistry::Register<LobbyBGController>("LobbyBGController");
+  BehaviourRegistry::Register<Lobby_Ant>("Lobby_Ant");
+  BehaviourRegistry::Register<EnergyDrinkMoreInformation>("EnergyDrinkMoreInformation");
+  BehaviourRegistry::Register<LobbyGetItemController>("LobbyGetItemController");
+  BehaviourRegistry::Register<LobbyGetItemObject>("LobbyGetItemObject");
+  BehaviourRegistry::Register<DefensePanel>("DefensePanel");
+  BehaviourRegistry::Register<StageSelectContent>("StageSelectContent");
+  BehaviourRegistry::Register<SubStageSelectContent>("SubStageSelectContent");
+  BehaviourRegistry::Register<StageClearRewardObject>("StageClearRewardObject");
+  engine::SceneManager::Register(LobbyScene::kSceneName, LobbyScene::BuildScene);
+}

@@ -1,0 +1,27 @@
+// The lobby scene "Lobby": it makes sure the charts and the asset package are at hand (the start-up has
+// loaded them; a lobby opened on its own reads the default ones), then builds the lobby from the
+// package's "Lobby" template, with the scene's toasts and dialog.
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Routine.h"
+
+class LobbyScene : public engine::Behaviour {
+ public:
+  static constexpr const char* kSceneName = "Lobby";
+  static constexpr const char* kCanvasName = "LobbyCanvas";
+
+  static void BuildScene();
+  bool Get_IsReady() const { return m_isReady; }
+
+ protected:
+  void Start() override;
+
+ private:
+  engine::Routine Prepare();
+  void Build_Lobby();
+  bool m_isReady = false;
+};
+
+/// Registers the lobby's behaviours and its scene, in place of the empty shell.
+void RegisterLobbyScenes();
