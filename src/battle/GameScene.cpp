@@ -23,29 +23,18 @@
 #include "core/player/TimeManager.h"
 #include "core/services/AssetBundleManager.h"
 #include "engine/Camera.h"
-#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneManager.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Time.h"
-#include "platform/Resources.h"
 #include "units/AI_Info.h"
 
 namespace {
 
 constexpr float kPlaceholderSpeed = 1.0f;  // world units a second at battle speed 1
 constexpr float kCastleHalfWidth = 1.5f;
-
-// Fills a chart the cache lacks from the default charts, as the start-up scene would have downloaded it.
-void Ensure_Chart(const std::string& name) {
-  if (ChartManager::Instance().GetChart(name)) return;
-  auto text = platform::Resources::ReadText("charts/" + name);
-  if (!text) return;
-  nlohmann::json chart = engine::ParseJson(*text).value;
-  if (chart.is_object()) ChartManager::Instance().SetChart(name, std::move(chart));
-}
 
 // The figure plays the looping animation unless it plays it already.
 void Play_Loop(engine::Object& unit, const char* animation) {
@@ -73,7 +62,7 @@ engine::Routine GameScene::Prepare() {
                                   "Stage_" + std::to_string(mainStage) + "_Info", std::string("Ant_Info"),
                                   std::string("CardStar_Coefficient"), "Commander_" + std::to_string(commander),
                                   std::string("Enemy_Info"), std::string("Boss_Info")})
-    Ensure_Chart(name);
+    ChartManager::Instance().EnsureDefaultChart(name);
   // Opened on its own the scene comes before any text table was loaded.
   if (!LanguageManager::IsLoaded(LanguageManager::Get_Nation_Name())) LanguageManager::Instance().Load_LanguagePack();
   AssetBundleManager& bundle = AssetBundleManager::Instance();

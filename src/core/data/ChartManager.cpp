@@ -4,6 +4,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "platform/Prefs.h"
+#include "platform/Resources.h"
 
 namespace {
 
@@ -43,6 +44,14 @@ void ChartManager::SetChart(const std::string& name, nlohmann::json chart) { m_d
 std::string ChartManager::GetUUID(const std::string& name) const {
   auto it = m_dicUUID.find(name);
   return it == m_dicUUID.end() ? std::string() : it->second;
+}
+
+void ChartManager::EnsureDefaultChart(const std::string& name) {
+  if (GetChart(name)) return;
+  auto text = platform::Resources::ReadText("charts/" + name);
+  if (!text) return;
+  nlohmann::json chart = engine::ParseJson(*text).value;
+  if (chart.is_object()) SetChart(name, std::move(chart));
 }
 
 void ChartManager::SetChartUUID(const std::string& answerText) {

@@ -22,6 +22,9 @@ class ChartManager : public engine::Behaviour, public engine::Service<ChartManag
   const nlohmann::json* GetChart(const std::string& name) const;
   /// Stores the chart under the name, replacing one already there.
   void SetChart(const std::string& name, nlohmann::json chart);
+  /// Fills a chart the cache lacks from the default charts shipped with the program, as the start-up
+  /// would have downloaded it; for a scene opened on its own. Nothing when the default is missing or broken.
+  void EnsureDefaultChart(const std::string& name);
   /// The listed file id of the chart, or "" when the name is not listed.
   std::string GetUUID(const std::string& name) const;
 

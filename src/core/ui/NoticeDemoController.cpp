@@ -7,14 +7,12 @@
 #include "core/ui/NoticeController.h"
 #include "core/services/SoundManager.h"
 #include "core/services/UtilManager.h"
-#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
-#include "platform/Resources.h"
 
 namespace {
 
@@ -54,12 +52,7 @@ void NoticeDemoController::Start() {
 
 engine::Routine NoticeDemoController::Prepare() {
   // Without the start-up scene the chart cache may be empty: the default chart stands in.
-  if (!ChartManager::Instance().GetChart("AssetBundle")) {
-    if (auto text = platform::Resources::ReadText("charts/AssetBundle")) {
-      nlohmann::json chart = engine::ParseJson(*text).value;
-      if (chart.is_object()) ChartManager::Instance().SetChart("AssetBundle", std::move(chart));
-    }
-  }
+  ChartManager::Instance().EnsureDefaultChart("AssetBundle");
   AssetBundleManager& bundle = AssetBundleManager::Instance();
   std::string size;
   if (!bundle.Check_AssetBundles(size) && !bundle.Get_HasChartError()) {

@@ -9,7 +9,6 @@
 #include "core/ui/NoticeController.h"
 #include "engine/BehaviourRegistry.h"
 #include "engine/Format.h"
-#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ObjectTemplate.h"
@@ -27,24 +26,14 @@
 #include "lobby/stage/StageClearRewardObject.h"
 #include "lobby/stage/StageSelectContent.h"
 #include "lobby/stage/SubStageSelectContent.h"
-#include "platform/Resources.h"
 
 namespace {
 
-// Fills a chart the cache lacks from the default charts, as the start-up would have downloaded it.
-void Ensure_Chart(const std::string& name) {
-  if (ChartManager::Instance().GetChart(name)) return;
-  auto text = platform::Resources::ReadText("charts/" + name);
-  if (!text) return;
-  nlohmann::json chart = engine::ParseJson(*text).value;
-  if (chart.is_object()) ChartManager::Instance().SetChart(name, std::move(chart));
-}
-
 void Ensure_Charts() {
   for (const char* name : {"AssetBundle", "Stage_Info", "Ant_Info", "Account_Level", "Castle_Info", "Relic_Info"})
-    Ensure_Chart(name);
+    ChartManager::Instance().EnsureDefaultChart(name);
   const int stages = ChartCell::RowCount(ChartManager::Instance().GetChart("Stage_Info"));
-  for (int m = 0; m < stages; ++m) Ensure_Chart(engine::Format("Stage_{0}_Info", m));
+  for (int m = 0; m < stages; ++m) ChartManager::Instance().EnsureDefaultChart(engine::Format("Stage_{0}_Info", m));
 }
 
 }  // namespace
