@@ -5,6 +5,7 @@
 #include "core/services/SceneLoadManager.h"
 #include "engine/SceneManager.h"
 #include "server/login/LoginManager.h"
+#include "shop/ShopBehaviours.h"
 
 namespace app {
 
@@ -15,6 +16,7 @@ const std::string kStart = LoginManager::kSceneName;
 void RegisterScenes() {
   game::RegisterGameScenes();
   RegisterBattleScenes();  // the battle's "Game" replaces the core's shell
+  RegisterShopBehaviours();
   engine::SceneManager::Register(LoginManager::kSceneName, LoginManager::BuildScene);
 }
 

@@ -26,6 +26,8 @@ constexpr const char* kGrantSections = "Inventory/Money/Ant/Equipment/Relic/Rune
 constexpr const char* kDrinkSections = "Inventory/Money";
 constexpr const char* kOtherSections = "Inventory";
 constexpr const char* kRefCategory = "Inventory";
+/// Tickets make 1 to 33 draws; a count beyond this comes only from damaged data and would stall the game.
+constexpr int kMaxTicketDraws = 1000;
 
 std::string Field(const Fields& fields, size_t i) { return i < fields.size() ? fields[i] : ""; }
 int IntField(const Fields& fields, size_t i) { return ChartCell::ToInt(Field(fields, i), 0); }
@@ -79,6 +81,10 @@ bool Use_GearTicket(BoxController::eType family, box_entries::GearKind kind, Dra
 std::optional<std::string> Use_Ticket(const Fields& fields, const std::string& key) {
   const std::string kind = Field(fields, 1);
   const int n = IntField(fields, 2);
+  if (n < 1 || n > kMaxTicketDraws) {
+    engine::Log::Warning("inventory item \"{0}\" asks for {1} draws; it is kept", key, n);
+    return std::nullopt;
+  }
   GachaManager& gacha = GachaManager::Instance();
   const std::vector<float> grades = ItemCodeManager::Get_Gacha_GradeProbability();
   const std::vector<float> stoneOrItem = ItemCodeManager::Get_Gacha_StoneOrItem_Probability();

@@ -108,7 +108,7 @@ TEST_F(InventoryTest, TicketsDrawTheirCountAndGearTicketsNeedRoomForEightOnly) {
   EXPECT_EQ(Saves().size(), 2u);
 }
 
-TEST_F(InventoryTest, AnUnknownFamilyIsRemovedAndABadBoxTypeIsKept) {
+TEST_F(InventoryTest, AnUnknownFamilyIsRemovedAndDamagedBoxesAndTicketsAreKept) {
   Give("FOO/1");
   ASSERT_TRUE(Inventory()->Use("FOO/1"));
   EXPECT_EQ(P().Get_Inventory_ItemNum("FOO/1"), 0);
@@ -116,7 +116,7 @@ TEST_F(InventoryTest, AnUnknownFamilyIsRemovedAndABadBoxTypeIsKept) {
   EXPECT_EQ(popup_.opens, 1);
   EXPECT_TRUE(popup_.entries.empty());
 
-  for (const char* key : {"BOX/7/0/0", "BOX/x/0/0", "BOX"}) {
+  for (const char* key : {"BOX/7/0/0", "BOX/x/0/0", "BOX", "TICKET/CARD/2000000000", "TICKET/RUNE/0", "TICKET/CARD"}) {
     Give(key);
     EXPECT_FALSE(Inventory()->Use(key)) << key;
     EXPECT_EQ(P().Get_Inventory_ItemNum(key), 1) << key;
