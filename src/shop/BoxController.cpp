@@ -52,6 +52,8 @@ void Close_Wait() { ShopLinks::Get().Close_WaitPanel(); }
 
 }  // namespace
 
+void BoxController::Start() { Check_BoxOpenTime_Notification(); }
+
 void BoxController::Awake() {
   shop_ui::Bind(m_openButton, [this] { OnClick_Open_Panel(); });
   shop_ui::Bind(m_closeButton, [this] { OnClick_Close_Panel(); });
@@ -166,7 +168,8 @@ void BoxController::Update() {
 }
 
 std::string BoxController::Format_RemainTime(float seconds) {
-  const long long left = std::isfinite(seconds) ? static_cast<long long>(std::max(0.0, std::floor(static_cast<double>(seconds)))) : 0;
+  const double whole = std::isfinite(seconds) ? std::max(0.0, std::floor(static_cast<double>(seconds))) : 0.0;
+  const auto left = static_cast<long long>(whole);
   return engine::Format("{0} : {1} : {2}", TwoDigits(left / 3600), TwoDigits(left / 60 % 60), TwoDigits(left % 60));
 }
 
@@ -267,7 +270,8 @@ void BoxController::Open_BoxUnlock_ImmediatePanel(int nBoxUUID) {
   if (m_immediateMoneyImage) m_immediateMoneyImage->sprite = sprite;
   if (m_immediatePriceText) m_immediatePriceText->text = price;
   Show(m_immediatePanel, true);
-  UtilManager::Instance().Set_CurrEscape(UtilManager::void_void(this, &BoxController::OnClick_Close_UnlockBox_Immediate));
+  UtilManager::Instance().Set_CurrEscape(
+      UtilManager::void_void(this, &BoxController::OnClick_Close_UnlockBox_Immediate));
 }
 
 bool BoxController::Pay_Immediate(Box_Base& box) {

@@ -129,6 +129,8 @@ class BoxController : public engine::Behaviour, public engine::SceneSingleton<Bo
 
  protected:
   void Awake() override;
+  /// The label as the lobby starts it, so the panel also stands on its own.
+  void Start() override;
   void Update() override;
 
  private:

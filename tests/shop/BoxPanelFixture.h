@@ -32,7 +32,9 @@ struct RecordingShopLinks : ShopLinks {
   std::vector<int> energyDrinkCards, passPurchases;
   void Open_WaitPanel() override { ++waitOpens; }
   void Close_WaitPanel() override { ++waitCloses; }
-  void Open_EnergyDrinkMoreInformation(int nType, UtilManager::void_void) override { energyDrinkCards.push_back(nType); }
+  void Open_EnergyDrinkMoreInformation(int nType, UtilManager::void_void) override {
+    energyDrinkCards.push_back(nType);
+  }
   void Open_PassPurchase(int nUUID) override { passPurchases.push_back(nUUID); }
 };
 

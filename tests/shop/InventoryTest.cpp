@@ -116,7 +116,8 @@ TEST_F(InventoryTest, AnUnknownFamilyIsRemovedAndDamagedBoxesAndTicketsAreKept) 
   EXPECT_EQ(popup_.opens, 1);
   EXPECT_TRUE(popup_.entries.empty());
 
-  for (const char* key : {"BOX/7/0/0", "BOX/x/0/0", "BOX", "TICKET/CARD/2000000000", "TICKET/RUNE/0", "TICKET/CARD"}) {
+  for (const char* key :
+       {"BOX/7/0/0", "BOX/x/0/0", "BOX", "TICKET/CARD/2000000000", "TICKET/RUNE/0", "TICKET/CARD"}) {
     Give(key);
     EXPECT_FALSE(Inventory()->Use(key)) << key;
     EXPECT_EQ(P().Get_Inventory_ItemNum(key), 1) << key;
@@ -164,7 +165,8 @@ TEST_F(InventoryTest, InformationCardsOpenByFamilyWithTheCloseToRestore) {
   EXPECT_EQ(TextOf(ticket + "/Grade_3"), "1.6%");
   UtilManager::Instance().Press_BackKey();
   EXPECT_FALSE(Shown(ticket));
-  EXPECT_EQ(UtilManager::Instance().OnCurrEscape, UtilManager::void_void(Inventory(), &InventoryConrtoller::OnClick_Close));
+  EXPECT_EQ(UtilManager::Instance().OnCurrEscape,
+            UtilManager::void_void(Inventory(), &InventoryConrtoller::OnClick_Close));
 
   Inventory()->Open_MoreInformation("TICKET/CARD/3");
   EXPECT_EQ(TextOf(ticket + "/Item_0"), "100%");
