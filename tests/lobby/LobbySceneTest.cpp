@@ -2,6 +2,8 @@
 // stage select and the battle start, and the back-key chain of options and exit dialog.
 #include <gtest/gtest.h>
 
+#include "engine/BehaviourRegistry.h"
+
 #include <string>
 #include <vector>
 
@@ -57,6 +59,9 @@ struct Recorder : Base {
 };
 struct BoxRecorder : BoxController {
   void Check_BoxOpenTime_Notification() override { g_calls.push_back("box notice (texts drawn)"); }
+
+ protected:
+  void Start() override {}  // only the lobby's own call is recorded
 };
 
 template <class T, class... A>
@@ -67,6 +72,8 @@ T* Make(A... args) {
 
 TEST_F(LobbySceneTest, StartsItsControllersInOrderWithTheMoneyTextsBeforeTheBoxNotice) {
   P().Add_Gold(1234);
+  // The lobby's own box panel, made from its template, records what the lobby asks of it.
+  engine::BehaviourRegistry::Register<BoxRecorder>("BoxController");
   engine::SceneManager::LoadSceneImmediate(LobbyScene::kSceneName);
   g_calls.clear();
   Make<Recorder<LobbyCardController>>("cards");
@@ -76,7 +83,6 @@ TEST_F(LobbySceneTest, StartsItsControllersInOrderWithTheMoneyTextsBeforeTheBoxN
   Make<Recorder<AccountController>>("account");
   Make<Recorder<PostController>>("mailbox");
   Make<Recorder<StoreController>>("store");
-  Make<BoxRecorder>();
   Make<Recorder<QuestController>>("quests");
   Make<Recorder<AttendanceController>>("attendance");
   Make<Recorder<CloudEventController>>("events");

@@ -20,12 +20,14 @@
 #include "lobby/root/LobbyGetItemController.h"
 #include "lobby/root/LobbyGetItemObject.h"
 #include "lobby/root/LobbyOption.h"
+#include "lobby/root/LobbyShopLinks.h"
 #include "lobby/root/Lobby_Ant.h"
 #include "lobby/root/PublicTopPanel.h"
 #include "lobby/stage/DefensePanel.h"
 #include "lobby/stage/StageClearRewardObject.h"
 #include "lobby/stage/StageSelectContent.h"
 #include "lobby/stage/SubStageSelectContent.h"
+#include "shop/ShopBehaviours.h"
 
 namespace {
 
@@ -69,8 +71,25 @@ void LobbyScene::Build_Lobby() {
   }
   layout->InstantiateAll(nullptr);
   engine::Object* canvas = engine::Object::Find(kCanvasName);
+  if (canvas) Build_ShopPanels(*canvas);
+  if (LobbyManager* lobby = LobbyManager::Instance()) lobby->gameObject()->AddComponent<LobbyShopLinks>();
   auto* notices = engine::Object::Create("NoticeController")->AddComponent<NoticeController>();
   if (canvas) notices->BuildDefaultViews(canvas);
+}
+
+// The inventory and the box panel bring their own lobby buttons; they lie under the reward popup, which
+// their openings fill.
+void LobbyScene::Build_ShopPanels(engine::Object& canvas) {
+  engine::Object* popup = canvas.FindChild("GetItemPanel");
+  for (const char* name : {"UI_InventoryPanel", "UI_BoxPanel"}) {
+    auto panel = AssetBundleManager::Instance().LoadGameObject(name);
+    if (!panel) {
+      engine::Log::Error("the lobby's {0} is not in the asset package", name);
+      continue;
+    }
+    engine::Object* made = panel->Instantiate(&canvas);
+    if (made && popup) made->SetSiblingIndex(popup->GetSiblingIndex());
+  }
 }
 
 void RegisterLobbyScenes() {
@@ -88,5 +107,6 @@ void RegisterLobbyScenes() {
   BehaviourRegistry::Register<StageSelectContent>("StageSelectContent");
   BehaviourRegistry::Register<SubStageSelectContent>("SubStageSelectContent");
   BehaviourRegistry::Register<StageClearRewardObject>("StageClearRewardObject");
+  RegisterShopBehaviours();  // the box panel and the inventory the lobby builds
   engine::SceneManager::Register(LobbyScene::kSceneName, LobbyScene::BuildScene);
 }

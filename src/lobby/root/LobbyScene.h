@@ -6,6 +6,10 @@
 #include "engine/Behaviour.h"
 #include "engine/Routine.h"
 
+namespace engine {
+class Object;
+}
+
 class LobbyScene : public engine::Behaviour {
  public:
   static constexpr const char* kSceneName = "Lobby";
@@ -20,6 +24,7 @@ class LobbyScene : public engine::Behaviour {
  private:
   engine::Routine Prepare();
   void Build_Lobby();
+  static void Build_ShopPanels(engine::Object& canvas);
   bool m_isReady = false;
 };
 

@@ -1,0 +1,14 @@
+// The lobby's side of what the box panel and the inventory open elsewhere: its wait panel, the energy
+// drink card and the pass purchase. Lives on the lobby's manager object while the lobby scene lives.
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "shop/ShopLinks.h"
+
+class LobbyShopLinks : public engine::Behaviour, public ShopLinks {
+ public:
+  void Open_WaitPanel() override;
+  void Close_WaitPanel() override;
+  void Open_EnergyDrinkMoreInformation(int nType, UtilManager::void_void escapeMethod) override;
+  void Open_PassPurchase(int nUUID) override;
+};
