@@ -2,5 +2,15 @@
 
 #include "engine/BehaviourRegistry.h"
 #include "units/AI_Info.h"
+#include "units/Boss_AI.h"
+#include "units/Enemy_Direct.h"
+#include "units/Enemy_Howitzer.h"
+#include "units/Enemy_Melee.h"
 
-void RegisterBattleBehaviours() { engine::BehaviourRegistry::Register<AI_Info>("AI_Info"); }
+void RegisterBattleBehaviours() {
+  engine::BehaviourRegistry::Register<AI_Info>("AI_Info");
+  engine::BehaviourRegistry::Register<Enemy_Melee>("Enemy_Melee");
+  engine::BehaviourRegistry::Register<Enemy_Direct>("Enemy_Direct");
+  engine::BehaviourRegistry::Register<Enemy_Howitzer>("Enemy_Howitzer");
+  engine::BehaviourRegistry::Register<Boss_AI>("Boss_AI");
+}

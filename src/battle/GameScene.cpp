@@ -23,11 +23,12 @@
 #include "engine/Time.h"
 #include "platform/Resources.h"
 #include "units/AI_Info.h"
+#include "units/ConditionManager.h"
+#include "units/StatsManager.h"
 
 namespace {
 
 constexpr float kPlaceholderSpeed = 1.0f;  // world units a second at battle speed 1
-constexpr float kCastleHalfWidth = 1.5f;
 
 // Fills a chart the cache lacks from the default charts, as the start-up scene would have downloaded it.
 void Ensure_Chart(const std::string& name) {
@@ -89,17 +90,6 @@ void GameScene::Walk_Placeholders() {
   GameManager* hub = GameManager::Instance();
   if (!hub || hub->Get_StageStatus() == GameManager::eStatus::E_GAMEOVER) return;
   const float step = kPlaceholderSpeed * TimeManager::Get_TimeScale() * engine::Time::deltaTime();
-  for (auto* registry : {&hub->Get_Dictionary_EnemyAI(), &hub->Get_Dictionary_BossAI()})
-    for (auto& [code, units] : *registry)
-      for (AI_Info* unit : units) {
-        if (!unit->Get_IsLive()) continue;
-        engine::Object* o = unit->gameObject();
-        engine::Vec3 at = o->position();
-        const float way = at.x > 0 ? -1.0f : 1.0f;
-        if (std::abs(at.x) <= kCastleHalfWidth) continue;
-        at.x += way * std::min(step, std::abs(at.x) - kCastleHalfWidth);
-        o->setPosition(at);
-      }
   // Summoned ants walk out to their side's front.
   for (auto& [code, units] : hub->Get_Dictionary_AntAI())
     for (AI_Info* unit : units) {
@@ -122,6 +112,8 @@ void GameScene::Build_Battle() {
   engine::Object* root = engine::Object::Create("GameManager");
   auto* hub = root->AddComponent<GameManager>();
   hub->m_waveController = root->AddComponent<WaveController>();
+  hub->m_statsManager = root->AddComponent<StatsManager>();
+  root->AddComponent<ConditionManager>();
   hub->m_cardController = CardHandLayout::Build();
 }
 
