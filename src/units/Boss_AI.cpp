@@ -45,7 +45,8 @@ void Boss_AI::Stop() {
 void Boss_AI::Update() {
   if (m_eStatus == eStatus::E_END_GAME) return;
   AI_Base::Update();
-  if (m_isFaint) return;
+  // A unit fading out after its death neither walks nor starts an attack.
+  if (m_isFaint || m_isDie) return;
   if (m_eStatus == eStatus::E_MOVE) Move();
   else if (m_eStatus == eStatus::E_STAND) Stand();
 }

@@ -89,7 +89,8 @@ void Enemy_AI::Stop() {
 
 void Enemy_AI::Update() {
   AI_Base::Update();
-  if (m_isFaint) return;
+  // A unit fading out after its death neither walks nor starts an attack.
+  if (m_isFaint || m_isDie) return;
   if (m_eStatus == eStatus::E_MOVE) Move();
   else if (m_eStatus == eStatus::E_STAND) Stand();
 }

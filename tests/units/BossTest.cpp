@@ -94,6 +94,17 @@ TEST_F(BossTest, ABossPaysBothPrizesAndAKillByAUnitFiresTheHooksInOrder) {
   EXPECT_EQ(Progress(106), 3);
 }
 
+TEST_F(BossTest, ADeadBossNeitherWalksNorStartsAnAttackDuringItsFade) {
+  auto* boss = Make<ArmedBoss>(kBoss, Dir::E_LEFT, 5);
+  Frames(3);
+  boss->Release(nullptr);
+  const float x = boss->gameObject()->position().x;
+  Ant(x - 1.5f);
+  Frames(10);
+  EXPECT_FLOAT_EQ(boss->gameObject()->position().x, x);
+  EXPECT_EQ(boss->Get_AnimationName(), "Walk");
+}
+
 TEST_F(BossTest, AtTheEndOfTheBattleABossIdlesAndDoesNothingMore) {
   Ant(0);
   auto* boss = Make<ArmedBoss>(kBoss, Dir::E_LEFT, 1.6f);

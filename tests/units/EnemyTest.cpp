@@ -143,6 +143,18 @@ TEST_F(EnemyTest, AnEventDrivenWalkerAdvancesOnlyBetweenItsMoveEventsAndStopsToA
   EXPECT_FALSE(walker->Get_IsMove());
 }
 
+TEST_F(EnemyTest, ADeadEnemyNeitherWalksNorStartsAnAttackDuringItsFade) {
+  auto* enemy = Make<Enemy_Melee>(kMelee, Dir::E_LEFT, 5);
+  Frames(3);
+  enemy->Release(nullptr);
+  const float x = enemy->gameObject()->position().x;
+  Ant(x - 1.2f);
+  Frames(10);
+  EXPECT_FLOAT_EQ(enemy->gameObject()->position().x, x);
+  EXPECT_EQ(enemy->Get_AnimationName(), "Walk");
+  EXPECT_FLOAT_EQ(enemy->Get_SkeletonAnimation()->timeScale, 0);
+}
+
 TEST_F(EnemyTest, AtTheEndOfTheBattleAnEnemyIdlesWithNoConditionsAndNoPendingStep) {
   auto* enemy = Make<Enemy_Melee>(kMelee);
   ConditionManager::Add_Buff_Debuff(enemy, ConditionManager::eBuffDebuff::Slow, 9, 50);
