@@ -24,10 +24,6 @@ class Condition {
   /// The effect sound named after the kind ("Sound_Heal").
   virtual void Play_Sound();
 
-  float Get_Duration() const { return m_fDuration; }
-  /// The amount applied, remembered to undo it.
-  float Get_Amount() const { return m_fBuffDebuff; }
-
  protected:
   /// The kind's own undo, run once by Remove before the condition leaves the list.
   virtual void Undo() {}

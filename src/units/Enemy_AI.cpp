@@ -142,7 +142,8 @@ void Enemy_AI::Release(AI_Base* killer) {
 
 // Only a kill by a unit fires these; condition damage credits nobody.
 void Enemy_AI::Pay_Kill_Hooks(AI_Base& killer) {
-  if (killer.Get_Class() == eClassType::E_CASTLE) enemy_shared::Fire_Relics({kCastleKillRelic}, kCastleKillRelic, m_nPriz_RJ);
+  if (killer.Get_Class() == eClassType::E_CASTLE)
+    enemy_shared::Fire_Relics({kCastleKillRelic}, kCastleKillRelic, m_nPriz_RJ);
   enemy_shared::Fire_Relics({kKillRelic}, kKillRelic, m_nPriz_RJ);
   GameManager* hub = Hub();
   if (hub && hub->m_commanderController && hub->m_commanderController->Check_Commander_Unique_Characteristic(0, 10))

@@ -165,7 +165,8 @@ class EnemyTest : public BattleTest {
   }
   static nlohmann::json AchievementChart() {
     nlohmann::json rows = nlohmann::json::array();
-    for (int code = 103; code <= 107; ++code) rows.push_back({{"Code", Cell(std::to_string(code))}, {"Max", Cell("3")}});
+    for (int code = 103; code <= 107; ++code)
+      rows.push_back({{"Code", Cell(std::to_string(code))}, {"Max", Cell("3")}});
     return {{"rows", rows}};
   }
   static engine::SkeletonEventData Event(const char* name, float time) {
