@@ -21,15 +21,15 @@ int Floor(float value) { return static_cast<int>(std::floor(value)); }
 
 }  // namespace
 
-const StatsManager& Battle_Stats() {
+const StatsManager* Battle_Stats() {
   const GameManager* hub = GameManager::Instance();
-  if (hub && hub->m_statsManager) return *hub->m_statsManager;
-  static const StatsManager kEmpty;
-  return kEmpty;
+  return hub ? hub->m_statsManager : nullptr;
 }
 
-stStats Get_EnemyStats(const StatsManager& s, int code) {
+stStats Get_EnemyStats(const StatsManager* stats, int code) {
   stStats out;
+  if (!stats) return out;
+  const StatsManager& s = *stats;
   out.attackType = s.Get_Enemy_AttackType(code);
   out.hp = s.Get_Enemy_Hp(code);
   out.attack = s.Get_Enemy_AttackPoint(code);
@@ -44,8 +44,10 @@ stStats Get_EnemyStats(const StatsManager& s, int code) {
   return out;
 }
 
-stStats Get_BossStats(const StatsManager& s, int code) {
+stStats Get_BossStats(const StatsManager* stats, int code) {
   stStats out;
+  if (!stats) return out;
+  const StatsManager& s = *stats;
   out.attackType = s.Get_Boss_AttackType(code);
   out.hp = s.Get_Boss_Hp(code);
   out.attack = s.Get_Boss_AttackPoint(code);

@@ -21,10 +21,11 @@ struct stStats {
   int prizeRedJelly = 0, prizeJellyPiece = 0;  // floored
 };
 
-/// The battle's stat calculator, or an empty one outside a battle (every stat 0).
-const StatsManager& Battle_Stats();
-stStats Get_EnemyStats(const StatsManager& stats, int code);
-stStats Get_BossStats(const StatsManager& stats, int code);
+/// The battle's stat calculator, or nullptr outside a battle.
+const StatsManager* Battle_Stats();
+/// The code's stats; without a stat calculator every stat is 0.
+stStats Get_EnemyStats(const StatsManager* stats, int code);
+stStats Get_BossStats(const StatsManager* stats, int code);
 /// Sets each stat as both its initial and current value; recovery and damage increase 0.
 void Apply_Stats(AI_Base& unit, const stStats& stats);
 
