@@ -6,7 +6,8 @@
 
 One template per unit code ("Ant_{0}", "Enemy_{0}", "Boss_{0}", "Castle_{0}") with its tag, layer, body
 collider, a trigger for the units it meets, the child objects "Canvas" (holding "HpProgress") and
-"FirePos", and a skeleton; one scenery template per main stage ("Stage_{0}") with its floor. Enemy and
+"FirePos", and a skeleton; enemies and bosses also carry their unit class (an enemy's by how it fights,
+from chart Enemy_Info) with their code and skin number; one scenery template per main stage ("Stage_{0}") with its floor. Enemy and
 boss codes come in pairs that share the skeleton of the even code. The skeletons' animations carry
 their events at fixed times, so units attack and cast before any real art exists.
 After a change here, run tools/gen_charts.py: the package digest in chart AssetBundle follows the assets.
@@ -42,9 +43,30 @@ KINDS = {
 }
 
 
-def codes(chart):
+def rows(chart):
     with open(os.path.join(CHARTS, chart + ".json"), encoding="utf-8") as f:
-        return [int(r["Code"]["S"]) for r in json.load(f)["rows"]]
+        return json.load(f)["rows"]
+
+
+def codes(chart):
+    return [int(r["Code"]["S"]) for r in rows(chart)]
+
+
+def enemy_behaviour(row):
+    """An enemy's class by how it fights: melee, or by the flight of its projectile."""
+    if row.get("AttackDistance", {}).get("S") != "1":
+        return "Enemy_Melee"
+    projectile = row.get("Projectile_Info", {}).get("S", "").split(",")[0]
+    return "Enemy_Howitzer" if projectile.endswith("HOWITZER") else "Enemy_Direct"
+
+
+def unit_behaviours(kind):
+    """Unit class names by code, for the kinds whose class this generator chooses."""
+    if kind == "Enemy":
+        return {int(r["Code"]["S"]): enemy_behaviour(r) for r in rows("Enemy_Info")}
+    if kind == "Boss":
+        return {code: "Boss_AI" for code in codes("Boss_Info")}
+    return {}
 
 
 def skeleton(name, size, animations):
@@ -59,7 +81,7 @@ def skeleton(name, size, animations):
     }
 
 
-def unit(kind, code, skeleton_name):
+def unit(kind, code, skeleton_name, behaviour=None):
     tag, layer, body, sense, _ = KINDS[kind]
     height = body[1]
     node = {"name": f"{kind}_{code}", "tag": tag} if tag else {"name": f"{kind}_{code}"}
@@ -73,6 +95,7 @@ def unit(kind, code, skeleton_name):
             {"type": "CircleCollider2D", "properties": {"radius": sense, "offset": [0, height / 2],
                                                         "isTrigger": True}},
             {"type": "Rigidbody2D", "properties": {"bodyType": "Kinematic", "gravityScale": 0}},
+        ] + ([{"type": behaviour, "properties": {"m_nCode": code, "m_nSkinNum": code % 2}}] if behaviour else []) + [
             {"type": "AI_Info", "properties": {"m_nCode": code}},
         ],
         "children": [
@@ -133,10 +156,11 @@ def outputs():
                         ("Castle", "Castle_Info")):
         size = KINDS[kind][4]
         animations = CASTLE_ANIMATIONS if kind == "Castle" else UNIT_ANIMATIONS
+        behaviours = unit_behaviours(kind)
         for code in codes(chart):
             shared = code // 2 * 2 if kind in ("Enemy", "Boss") else code
             skeleton_name = f"{kind}_{shared}_SkeletonData"
-            put("GameObject", f"{kind}_{code}", unit(kind, code, skeleton_name))
+            put("GameObject", f"{kind}_{code}", unit(kind, code, skeleton_name, behaviours.get(code)))
             put("SkeletonData", skeleton_name, skeleton(skeleton_name, size, animations))
     main = 0
     while os.path.exists(os.path.join(CHARTS, f"Stage_{main}_Info.json")):

@@ -3,9 +3,17 @@
 #include "battle/BG_Parent.h"
 #include "engine/BehaviourRegistry.h"
 #include "units/AI_Info.h"
+#include "units/Boss_AI.h"
+#include "units/Enemy_Direct.h"
+#include "units/Enemy_Howitzer.h"
+#include "units/Enemy_Melee.h"
 
 void RegisterBattleBehaviours() {
   engine::BehaviourRegistry::Register<AI_Info>("AI_Info");
   engine::BehaviourRegistry::Register<BG_Parent>("BG_Parent");
   engine::BehaviourRegistry::Register<BG_Child>("BG_Child");
+  engine::BehaviourRegistry::Register<Enemy_Melee>("Enemy_Melee");
+  engine::BehaviourRegistry::Register<Enemy_Direct>("Enemy_Direct");
+  engine::BehaviourRegistry::Register<Enemy_Howitzer>("Enemy_Howitzer");
+  engine::BehaviourRegistry::Register<Boss_AI>("Boss_AI");
 }

@@ -27,21 +27,14 @@
 #include "engine/Object.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneManager.h"
-#include "engine/SkeletonAnimation.h"
 #include "engine/Time.h"
 #include "units/AI_Info.h"
+#include "units/ConditionManager.h"
+#include "units/StatsManager.h"
 
 namespace {
 
 constexpr float kPlaceholderSpeed = 1.0f;  // world units a second at battle speed 1
-constexpr float kCastleHalfWidth = 1.5f;
-
-// The figure plays the looping animation unless it plays it already.
-void Play_Loop(engine::Object& unit, const char* animation) {
-  auto* figure = unit.GetComponent<engine::SkeletonAnimation>();
-  if (figure && figure->valid() && figure->currentAnimationName() != animation)
-    figure->state().SetAnimation(0, animation, true);
-}
 
 }  // namespace
 
@@ -95,19 +88,6 @@ void GameScene::Walk_Placeholders() {
   GameManager* hub = GameManager::Instance();
   if (!hub || hub->Get_StageStatus() == GameManager::eStatus::E_GAMEOVER) return;
   const float step = kPlaceholderSpeed * TimeManager::Get_TimeScale() * engine::Time::deltaTime();
-  for (auto* registry : {&hub->Get_Dictionary_EnemyAI(), &hub->Get_Dictionary_BossAI()})
-    for (auto& [code, units] : *registry)
-      for (AI_Info* unit : units) {
-        if (!unit->Get_IsLive()) continue;
-        engine::Object* o = unit->gameObject();
-        engine::Vec3 at = o->position();
-        const float way = at.x > 0 ? -1.0f : 1.0f;
-        const bool walking = std::abs(at.x) > kCastleHalfWidth;
-        Play_Loop(*o, walking ? "Walk" : "Idle");
-        if (!walking) continue;
-        at.x += way * std::min(step, std::abs(at.x) - kCastleHalfWidth);
-        o->setPosition(at);
-      }
   // Summoned ants walk out to their side's front.
   for (auto& [code, units] : hub->Get_Dictionary_AntAI())
     for (AI_Info* unit : units) {
@@ -132,6 +112,8 @@ void GameScene::Build_Battle() {
   engine::Object* root = engine::Object::Create("GameManager");
   auto* hub = root->AddComponent<GameManager>();
   hub->m_waveController = root->AddComponent<WaveController>();
+  hub->m_statsManager = root->AddComponent<StatsManager>();
+  root->AddComponent<ConditionManager>();
   hub->m_moneyController = root->AddComponent<MoneyController>();
   hub->m_damageController = root->AddComponent<DamageController>();
   root->AddComponent<GetItemController>();

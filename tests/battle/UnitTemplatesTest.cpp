@@ -16,6 +16,10 @@
 #include "support/AssetPackageFixture.h"
 #include "support/EngineTest.h"
 #include "units/AI_Info.h"
+#include "units/Boss_AI.h"
+#include "units/Enemy_Direct.h"
+#include "units/Enemy_Howitzer.h"
+#include "units/Enemy_Melee.h"
 
 namespace {
 
@@ -71,6 +75,21 @@ TEST_F(UnitTemplatesTest, UnitsCarryTagLayerCollidersChildrenAndTheirCode) {
     EXPECT_NE(unit->FindChild("Canvas/HpProgress"), nullptr);
     EXPECT_NE(unit->FindChild("FirePos"), nullptr);
   }
+}
+
+// An enemy's class follows how its chart row fights: melee, straight shots or lobbed shots.
+TEST_F(UnitTemplatesTest, EnemiesAndBossesCarryTheirUnitClass) {
+  engine::Object* melee = Make("Enemy_1");
+  engine::Object* direct = Make("Enemy_4");
+  engine::Object* lobber = Make("Enemy_8");
+  engine::Object* boss = Make("Boss_11");
+  ASSERT_TRUE(melee && direct && lobber && boss);
+  EXPECT_NE(melee->GetComponent<Enemy_Melee>(), nullptr);
+  EXPECT_NE(direct->GetComponent<Enemy_Direct>(), nullptr);
+  EXPECT_NE(lobber->GetComponent<Enemy_Howitzer>(), nullptr);
+  ASSERT_NE(boss->GetComponent<Boss_AI>(), nullptr);
+  EXPECT_EQ(boss->GetComponent<AI_Info>()->Get_AI(), boss->GetComponent<Boss_AI>());
+  EXPECT_EQ(boss->GetComponent<Boss_AI>()->Get_Code(), 11);
 }
 
 TEST_F(UnitTemplatesTest, PairedCodesShareASkeletonWhoseAnimationsCarryTheirEvents) {

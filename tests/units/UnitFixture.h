@@ -1,6 +1,7 @@
 // Units for the unit base's tests: a small battle hub with recording damage numbers, money and
 // projectiles, and unit objects built as the templates build them (tag, skeleton with timed events,
-// box collider, the "Canvas" with its "HpProgress" bar, "FirePos"), carrying a recording unit class.
+// box collider, the "Canvas" with its "HpProgress" bar, "FirePos"), carrying a recording unit class. The
+// scene has the two enemy spawn points.
 #pragma once
 
 #include <memory>
@@ -97,6 +98,8 @@ class UnitTest : public EngineTest {
     engine::Random::InitState(engine::Random::kDefaultSeed);
     TimeManager::Set_TimeScale(1.0f);
     RegisterSkeleton();
+    engine::Object::Create("EnemySpawn_Left")->setPosition({-kSpawnX, 0, 0});
+    engine::Object::Create("EnemySpawn_Right")->setPosition({kSpawnX, 0, 0});
     engine::Object* root = engine::Object::Create("GameManager");
     hub = root->AddComponent<GameManager>();
     hub->m_damageController = numbers = root->AddComponent<RecDamageNumbers>();
@@ -157,6 +160,7 @@ class UnitTest : public EngineTest {
     return engine::Time::time() - start;
   }
 
+  static constexpr float kSpawnX = 10;  // the enemy spawn points stand at -10 and 10
   static constexpr float kStep = 1.0f / 64;  // exact in binary, so times land on frames
   static constexpr const char* kSkeleton = "TestUnit_SkeletonData";
 
