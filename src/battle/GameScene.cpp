@@ -6,7 +6,6 @@
 
 #include "battle/BattleBehaviours.h"
 #include "battle/GameManager.h"
-#include "battle/UnitSkeletons.h"
 #include "battle/WaveController.h"
 #include "battle_systems/CardController.h"
 #include "battle_systems/CardHandLayout.h"
@@ -23,6 +22,8 @@
 #include "engine/Time.h"
 #include "platform/Resources.h"
 #include "units/AI_Info.h"
+#include "units/CastleController.h"
+#include "units/StatsManager.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ engine::Routine GameScene::Prepare() {
   for (const std::string& name : {std::string("AssetBundle"), std::string("Stage_Info"),
                                   "Stage_" + std::to_string(mainStage) + "_Info", std::string("Ant_Info"),
                                   std::string("CardStar_Coefficient"), "Commander_" + std::to_string(commander),
-                                  std::string("Enemy_Info"), std::string("Boss_Info")})
+                                  std::string("Enemy_Info"), std::string("Boss_Info"), std::string("Castle_Info")})
     Ensure_Chart(name);
   AssetBundleManager& bundle = AssetBundleManager::Instance();
   std::string size;
@@ -100,28 +101,21 @@ void GameScene::Walk_Placeholders() {
         at.x += way * std::min(step, std::abs(at.x) - kCastleHalfWidth);
         o->setPosition(at);
       }
-  // Summoned ants walk out to their side's front.
-  for (auto& [code, units] : hub->Get_Dictionary_AntAI())
-    for (AI_Info* unit : units) {
-      if (!unit->Get_IsLive()) continue;
-      engine::Object* o = unit->gameObject();
-      engine::Vec3 at = o->position();
-      const float gap = hub->Get_My_Area(unit->Get_Direction(), 0).x - at.x;
-      at.x += std::copysign(std::min(step, std::abs(gap)), gap);
-      o->setPosition(at);
-    }
 }
 
 void GameScene::Build_Battle() {
   AssetBundleManager& bundle = AssetBundleManager::Instance();
   if (auto layout = bundle.LoadGameObject(kSceneName)) layout->InstantiateAll(nullptr);
   else engine::Log::Error("the battle scene's layout is not in the asset package");
-  // The castle marker until the castle layer places the castle unit.
-  Register_UnitSkeleton("Castle_0");
-  if (auto castle = bundle.LoadGameObject("Castle_0")) castle->Instantiate(nullptr);
   engine::Object* root = engine::Object::Create("GameManager");
   auto* hub = root->AddComponent<GameManager>();
   hub->m_waveController = root->AddComponent<WaveController>();
+  hub->m_statsManager = root->AddComponent<StatsManager>();
+  // The castle stands at the middle of the field, where the ants appear.
+  engine::Object* castleSpawn = engine::Object::Create("CastleSpawn");
+  if (engine::Object* ants = engine::Object::Find("AntFolder")) castleSpawn->setPosition(ants->position());
+  hub->m_castleController = root->AddComponent<CastleController>();
+  hub->m_castleController->m_castleSpawnTr = castleSpawn;
   hub->m_cardController = CardHandLayout::Build();
 }
 

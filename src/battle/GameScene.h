@@ -20,8 +20,7 @@ class GameScene : public engine::Behaviour {
 
  private:
   engine::Routine Prepare();
-  /// Until units move by themselves, live enemies and bosses walk their way and halt before the castle,
-  /// and summoned ants walk out to their side.
+  /// Until enemies and bosses move by themselves, live ones walk their way and halt before the castle.
   void Walk_Placeholders();
   void Build_Battle();
   bool m_isReady = false;
