@@ -67,7 +67,8 @@ bool Tower_AI::Damage(AI_Base* attacker, AttackInfo& hit, AttackInfo* addAttackI
   }
   Start_Blink();
   if (m_spriteRenderer && m_isBlinkRenderer) m_spriteRenderer->color = {1, 0, 0, m_spriteRenderer->color.a};
-  // A hit that is itself a reflection is never answered, so two reflecting units cannot trade hits forever.
+  // A hit that is itself a reflection is never answered (nor shown as one): two reflecting units would
+  // otherwise trade hits forever.
   if (m_isReflection && attacker && !hit.Has(AttackInfo::E_REFLECTION)) Reflect(attacker, hit);
   if (addAttackInfo) Damage(attacker, *addAttackInfo, nullptr);
   return true;

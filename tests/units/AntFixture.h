@@ -3,6 +3,7 @@
 // builds them, and plain enemy bodies on the layer "ENEMY" for the rays to meet.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "battle/DamageController.h"
@@ -70,14 +71,19 @@ class AntTest : public StatsTest {
 
   /// The battle set up in the status, with the recording controllers the ants and castle report to.
   void Start(Status status, const nlohmann::json& chart) {
-    StartStats(chart);
+    MakeBattle(chart);
+    ChartManager::Instance().SetChart("Stage_0_Info", chart);
     engine::Object* root = hub->gameObject();
+    hub->m_statsManager = stats = root->AddComponent<StatsManager>();
     hub->m_damageController = numbers = root->AddComponent<ShownNumbers>();
     hub->m_projectileManager = shots = root->AddComponent<ShotLog>();
     card->m_tomb = root->AddComponent<Tomb>();
     auto* deaths = root->AddComponent<DeathSynergy>();
     deaths->log = &log;
     hub->m_synergyController = deaths;
+    if (ready) ready(hub);
+    Frames(1, 0);  // the hub's set-up
+    engine::Log::ClearCaptured();
     hub->Set_StageStatus(status);
     log.clear();
   }
@@ -144,6 +150,8 @@ class AntTest : public StatsTest {
   static constexpr float kStep = 1.0f / 64;
   static constexpr const char* kSkeleton = "TestAnt_SkeletonData";
 
+  /// Runs before the hub's set-up.
+  std::function<void(GameManager*)> ready;
   ShownNumbers* numbers = nullptr;
   ShotLog* shots = nullptr;
 
