@@ -83,9 +83,11 @@ class CastleTest : public AntTest {
   engine::Text* barText = nullptr;
 
  private:
-  // The hub's set-up runs at the first frame of Start; the controller is in place before it.
+  // The hub's set-up runs at the first frame of Start; the controller is in place before it, after what
+  // the test itself readied.
   void MakeCastleController() {
-    ready = [this](GameManager* h) {
+    ready = [this, before = ready](GameManager* h) {
+      if (before) before(h);
       owner = h->gameObject()->AddComponent<BuiltCastle>();
       owner->m_castleSpawnTr = engine::Object::Find("CastleSpawn");
       bar = engine::Object::Create("CastleHpBar");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "units/CastleFixture.h"
 
 namespace hgtest {
@@ -219,6 +221,35 @@ TEST_F(CastleTest, AFallenBarrierRisesWithTheHpGivenAndResetStatsRefillsAll) {
   EXPECT_FLOAT_EQ(left->Get_Curr_Hp(), 800);
   EXPECT_FLOAT_EQ(owner->Get_Barrier_Init_Hp(Dir::E_NONE), 0);
   EXPECT_EQ(owner->Get_Barrier_AI(Dir::E_NONE), nullptr);
+}
+
+struct TowerCommander : CommanderController {
+  bool Check_Commander_Unique_Characteristic(int code, int level) const override {
+    return code == 1 && (level == 5 || level == 30);
+  }
+};
+
+TEST_F(CastleTest, CommanderOnesCharacteristicsRaiseTowerHpAndDefence) {
+  ready = [](GameManager* h) { h->m_commanderController = h->gameObject()->AddComponent<TowerCommander>(); };
+  StartCastle("1000/0/10/20/0/0/0/0/0", "800/0/0/0/0/0/0/0/0");
+  for (AI_Base* unit : std::initializer_list<AI_Base*>{castle, left}) {
+    EXPECT_FLOAT_EQ(unit->Get_Curr_Hp(), unit == castle ? 1500 : 1200);
+    EXPECT_FLOAT_EQ(unit->Get_Curr_Defense(DType::E_PHYSICAL), unit == castle ? 60 : 50);
+    EXPECT_FLOAT_EQ(unit->Get_Curr_Defense(DType::E_MAGICAL), unit == castle ? 70 : 50);
+  }
+}
+
+TEST_F(CastleTest, ADefenceAtOrBelowMinus150StillGivesAFiniteHit) {
+  StartCastle("1000000/0/-150/-1000/0/0/0/0/0");
+  Foe* foe = Attacker();
+  for (auto type : {AI_Base::eAttackType::E_AD, AI_Base::eAttackType::E_AP}) {
+    AttackInfo hit = Hit(10);
+    hit.m_eAttackType = type;
+    castle->Damage(foe, hit, nullptr);
+    EXPECT_TRUE(std::isfinite(hit.m_fDmg));
+    EXPECT_GT(hit.m_fDmg, 10);
+  }
+  EXPECT_TRUE(std::isfinite(castle->Get_Curr_Hp()));
 }
 
 TEST_F(CastleTest, CastleAndBarriersRefusePushesFaintsPoisonAndBurns) {
