@@ -1,8 +1,8 @@
 #include "units/Ant_AI.h"
 
+#include <algorithm>
 #include <string>
 
-#include "battle/MoneyController.h"
 #include "battle_systems/CardController.h"
 #include "battle_systems/InGameMissionController.h"
 #include "battle_systems/InGameRelicController.h"
@@ -46,7 +46,8 @@ void Ant_AI::Init(int star, int weaponCode, int population, int cost, GameManage
                   engine::Vec3 spawnPos, int orderInLayer) {
   AI_Base::Init(star, weaponCode, population, cost, direction, spawnPos, orderInLayer);
   GameManager* hub = Hub();
-  if (hub && hub->m_statsManager) hub->m_statsManager->Get_Ant_SkillAbility_OfOutKeyward(m_nCode, m_nStar, m_dicSkillAbility);
+  if (hub && hub->m_statsManager)
+    hub->m_statsManager->Get_Ant_SkillAbility_OfOutKeyward(m_nCode, m_nStar, m_dicSkillAbility);
   m_eOriginPositinoDirect = eDirection::E_NONE;
   Set_Stats();
   Check_StageStatus();
@@ -62,7 +63,8 @@ void Ant_AI::Release(AI_Base* killer) {
   GameManager* hub = Hub();
   if (!hub) return;
   hub->Ant_Die_Counting(m_eDirection);
-  if (hub->m_cardController) hub->m_cardController->Return_Tomb(m_nCode, m_nStar, m_nWeaponCode, m_nPopulation, m_nCost);
+  if (hub->m_cardController)
+    hub->m_cardController->Return_Tomb(m_nCode, m_nStar, m_nWeaponCode, m_nPopulation, m_nCost);
   if (!killer) return;
   if (hub->m_relicController)
     for (int trigger : kDeathRelics) hub->m_relicController->Check_UseRelic(trigger, "");

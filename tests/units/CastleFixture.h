@@ -70,7 +70,8 @@ class CastleTest : public AntTest {
   }
   int Burning() const {
     int shown = 0;
-    for (const char* burn : {"Burn_0", "Burn_1", "Burn_2"}) shown += castle->gameObject()->FindChild(burn)->activeSelf();
+    for (const char* burn : {"Burn_0", "Burn_1", "Burn_2"})
+      shown += castle->gameObject()->FindChild(burn)->activeSelf();
     return shown;
   }
 
