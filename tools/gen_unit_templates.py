@@ -4,12 +4,14 @@
   tools/gen_unit_templates.py            # write data/assets/GameObject and data/assets/SkeletonData
   tools/gen_unit_templates.py --check    # fail when a written file differs from what would be written
 
-One template per unit code ("Ant_{0}", "Enemy_{0}", "Boss_{0}", "Castle_{0}") with its tag, layer, body
-collider, a trigger for the units it meets, the child objects "Canvas" (holding "HpProgress") and
-"FirePos", and a skeleton; enemies and bosses also carry their unit class (an enemy's by how it fights,
-from chart Enemy_Info) with their code and skin number; one scenery template per main stage ("Stage_{0}") with its floor. Enemy and
-boss codes come in pairs that share the skeleton of the even code. The skeletons' animations carry
-their events at fixed times, so units attack and cast before any real art exists.
+One template per unit code ("Ant_{0}", "Enemy_{0}", "Boss_{0}") with its tag, layer, body collider, a
+trigger for the units it meets, the child objects "Canvas" (holding "HpProgress") and "FirePos", a
+skeleton and its unit class (an ant's; an enemy's by how it fights, from chart Enemy_Info; a boss's)
+with its code; one castle template per castle code ("Castle_{0}"): a sprite with its fire point, ray
+origin, centre, three burn marks and its two barriers; one scenery template per main stage
+("Stage_{0}") with its floor. Enemy and boss codes come in pairs that share the skeleton of the even
+code. The skeletons' animations carry their events at fixed times, so units attack and cast before any
+real art exists.
 After a change here, run tools/gen_charts.py: the package digest in chart AssetBundle follows the assets.
 """
 import json
@@ -28,19 +30,26 @@ UNIT_ANIMATIONS = [
     ("Skill", 1.2, False, [("Skill", 0.6), ("Sound_1", 0.6), ("Skill_End", 1.2)]),
     ("Die", 0.6, False, []),
 ]
-CASTLE_ANIMATIONS = [
-    ("Idle", 1.0, True, []),
-    ("Attack", 0.8, False, [("Attack", 0.4), ("Sound", 0.4), ("Attack_End", 0.8)]),
-    ("Skill", 1.2, False, [("Skill", 0.6), ("Sound_1", 0.6), ("Skill_End", 1.2)]),
-]
 
 # kind: tag, layer, body size, trigger radius, skeleton size
 KINDS = {
     "Ant": ("Ant", "ANT", [0.8, 1.0], 0.6, [0.8, 1.0]),
     "Enemy": ("Enemy", "ENEMY", [0.8, 1.0], 0.6, [0.8, 1.0]),
     "Boss": ("Boss", "ENEMY", [1.6, 2.0], 1.0, [1.6, 2.0]),
-    "Castle": (None, "ANT", [2.0, 3.0], 1.5, [2.0, 3.0]),
 }
+# The behaviour class of each kind; enemies and bosses are given theirs by their own layer.
+BEHAVIOURS = {"Ant": "Ant_AI"}
+# Star skins "Level/Level_{0}" and weapon skins "Weapon/Weapon_{0}" an ant's custom skin is made of.
+ANT_SKINS = [f"Level/Level_{star}" for star in range(4)] + ["Weapon/Weapon_0"]
+
+# The castle: its body, its shot, and its barriers on either side (position x, body size).
+CASTLE_BODY = [2.0, 3.2]
+CASTLE_PROJECTILE = 2  # a ballistic ball
+BARRIER_X = 1.6
+BARRIER_BODY = [0.6, 2.2]
+# The sizes of the castle's and barriers' art in world units (the placeholders': 100 x 150 and 60 x 110 pixels).
+CASTLE_ART = [1.0, 1.5]
+BARRIER_ART = [0.6, 1.1]
 
 
 def rows(chart):
@@ -69,7 +78,7 @@ def unit_behaviours(kind):
     return {}
 
 
-def skeleton(name, size, animations):
+def skeleton(name, size, animations, extra_skins=()):
     return {
         "name": name, "size": size,
         "animations": [{"name": a, "duration": d, "loop": loop,
@@ -77,7 +86,8 @@ def skeleton(name, size, animations):
                        for a, d, loop, events in animations],
         "skins": [{"name": "default", "attachments": ["body"]},
                   {"name": "Level_0", "attachments": ["body"]},
-                  {"name": "Level_1", "attachments": ["body", "mark"]}],
+                  {"name": "Level_1", "attachments": ["body", "mark"]}]
+        + [{"name": skin, "attachments": ["body"]} for skin in extra_skins],
     }
 
 
@@ -97,7 +107,7 @@ def unit(kind, code, skeleton_name, behaviour=None):
             {"type": "Rigidbody2D", "properties": {"bodyType": "Kinematic", "gravityScale": 0}},
         ] + ([{"type": behaviour, "properties": {"m_nCode": code, "m_nSkinNum": code % 2}}] if behaviour else []) + [
             {"type": "AI_Info", "properties": {"m_nCode": code}},
-        ],
+        ] + ([{"type": BEHAVIOURS[kind], "properties": {"m_nCode": code}}] if kind in BEHAVIOURS else []),
         "children": [
             {"name": "Canvas", "position": [0, height + 0.3, 0], "children": [{"name": "HpProgress"}]},
             {"name": "FirePos", "position": [0, height / 2, 0]},
@@ -127,6 +137,54 @@ def layer(main, order, name, speed, y, size):
                           "sortingOrder": order}}]}]}
 
 
+def body(size):
+    # The body reaches a little below the ground line, so rays cast along the ground meet it.
+    return [
+        {"type": "BoxCollider2D", "properties": {"size": size, "offset": [0, size[1] / 2 - 0.2]}},
+        {"type": "Rigidbody2D", "properties": {"bodyType": "Kinematic", "gravityScale": 0}},
+    ]
+
+
+def picture(size, sprite, art):
+    """The tower's picture, centred on its body and scaled from the art's size (world units) to the body's."""
+    scale = [round(size[0] / art[0], 3), round(size[1] / art[1], 3), 1]
+    return {"name": "Body", "position": [0, size[1] / 2 - 0.2, 0], "scale": scale, "behaviours": [
+        {"type": "SpriteRenderer", "properties": {"sprite": sprite, "sortingLayerName": "Unit"}}]}
+
+
+def barrier(name, x, code):
+    height = BARRIER_BODY[1]
+    return {
+        "name": name, "layer": "ANT", "position": [x, 0, 0],
+        "behaviours": body(BARRIER_BODY) + [{"type": "Barrier_AI"}],
+        "children": [picture(BARRIER_BODY, f"Barrier_{code}", BARRIER_ART),
+                     {"name": "Canvas", "position": [0, height, 0], "children": [{"name": "HpProgress"}]}],
+    }
+
+
+def castle(code):
+    height = CASTLE_BODY[1]
+    burns = [{"name": f"Burn_{i}", "active": False, "position": [0.5 * (i - 1), height * (0.3 + 0.2 * i), 0],
+              "behaviours": [{"type": "SpriteRenderer", "properties": {"sprite": "Castle_Burn",
+                                                                         "sortingLayerName": "Unit",
+                                                                         "sortingOrder": 1}}]}
+             for i in range(3)]
+    return {
+        "name": f"Castle_{code}", "layer": "ANT",
+        "behaviours": body(CASTLE_BODY) + [
+            {"type": "AI_Info", "properties": {"m_nCode": code}},
+            {"type": "Castle_AI", "properties": {"m_nCode": code, "_nProjectileCode": CASTLE_PROJECTILE,
+                                                 "_nProjectileResource": code}},
+        ],
+        "children": [
+            picture(CASTLE_BODY, f"Castle_{code}", CASTLE_ART),
+            {"name": "FirePos", "position": [0, height - 0.4, 0]},
+            {"name": "RayPos", "position": [0, 0.5, 0]},
+            {"name": "CenterPos", "position": [0, height / 2, 0]},
+        ] + burns + [barrier("Barrier_Left", -BARRIER_X, code), barrier("Barrier_Right", BARRIER_X, code)],
+    }
+
+
 def stage(main):
     return {
         "name": f"Stage_{main}",
@@ -152,16 +210,17 @@ def outputs():
     def put(kind, name, data):
         files[os.path.join(ASSETS, kind, name + ".json")] = json.dumps(data, indent=1, ensure_ascii=False) + "\n"
 
-    for kind, chart in (("Ant", "Ant_Info"), ("Enemy", "Enemy_Info"), ("Boss", "Boss_Info"),
-                        ("Castle", "Castle_Info")):
+    for kind, chart in (("Ant", "Ant_Info"), ("Enemy", "Enemy_Info"), ("Boss", "Boss_Info")):
         size = KINDS[kind][4]
-        animations = CASTLE_ANIMATIONS if kind == "Castle" else UNIT_ANIMATIONS
         behaviours = unit_behaviours(kind)
         for code in codes(chart):
             shared = code // 2 * 2 if kind in ("Enemy", "Boss") else code
             skeleton_name = f"{kind}_{shared}_SkeletonData"
             put("GameObject", f"{kind}_{code}", unit(kind, code, skeleton_name, behaviours.get(code)))
-            put("SkeletonData", skeleton_name, skeleton(skeleton_name, size, animations))
+            put("SkeletonData", skeleton_name, skeleton(skeleton_name, size, UNIT_ANIMATIONS,
+                                                        ANT_SKINS if kind == "Ant" else ()))
+    for code in codes("Castle_Info"):
+        put("GameObject", f"Castle_{code}", castle(code))
     main = 0
     while os.path.exists(os.path.join(CHARTS, f"Stage_{main}_Info.json")):
         put("GameObject", f"Stage_{main}", stage(main))

@@ -208,6 +208,18 @@ def castle_sprite(code):
     return c
 
 
+def barrier_sprite(code):
+    """A palisade of three stakes in the castle's stone colour."""
+    c = Canvas(60, 110)
+    wood = shade(hue(code, 0.1, 0.2, 0.8), 0.7)
+    for x in (4, 22, 40):
+        c.rect(x, 14, x + 16, 108, wood)
+        c.polygon([(x, 14), (x + 8, 2), (x + 16, 14)], wood)
+    c.rect(0, 40, 60, 48, shade(wood, 0.6))
+    c.rect(0, 80, 60, 88, shade(wood, 0.6))
+    return c
+
+
 # ---------------- Icons and panels ----------------
 
 def icon(name, glyph, color, shape="disc", size=64):
@@ -301,6 +313,7 @@ def sprites():
                 out[f"Icon_Ant_{code}"] = unit_sprite(kind, code, cls, grade, 64, 64)
     for r in rows("Castle_Info"):
         out["Castle_" + r.get("Code", "0")] = castle_sprite(to_int(r.get("Code")))
+        out["Barrier_" + r.get("Code", "0")] = barrier_sprite(to_int(r.get("Code")))
     for name, c in (icon("RJ", "RJ", (220, 40, 60), "drop"), icon("JP", "JP", (250, 150, 40), "square"),
                     icon("Gold", "G", (250, 200, 40)), icon("RBJ", "RB", (200, 80, 220), "drop"),
                     icon("Star", "", (255, 210, 60), "star"), person_icon()):

@@ -3,7 +3,10 @@
 #include "battle/BG_Parent.h"
 #include "engine/BehaviourRegistry.h"
 #include "units/AI_Info.h"
+#include "units/Ant_AI.h"
+#include "units/Barrier_AI.h"
 #include "units/Boss_AI.h"
+#include "units/Castle_AI.h"
 #include "units/Enemy_Direct.h"
 #include "units/Enemy_Howitzer.h"
 #include "units/Enemy_Melee.h"
@@ -12,6 +15,9 @@ void RegisterBattleBehaviours() {
   engine::BehaviourRegistry::Register<AI_Info>("AI_Info");
   engine::BehaviourRegistry::Register<BG_Parent>("BG_Parent");
   engine::BehaviourRegistry::Register<BG_Child>("BG_Child");
+  engine::BehaviourRegistry::Register<Ant_AI>("Ant_AI");
+  engine::BehaviourRegistry::Register<Castle_AI>("Castle_AI");
+  engine::BehaviourRegistry::Register<Barrier_AI>("Barrier_AI");
   engine::BehaviourRegistry::Register<Enemy_Melee>("Enemy_Melee");
   engine::BehaviourRegistry::Register<Enemy_Direct>("Enemy_Direct");
   engine::BehaviourRegistry::Register<Enemy_Howitzer>("Enemy_Howitzer");

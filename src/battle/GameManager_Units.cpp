@@ -168,9 +168,10 @@ void GameManager::Spawn_Ant(eDirection side, const CardInfo& card) {
                        m_nAntWaveSortOder);
   m_nAntWaveSortOder += kAntSortOrderStep;
   if (auto* effects = EffectManager::Instance(); effects && m_castleController) {
-    const engine::Vec3 at = m_castleController->Get_BottomPos();
-    effects->Spawn_Effect(EffectManager::eEffectType::ANT_SUMMON, at.x, at.y, m_castleController->Get_OrderInLayer(),
-                          false, nullptr, 0.0f, false, false, 0);  // 0 keeps the template's scale
+    const engine::Vec3 at = m_castleController->Get_Castle_Bottom_Pos();
+    effects->Spawn_Effect(EffectManager::eEffectType::ANT_SUMMON, at.x, at.y,
+                          m_castleController->Get_Castle_SortOrder(), false, nullptr, 0.0f, false, false,
+                          0);  // 0 keeps the template's scale
   }
   if (m_synergyController) m_synergyController->Check_Synergy(code, SynergyController::eActivateType::E_SPAWN);
   if (m_missionController)

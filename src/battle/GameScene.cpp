@@ -12,7 +12,6 @@
 #include "battle/MoneyController.h"
 #include "battle/MoveCamera.h"
 #include "battle/GameManager.h"
-#include "battle/UnitSkeletons.h"
 #include "battle/WaveController.h"
 #include "battle_systems/CardController.h"
 #include "battle_systems/CardHandLayout.h"
@@ -29,14 +28,9 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "units/AI_Info.h"
+#include "units/CastleController.h"
 #include "units/ConditionManager.h"
 #include "units/StatsManager.h"
-
-namespace {
-
-constexpr float kPlaceholderSpeed = 1.0f;  // world units a second at battle speed 1
-
-}  // namespace
 
 void GameScene::BuildScene() { engine::Object::Create("GameScene")->AddComponent<GameScene>(); }
 
@@ -54,7 +48,7 @@ engine::Routine GameScene::Prepare() {
   for (const std::string& name : {std::string("AssetBundle"), std::string("Stage_Info"),
                                   "Stage_" + std::to_string(mainStage) + "_Info", std::string("Ant_Info"),
                                   std::string("CardStar_Coefficient"), "Commander_" + std::to_string(commander),
-                                  std::string("Enemy_Info"), std::string("Boss_Info")})
+                                  std::string("Enemy_Info"), std::string("Boss_Info"), std::string("Castle_Info")})
     ChartManager::Instance().EnsureDefaultChart(name);
   // Opened on its own the scene comes before any text table was loaded.
   if (!LanguageManager::IsLoaded(LanguageManager::Get_Nation_Name())) LanguageManager::Instance().Load_LanguagePack();
@@ -80,35 +74,10 @@ engine::Routine GameScene::Prepare() {
   m_isReady = true;
 }
 
-void GameScene::Update() {
-  if (m_isReady) Walk_Placeholders();
-}
-
-void GameScene::Walk_Placeholders() {
-  GameManager* hub = GameManager::Instance();
-  if (!hub || hub->Get_StageStatus() == GameManager::eStatus::E_GAMEOVER) return;
-  const float step = kPlaceholderSpeed * TimeManager::Get_TimeScale() * engine::Time::deltaTime();
-  // Summoned ants walk out to their side's front.
-  for (auto& [code, units] : hub->Get_Dictionary_AntAI())
-    for (AI_Info* unit : units) {
-      if (!unit->Get_IsLive()) continue;
-      engine::Object* o = unit->gameObject();
-      engine::Vec3 at = o->position();
-      const float gap = hub->Get_My_Area(unit->Get_Direction(), 0).x - at.x;
-      at.x += std::copysign(std::min(step, std::abs(gap)), gap);
-      o->setPosition(at);
-    }
-}
-
 void GameScene::Build_Battle() {
   AssetBundleManager& bundle = AssetBundleManager::Instance();
   if (auto layout = bundle.LoadGameObject(kSceneName)) layout->InstantiateAll(nullptr);
   else engine::Log::Error("the battle scene's layout is not in the asset package");
-  // The castle marker until the castle layer places the castle unit: on the ants' spot.
-  Register_UnitSkeleton("Castle_0");
-  if (auto castle = bundle.LoadGameObject("Castle_0"))
-    if (engine::Object* placed = castle->Instantiate(nullptr))
-      if (engine::Object* ants = engine::Object::Find("AntFolder")) placed->setPosition(ants->position());
   engine::Object* root = engine::Object::Create("GameManager");
   auto* hub = root->AddComponent<GameManager>();
   hub->m_waveController = root->AddComponent<WaveController>();
@@ -123,6 +92,11 @@ void GameScene::Build_Battle() {
     hub->m_moveCamera->m_cameraShake = eye->AddComponent<CameraShake>();
   }
   Build_BattleScreen(*hub);
+  // The castle stands at the middle of the field, where the ants appear.
+  engine::Object* castleSpawn = engine::Object::Create("CastleSpawn");
+  if (engine::Object* ants = engine::Object::Find("AntFolder")) castleSpawn->setPosition(ants->position());
+  hub->m_castleController = root->AddComponent<CastleController>();
+  hub->m_castleController->m_castleSpawnTr = castleSpawn;
   hub->m_cardController = CardHandLayout::Build();
 }
 

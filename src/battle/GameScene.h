@@ -16,12 +16,9 @@ class GameScene : public engine::Behaviour {
 
  protected:
   void Start() override;
-  void Update() override;
 
  private:
   engine::Routine Prepare();
-  /// Until ants move by themselves, summoned ants walk out to their side.
-  void Walk_Placeholders();
   void Build_Battle();
   bool m_isReady = false;
 };

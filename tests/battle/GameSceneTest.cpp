@@ -27,6 +27,8 @@
 #include "support/Files.h"
 #include "support/RecordingServerLink.h"
 #include "units/AI_Info.h"
+#include "units/Castle_AI.h"
+#include "units/CastleController.h"
 
 namespace {
 
@@ -74,7 +76,13 @@ TEST_F(GameSceneTest, OpenedAloneItReadiesStageZeroAndTheStartButtonSendsTheEnem
   EXPECT_EQ(hub->Get_MainStage(), 0);
   EXPECT_EQ(hub->Get_StageStatus(), GameManager::eStatus::E_READY);
   EXPECT_NE(engine::Object::Find("Stage_0"), nullptr);
-  EXPECT_NE(engine::Object::Find("Castle_0"), nullptr);
+  // The castle of the equipped code stands with its barriers, its stats from the sub stage's cells.
+  ASSERT_NE(hub->m_castleController, nullptr);
+  Castle_AI* castle = hub->m_castleController->Get_Castle_AI();
+  ASSERT_NE(castle, nullptr);
+  EXPECT_GT(castle->Get_Init_Hp(), 1);
+  EXPECT_GT(castle->Get_Curr_AtkRange(), 0);
+  EXPECT_GT(hub->m_castleController->Get_Barrier_Init_Hp(GameManager::eDirection::E_LEFT), 1);
   // The field lies within the camera's pan: both spawn points can be brought on screen.
   engine::Camera* camera = engine::Camera::main();
   ASSERT_NE(camera, nullptr);

@@ -20,6 +20,9 @@
 #include "units/Enemy_Direct.h"
 #include "units/Enemy_Howitzer.h"
 #include "units/Enemy_Melee.h"
+#include "units/Ant_AI.h"
+#include "units/Barrier_AI.h"
+#include "units/Castle_AI.h"
 
 namespace {
 
@@ -61,7 +64,7 @@ TEST_F(UnitTemplatesTest, UnitsCarryTagLayerCollidersChildrenAndTheirCode) {
   };
   for (const Case& c : {Case{"Ant_1002", "Ant", engine::Layers::kAnt, 1002},
                         Case{"Enemy_7", "Enemy", engine::Layers::kEnemy, 7},
-                        Case{"Boss_3", "Boss", engine::Layers::kEnemy, 3}, Case{"Castle_0", "", engine::Layers::kAnt, 0}}) {
+                        Case{"Boss_3", "Boss", engine::Layers::kEnemy, 3}}) {
     SCOPED_TRACE(c.name);
     engine::Object* unit = Make(c.name);
     ASSERT_NE(unit, nullptr);
@@ -90,6 +93,29 @@ TEST_F(UnitTemplatesTest, EnemiesAndBossesCarryTheirUnitClass) {
   ASSERT_NE(boss->GetComponent<Boss_AI>(), nullptr);
   EXPECT_EQ(boss->GetComponent<AI_Info>()->Get_AI(), boss->GetComponent<Boss_AI>());
   EXPECT_EQ(boss->GetComponent<Boss_AI>()->Get_Code(), 11);
+}
+
+TEST_F(UnitTemplatesTest, AntsCarryTheirBehaviourAndCastlesTheirBarriers) {
+  engine::Object* ant = Make("Ant_1002");
+  ASSERT_NE(ant, nullptr);
+  EXPECT_NE(dynamic_cast<Ant_AI*>(ant->GetComponent<AI_Info>()->Get_AI()), nullptr);
+  for (int code = 0; code < 4; ++code) {
+    SCOPED_TRACE(code);
+    engine::Object* castle = Make("Castle_" + std::to_string(code));
+    ASSERT_NE(castle, nullptr);
+    EXPECT_EQ(castle->layer, engine::Layers::kAnt);
+    EXPECT_NE(dynamic_cast<Castle_AI*>(castle->GetComponent<AI_Info>()->Get_AI()), nullptr);
+    for (const char* child : {"FirePos", "RayPos", "CenterPos", "Burn_0", "Burn_1", "Burn_2"})
+      EXPECT_NE(castle->FindChild(child), nullptr) << child;
+    for (const char* side : {"Barrier_Left", "Barrier_Right"}) {
+      engine::Object* barrier = castle->FindChild(side);
+      ASSERT_NE(barrier, nullptr) << side;
+      EXPECT_EQ(barrier->layer, engine::Layers::kAnt);
+      EXPECT_NE(barrier->GetComponent<Barrier_AI>(), nullptr);
+      EXPECT_NE(barrier->GetComponent<physics::BoxCollider2D>(), nullptr);
+      EXPECT_NE(barrier->FindChild("Canvas/HpProgress"), nullptr);
+    }
+  }
 }
 
 TEST_F(UnitTemplatesTest, PairedCodesShareASkeletonWhoseAnimationsCarryTheirEvents) {
