@@ -28,6 +28,14 @@ bool Number(const std::vector<std::string>& fields, size_t i, const std::string&
   return false;
 }
 
+/// An amount to credit: a number of 0 or more; a negative one would take from the player (logged, skipped).
+bool Amount(const std::vector<std::string>& fields, size_t i, const std::string& item, int& out) {
+  if (!Number(fields, i, item, out)) return false;
+  if (out >= 0) return true;
+  engine::Log::Warning("store item \"{0}\": negative amount {1} of \"{2}\", entry skipped", item, out, fields[0]);
+  return false;
+}
+
 /// How many entries a count field asks for: 0 for none or a negative count, at most kMaxEntryCount.
 int EntryCount(int count, const std::string& item) {
   if (count > kMaxEntryCount)
@@ -44,13 +52,13 @@ void Grant_Entry(const std::vector<std::string>& f, const std::vector<std::strin
   const std::string& kind = f[0];
   int a = 0, b = 0, c = 0;
   RewardPopup& popup = RewardPopup::Get();
-  if (kind == "Gold" && Number(f, 1, item, a)) {
+  if (kind == "Gold" && Amount(f, 1, item, a)) {
     popup.Add_Item(eItem::E_GOLD, std::to_string(a));
-  } else if (kind == "RBJ" && Number(f, 1, item, a)) {
+  } else if (kind == "RBJ" && Amount(f, 1, item, a)) {
     popup.Add_Item(eItem::E_RAINBOW_JELLY, std::to_string(a));
-  } else if (kind == "Stamina" && Number(f, 1, item, a)) {
+  } else if (kind == "Stamina" && Amount(f, 1, item, a)) {
     popup.Add_Item(eItem::E_STAMINA, std::to_string(a));
-  } else if (kind == "RS" && Number(f, 2, item, a)) {
+  } else if (kind == "RS" && Amount(f, 2, item, a)) {
     const int stone = static_cast<int>(ItemCodeManager::Get_ReinforceStone_StringToEnum(f.size() > 1 ? f[1] : ""));
     popup.Add_Item(eItem::E_REINFORCE_STONE, std::to_string(stone) + "/" + std::to_string(a));
   } else if (kind == "BOX" && Number(f, 1, item, a) && Number(f, 2, item, b) && Number(f, 3, item, c)) {

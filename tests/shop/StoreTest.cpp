@@ -24,6 +24,7 @@
 #include "shop/Store_Terms.h"
 #include "social/CloudEventController.h"
 #include "support/Files.h"
+#include "support/FuzzInputs.h"
 #include "shop/ShopFixture.h"
 
 namespace {
@@ -63,9 +64,24 @@ TEST_F(StoreGrantTest, ItemStringsBecomePopupEntriesInStringOrder) {
       {"Tower/3", {{eItem::E_TOWER, "3"}}},
       // Unknown kinds, bare numbers and unreadable numbers give nothing; the rest still counts.
       {"Diamond,5/7/Gold,abc/Gold,12", {{eItem::E_GOLD, "12"}}},
+      {"Gold,-5/RS,RUNE,-1/RBJ,0", {{eItem::E_RAINBOW_JELLY, "0"}}},
       {"", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Grant(c.item), c.entries) << c.item;
+}
+
+// Kept item strings: broken fields, bytes and counts too large to grant one by one give at most the
+// capped number of entries per entry, each with its data, and never stall the game.
+TEST_F(StoreGrantTest, KeptItemStringsGrantBoundedEntries) {
+  const auto inputs = hgtest::FuzzInputs("store_item");
+  ASSERT_FALSE(inputs.empty());
+  for (const auto& input : inputs) {
+    const std::vector<Entry> entries = Grant(input.text);
+    const size_t parts = std::count(input.text.begin(), input.text.end(), '/') + 1;
+    EXPECT_LE(entries.size(), parts * 1000) << input.name;
+    for (const Entry& e : entries) EXPECT_FALSE(e.data.empty()) << input.name;
+  }
+  EXPECT_EQ(Grant("ENERGYDRINK,1,2147483647").size(), 1000u);
 }
 
 TEST_F(StoreGrantTest, RandomTicketsDrawTheirKindsOneByOne) {
