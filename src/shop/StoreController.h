@@ -32,6 +32,8 @@ class StoreController : public engine::Behaviour, public engine::SceneSingleton<
   enum class ePriceType { E_GOLD = 0, E_RBJ = 1, E_WON = 2 };
   static constexpr int kTabNum = 4;
 
+  ~StoreController() override;
+
   /// Finds the window's templates by name ("StoreWindow", "StoreRow", "StoreTerms", "StorePassPanel").
   using TemplateSource = std::function<std::shared_ptr<const engine::ObjectTemplate>(const std::string&)>;
 
@@ -103,7 +105,4 @@ class StoreController : public engine::Behaviour, public engine::SceneSingleton<
   void Request_Payment(const StoreProduct& product, std::function<void()> paid);
   /// Expires when the window goes, so that a late payment answer finds nothing to grant to.
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-
- public:
-  ~StoreController() override;
 };

@@ -324,7 +324,14 @@ TEST_F(StoreWindowTest, PackagesShowOnceMarksPrePurchaseNoticesAndTheResetLine) 
   ASSERT_TRUE(Shown(needs->m_pre_PurchasePanel));
   EXPECT_EQ(needs->m_pre_PurchaseText->text, "P1000\nP1002\n\n" + Text(411));
 
-  BuyCash(first);
+  Click(first->gameObject(), "Buy");
+  EXPECT_EQ(store_->m_terms_WON->m_priceText->text, "₩ 3,300");
+  EXPECT_FALSE(Shown(store_->m_terms_WON->m_priceImage->gameObject()));
+  Click(CashPanel(), "Box/Purchase");
+  EXPECT_EQ(popup_.entries, (std::vector<Entry>{{eItem::E_RAINBOW_JELLY, "500"}, {eItem::E_GOLD, "30000"}}));
+  EXPECT_EQ(P().Get_Gold(), 30000);
+  EXPECT_EQ(Saves().back(), "SaveTime/Money/Store");
+  EXPECT_EQ(popup_.opens, 1);
   EXPECT_FALSE(first->m_purchaseButton->interactable) << "a once-only package is bought once";
   EXPECT_TRUE(Shown(needs->m_pre_PurchasePanel)) << "one of two required packages bought";
   Click(cheap->gameObject(), "Buy");
@@ -406,6 +413,11 @@ TEST_F(StoreWindowTest, PassLinksRefuseHeldAndLinkedPasses) {
   EXPECT_FALSE(store_->Get_IsOpen());
   EXPECT_FALSE(Shown(CashPanel()));
 
+  P().Get_StoreItem_Subscribe(2000)->Add_PurchaseCount(1);
+  store_->m_store_Subscribe->Refresh_Direct_AntPass_Button();
+  EXPECT_EQ(store_->m_store_Subscribe->m_antpass_DirectBtnImg->sprite, "Store_2000") << "2000 comes first";
+
+  P().Get_StoreItem_Subscribe(2000)->Reset_PurchaseCount();
   P().Get_StoreItem_Subscribe(2001)->Reset_PurchaseCount();
   store_->m_store_Subscribe->Open_TermsOfItemUUID(2002);
   EXPECT_TRUE(store_->Get_IsOpen());
