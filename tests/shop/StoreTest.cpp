@@ -259,6 +259,13 @@ TEST_F(StoreWindowTest, BuyingGoldWithRainbowJellySpendsGrantsSavesAndShowsThePo
 
   Click(gold->gameObject(), "Buy");
   ASSERT_TRUE(Shown(OtherPanel()));
+  UtilManager::Instance().Press_BackKey();
+  EXPECT_FALSE(Shown(OtherPanel())) << "the back key cancels the confirmation";
+  EXPECT_TRUE(Shown(store_->m_storePanel));
+  EXPECT_EQ(UtilManager::Instance().OnCurrEscape, UtilManager::void_void(store_, &StoreController::Close));
+
+  Click(gold->gameObject(), "Buy");
+  ASSERT_TRUE(Shown(OtherPanel()));
   EXPECT_EQ(store_->m_terms_Other->m_includeItemText->text, "a\nb");
   EXPECT_EQ(store_->m_terms_Other->m_priceText->text, "100");
   Click(OtherPanel(), "Box/Purchase");
