@@ -5,6 +5,7 @@
 #include "backend/LocalBackend.h"
 #include "platform/DataFolder.h"
 #include "platform/GamesSignIn.h"
+#include "platform/LocalPayment.h"
 #include "platform/Resources.h"
 #include "server/BackendManager.h"
 
@@ -15,7 +16,25 @@ void InstallLocalBackend() {
   options.dataFolder = platform::DataFolder::Path();
   options.chartFolder = platform::Resources::Root() + "/charts";
   options.signInKey = platform::GamesSignIn::SigningKey();
-  BackendManager::Set_Service(std::make_shared<backend::LocalBackend>(std::move(options)));
+  auto service = std::make_shared<backend::LocalBackend>(std::move(options));
+  BackendManager::Set_Service(service);
+  InstallLocalPayment(service);
+}
+
+void InstallLocalPayment(const std::shared_ptr<backend::BackendService>& service) {
+  std::weak_ptr<backend::BackendService> weak = service;
+  // The answer is asked at each purchase, a blocking call like the server time's.
+  platform::PaymentProvider::Install(std::make_shared<platform::LocalPaymentProvider>(
+      [weak]() -> std::optional<std::string> {
+        std::shared_ptr<backend::BackendService> backend = weak.lock();
+        if (!backend) return std::nullopt;
+        backend::BackendResult answer = backend->GetPaymentAnswer();
+        const auto& value = answer.returnValue;
+        if (!answer.isSuccess || !value.is_object() || !value.contains(platform::LocalPaymentProvider::kSettingName) ||
+            !value[platform::LocalPaymentProvider::kSettingName].is_string())
+          return std::nullopt;
+        return value[platform::LocalPaymentProvider::kSettingName].get<std::string>();
+      }));
 }
 
 }  // namespace app

@@ -60,6 +60,9 @@ class BackendService {
   virtual BackendResult GetLatestClientVersion() = 0;
   /// "utcTime": the server's current time, ISO 8601 in UTC ("2024-05-01T10:20:30.000Z").
   virtual BackendResult GetServerTime() = 0;
+  /// "paymentAnswer": how the local payment provider ends purchases ("approve", "decline", "fail"). A
+  /// service without the local provider has no such setting and refuses ("501").
+  virtual BackendResult GetPaymentAnswer() { return BackendResult::Fail("501", "NotImplemented", "no payment setting"); }
 
   // --- Accounts ---
   /// Signs in with the games sign-in id token; keeps the answer's access and refresh tokens.

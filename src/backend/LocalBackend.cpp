@@ -54,7 +54,8 @@ CREATE TABLE IF NOT EXISTS event(in_date TEXT PRIMARY KEY, title TEXT NOT NULL, 
 CREATE TABLE IF NOT EXISTS channel(uuid TEXT PRIMARY KEY, alias TEXT NOT NULL, max_users INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS chat_line(id INTEGER PRIMARY KEY AUTOINCREMENT, channel TEXT, kind TEXT NOT NULL,
   sender TEXT NOT NULL, message TEXT NOT NULL, at TEXT NOT NULL);
-INSERT OR IGNORE INTO setting(key, value) VALUES ('serverStatus', '0'), ('version', '1.1.10c1');
+INSERT OR IGNORE INTO setting(key, value) VALUES ('serverStatus', '0'), ('version', '1.1.10c1'),
+  ('paymentAnswer', 'approve');
 INSERT OR IGNORE INTO channel(uuid, alias, max_users) VALUES ('public-1', 'public#Channel 1', 50),
   ('public-2', 'public#Channel 2', 50);
 )SQL";
@@ -318,6 +319,14 @@ BackendResult LocalBackend::GetLatestClientVersion() {
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT value FROM setting WHERE key = 'version'", {}, &rows)) return DbError(db_);
     return BackendResult::Ok({{"version", rows.empty() ? "1.1.10c1" : rows[0].Text(0)}});
+  });
+}
+
+BackendResult LocalBackend::GetPaymentAnswer() {
+  return Call("GetPaymentAnswer", [&]() -> BackendResult {
+    std::vector<SqlRow> rows;
+    if (!db_.Run("SELECT value FROM setting WHERE key = 'paymentAnswer'", {}, &rows)) return DbError(db_);
+    return BackendResult::Ok({{"paymentAnswer", rows.empty() ? "approve" : rows[0].Text(0)}});
   });
 }
 

@@ -60,6 +60,7 @@ class LocalBackend : public BackendService {
   void Async(Operation operation, Completion completion) override;
   BackendResult GetServerStatus() override;
   BackendResult GetLatestClientVersion() override;
+  BackendResult GetPaymentAnswer() override;
   BackendResult GetServerTime() override;
   BackendResult AuthorizeFederation(const std::string& idToken, const std::string& federation,
                                     const std::string& etc) override;

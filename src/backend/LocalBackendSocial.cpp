@@ -353,8 +353,8 @@ BackendResult LocalBackend::AdminUnblockAccount(const std::string& nickname) {
 
 BackendResult LocalBackend::AdminSetSetting(const std::string& key, const std::string& value) {
   return Call("AdminSetSetting", [&]() -> BackendResult {
-    if (key != "serverStatus" && key != "version")
-      return BackendResult::Fail("400", "BadParameter", "settings are serverStatus and version");
+    if (key != "serverStatus" && key != "version" && key != "paymentAnswer")
+      return BackendResult::Fail("400", "BadParameter", "settings are serverStatus, version and paymentAnswer");
     if (!db_.Run("INSERT INTO setting(key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                  {key, value}))
       return DbError(db_);

@@ -1,5 +1,6 @@
-// The daily attendance board's controller, as far as the game core needs it today: the redraw the
-// day clock asks for after the board advances. The attendance window fills this class in.
+// The daily attendance board's controller, as far as others need it today: the redraws the day clock
+// asks for after the board advances and the store after a pass is bought. The attendance window fills
+// this class in.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -11,4 +12,6 @@ class AttendanceController : public engine::Behaviour, public engine::SceneSingl
   virtual void Init() {}
   /// Redraws every day of the board, its alarm mark and the number of days attended.
   virtual void Refresh() {}
+  /// Redraws the extra rainbow jelly a held pass adds to the day's attendance.
+  virtual void Refresh_AddRBJ() {}
 };

@@ -175,6 +175,7 @@ const char* const kReadInTheirOwnSuites[] = {
     "prefs_db",       // PrefsTest: the store's check at open
     "save_section",   // SaveCorruptionTest: the save sections' readers through a load
     "stat_cell",      // StatsManagerFuzzInputsTest: the stat calculator's cells
+    "store_item",     // StoreGrantTest: the store's product grant
 };
 
 // A folder without a reader would keep its inputs unread.

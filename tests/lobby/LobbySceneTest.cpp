@@ -33,6 +33,7 @@
 #include "server/login/LoginManager.h"
 #include "shop/BoxController.h"
 #include "shop/StoreController.h"
+#include "shop/Store_Normal.h"
 #include "social/AccountController.h"
 #include "social/AttendanceController.h"
 #include "social/ChatController.h"

@@ -1,6 +1,6 @@
 // hillguard-admin: the operator's tool on the embedded backend's file: post mail, notices and events,
 // list, block or unblock accounts, print a player's saved sections, and change the server status and the
-// latest client version.
+// latest client version and the local payment provider's answer.
 // Exit codes: 0 done, 1 the backend could not do it (a store that cannot be opened, a player who is not
 // there), 2 a command line it refuses; every refusal says why on one line.
 #include <cerrno>
@@ -16,6 +16,7 @@
 #include "backend/LocalBackend.h"
 #include "engine/DateTimeText.h"
 #include "platform/DataFolder.h"
+#include "platform/LocalPayment.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ const char* kUsage =
     "  unblock --nickname N\n"
     "  set     serverStatus 0|1|2\n"
     "  set     version VERSIONcFLAG             (like 1.1.10c1; flag 0 demands that version)\n"
+    "  set     paymentAnswer approve|decline|fail   (how purchases paid in cash end)\n"
     "N is 1 to 2147483647, D 1 to 36500 (default 7), S at least 1.\n";
 
 struct Command {
@@ -197,8 +199,11 @@ int main(int argc, char** argv) {
     } else if (name == "version") {
       if (!std::regex_match(value, std::regex("[0-9]+(\\.[0-9]+)*c[0-9]+")))
         return Refuse("version is VERSIONcFLAG, like 1.1.10c1, not " + value);
+    } else if (name == platform::LocalPaymentProvider::kSettingName) {
+      if (!platform::LocalPaymentProvider::ParseAnswer(value))
+        return Refuse("paymentAnswer is approve, decline or fail, not " + value);
     } else {
-      return Refuse("set takes serverStatus or version, not " + name);
+      return Refuse("set takes serverStatus, version or paymentAnswer, not " + name);
     }
   }
 

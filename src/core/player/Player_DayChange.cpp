@@ -42,8 +42,7 @@ std::string Player::NextDay_Gacha(int prevDay, int currDay) {
 std::string Player::NextDay_Store(TimeManager::DateTime now) {
   NextDay_Store_Normal(now);
   NextDay_Store_Package(now);
-  if (StoreController* window = StoreController::Instance())
-    if (window->m_store_Package) window->m_store_Package->Refresh_ResetText();
+  if (StoreController* window = StoreController::Instance()) window->Refresh_PackageResetText();
   return "Store";
 }
 

@@ -110,15 +110,12 @@ void LobbyManager::Particle_Confetti(bool isPlay) { Show(m_particle_confetti, is
 void LobbyManager::Particle_Confetti_2(bool isPlay) { Show(m_particle_confetti_2, isPlay); }
 
 void LobbyManager::OnClick_Money_Plus(int nIndex) {
-  UtilManager::Instance().Jump_FinalEscape();
-  StoreController* store = StoreController::Instance();
-  if (!store) {
-    engine::Log::Info("the store window is not built yet");
+  if (StoreController* store = StoreController::Instance()) {
+    store->Open_NormalTab(nIndex);
     return;
   }
-  store->OnClick_Open();
-  store->OnClick_Tab(0);
-  if (store->m_store_Normal) store->m_store_Normal->OnClick_Tab(nIndex);
+  UtilManager::Instance().Jump_FinalEscape();
+  engine::Log::Info("the store window is not built yet");
 }
 
 void LobbyManager::OnClick_Go_Cafe() { platform::Links::Open(LoginManager::kForumPage); }

@@ -28,6 +28,7 @@
 #include "lobby/stage/StageSelectContent.h"
 #include "lobby/stage/SubStageSelectContent.h"
 #include "shop/ShopBehaviours.h"
+#include "shop/StoreController.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ void LobbyScene::Build_Lobby() {
   if (canvas) notices->BuildDefaultViews(canvas);
 }
 
-// The inventory and the box panel bring their own lobby buttons; they lie under the reward popup, which
-// their openings fill.
+// The inventory, the box panel and the store lie under the reward popup, which their grants fill; the
+// first two bring their own lobby buttons.
 void LobbyScene::Build_ShopPanels(engine::Object& canvas) {
   engine::Object* popup = canvas.FindChild("GetItemPanel");
   for (const char* name : {"UI_InventoryPanel", "UI_BoxPanel"}) {
@@ -90,6 +91,14 @@ void LobbyScene::Build_ShopPanels(engine::Object& canvas) {
     engine::Object* made = panel->Instantiate(&canvas);
     if (made && popup) made->SetSiblingIndex(popup->GetSiblingIndex());
   }
+  // A store controller already in the scene keeps its place; otherwise the lobby makes its window.
+  if (!StoreController::Instance()) {
+    auto* store = engine::Object::Create("StoreController")->AddComponent<StoreController>();
+    if (!store->Build(&canvas)) engine::Log::Error("the lobby's store window could not be built");
+  }
+  // The store window is built last; the popup that shows its grants and the wait panels stay above it.
+  for (const char* overlay : {"GetItemPanel", "EnergyDrinkInformation", "WaitPanel", "WaitPanel_BlackAlpha"})
+    if (engine::Object* o = canvas.FindChild(overlay)) o->SetAsLastSibling();
 }
 
 void RegisterLobbyScenes() {

@@ -88,13 +88,31 @@ TEST_F(AdminToolTest, ItemTypesSettingsAndNumbersOutsideTheirRangeAreRefused) {
   Refused(Run({"set", "serverStatus", "banana"}), "serverStatus is 0, 1 or 2");
   Refused(Run({"set", "serverStatus", "3"}), "serverStatus is 0, 1 or 2");
   Refused(Run({"set", "version", "banana"}), "version");
-  Refused(Run({"set", "colour", "red"}), "set takes serverStatus or version");
+  Refused(Run({"set", "colour", "red"}), "set takes serverStatus, version or paymentAnswer");
+  Refused(Run({"set", "paymentAnswer", "Approve"}), "paymentAnswer is approve, decline or fail");
   Refused(Run({"set", "serverStatus"}), "set takes a name and a value");
 
   Outcome ok = Run({"set", "serverStatus", "1"});
   EXPECT_EQ(ok.code, 0) << ok.err;
   EXPECT_EQ(Run({"set", "version", "1.1.11c0"}).code, 0);
   EXPECT_EQ(Run({"mail", "--type", "Stamina", "--count", "5", "--days", "3", "--title", "T", "--content", "C"}).code, 0);
+}
+
+// The local payment provider answers as the operator set it; a new store approves.
+TEST_F(AdminToolTest, PaymentAnswerIsStoredForTheLocalPaymentProvider) {
+  auto answer = [&] {
+    backend::LocalBackendOptions o;
+    o.dataFolder = temp_.File("data");
+    backend::LocalBackend client(o);
+    EXPECT_TRUE(client.Initialize().isSuccess);
+    return client.GetPaymentAnswer().returnValue.value("paymentAnswer", "");
+  };
+  EXPECT_EQ(answer(), "approve");
+  for (const char* value : {"decline", "fail", "approve"}) {
+    Outcome o = Run({"set", "paymentAnswer", value});
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(answer(), value);
+  }
 }
 
 TEST_F(AdminToolTest, AccountsAreListedSoThatBlockAndMailCanBeAimed) {

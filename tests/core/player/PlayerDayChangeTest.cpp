@@ -3,6 +3,7 @@
 #include "core/player/Player.h"
 
 #include "shop/StoreController.h"
+#include "shop/Store_Package.h"
 #include "social/AttendanceController.h"
 #include "social/CloudEventController.h"
 #include "support/PlayerFixture.h"
