@@ -7,6 +7,8 @@
 #include "lobby/LobbyManager.h"
 #include "lobby/root/EnergyDrinkMoreInformation.h"
 #include "lobby/root/LobbyScene.h"
+#include "shop/StoreController.h"
+#include "shop/Store_Subscribe.h"
 
 void LobbyShopLinks::Open_WaitPanel() {
   if (LobbyManager* lobby = LobbyManager::Instance()) lobby->Open_WaitPanel();
@@ -23,5 +25,7 @@ void LobbyShopLinks::Open_EnergyDrinkMoreInformation(int nType, UtilManager::voi
 }
 
 void LobbyShopLinks::Open_PassPurchase(int nUUID) {
-  engine::Log::Warning("the pass purchase {0} is not reachable from here", nUUID);
+  StoreController* store = StoreController::Instance();
+  if (store && store->m_store_Subscribe) store->m_store_Subscribe->Open_TermsOfItemUUID(nUUID);
+  else engine::Log::Warning("the pass purchase {0} is not reachable: the store window is not built", nUUID);
 }
