@@ -32,6 +32,8 @@
 #include "engine/Time.h"
 #include "platform/Resources.h"
 #include "units/AI_Info.h"
+#include "units/ProjectileManager.h"
+#include "units/SkillManager.h"
 
 namespace {
 
@@ -146,6 +148,10 @@ void GameScene::Build_Battle() {
   hub->m_moneyController = root->AddComponent<MoneyController>();
   hub->m_damageController = root->AddComponent<DamageController>();
   root->AddComponent<GetItemController>();
+  engine::Object::Create("ProjectileFolder");
+  engine::Object::Create("SkillFolder");
+  hub->m_projectileManager = root->AddComponent<ProjectileManager>();
+  root->AddComponent<SkillManager>();
   if (engine::Camera* camera = engine::Camera::main()) {
     engine::Object* eye = camera->gameObject();
     hub->m_moveCamera = eye->AddComponent<MoveCamera>();

@@ -1,0 +1,16 @@
+#include "units/HitCondition.h"
+
+namespace HitCondition {
+namespace {
+Applier g_applier = nullptr;
+}
+
+void Set_Applier(Applier applier) { g_applier = applier; }
+
+void Apply(AI_Base* unit, ConditionManager::eBuffDebuff type, float duration, float ability, float ignoreAbility,
+           float effectScale) {
+  if (!unit || type == ConditionManager::eBuffDebuff::None || !g_applier) return;
+  g_applier(unit, type, duration, ability, ignoreAbility, effectScale);
+}
+
+}  // namespace HitCondition
