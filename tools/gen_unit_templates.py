@@ -204,6 +204,64 @@ def stage(main):
     }
 
 
+# Projectile templates on the layer "PROJECTILE": kind, trigger collider, body type, art prefix.
+PROJECTILES = [
+    ("Arrow", {"type": "BoxCollider2D", "properties": {"size": [0.5, 0.12], "isTrigger": True}}, "Dynamic"),
+    ("Ball", {"type": "CircleCollider2D", "properties": {"radius": 0.18, "isTrigger": True}}, "Dynamic"),
+    ("EnergyBall", {"type": "CircleCollider2D", "properties": {"radius": 0.22, "isTrigger": True}}, "Kinematic"),
+    ("Boomerang", {"type": "CircleCollider2D", "properties": {"radius": 0.3, "isTrigger": True}}, "Kinematic"),
+]
+
+
+def projectile(kind, collider, body):
+    return {"name": kind, "layer": "PROJECTILE", "behaviours": [
+        {"type": "Rigidbody2D", "properties": {"bodyType": body, "gravityScale": 0}}, collider, {"type": kind}],
+        "children": [{"name": "Sprite", "layer": "PROJECTILE", "behaviours": [
+            {"type": "SpriteRenderer", "properties": {"sprite": f"{kind}_0", "sortingLayerName": "Unit",
+                                                      "sortingOrder": 500}}]}]}
+
+
+# Skill effects: kind, class, animator state, area radius; each plays its state once over its frames.
+SKILLS = [
+    ("ICE_DRILL", "Skill_IceDrill", "IceDrill", 0.8),
+    ("ICEBERG", "Skill_IceBerg", "IceBerg", 1.2),
+    ("EXPLOSION", "Skill_Explosion", "Explosion", 1.0),
+    ("EXPLOSION_2", "Skill_Explosion_2", "Explosion_2", 1.4),
+    ("POLLUTION", "Skill_Pollution", "Pollution", 1.5),
+    ("HOLYLIGHT", "Skill_HolyLight", "HolyLight", 1.2),
+]
+SKILL_FRAMES = 6
+SKILL_FRAME_TIME = 0.08
+
+
+def skill_controller(kind, state):
+    return {"name": f"Skill_{kind}", "defaultState": state, "states": [
+        {"name": state, "frames": [f"Skill_{kind}_{i}" for i in range(SKILL_FRAMES)],
+         "frameTime": SKILL_FRAME_TIME, "loop": False}]}
+
+
+def skill(kind, cls, state, radius):
+    layer = "PROJECTILE"
+    root = [{"type": "SkillAccessor"}, {"type": cls},
+            {"type": "SpriteRenderer", "properties": {"sprite": f"Skill_{kind}_0", "sortingLayerName": "Unit",
+                                                      "sortingOrder": 600}},
+            {"type": "Animator"}]
+    children = []
+    if kind == "POLLUTION":
+        root.append({"type": "BoxCollider2D", "properties": {"size": [radius * 2, 1.2], "offset": [0, 0.6],
+                                                             "isTrigger": True}})
+        children.append({"name": "Cloud", "layer": layer, "behaviours": [
+            {"type": "SpriteRenderer", "properties": {"sprite": "Pollution_Cloud", "sortingLayerName": "Unit",
+                                                      "sortingOrder": 599}}]})
+    else:
+        if kind == "HOLYLIGHT":
+            root.append({"type": "CircleCollider2D", "properties": {"radius": radius, "isTrigger": True}})
+        children.append({"name": "Splash", "layer": layer, "behaviours": [
+            {"type": "CircleCollider2D", "properties": {"radius": radius, "isTrigger": True}},
+            {"type": "Splash"}]})
+    return {"name": f"Skill_{kind}", "layer": layer, "behaviours": root, "children": children}
+
+
 def outputs():
     files = {}
 
@@ -221,6 +279,11 @@ def outputs():
                                                         ANT_SKINS if kind == "Ant" else ()))
     for code in codes("Castle_Info"):
         put("GameObject", f"Castle_{code}", castle(code))
+    for kind, collider, body in PROJECTILES:
+        put("GameObject", kind, projectile(kind, collider, body))
+    for kind, cls, state, radius in SKILLS:
+        put("GameObject", f"Skill_{kind}", skill(kind, cls, state, radius))
+        put("AnimatorController", f"Skill_{kind}", skill_controller(kind, state))
     main = 0
     while os.path.exists(os.path.join(CHARTS, f"Stage_{main}_Info.json")):
         put("GameObject", f"Stage_{main}", stage(main))

@@ -297,6 +297,21 @@ def effect(name, color):
     return name, c
 
 
+def projectile_sprites():
+    """Art number 0 of each projectile kind: an arrow, a ball, an energy ball and a boomerang."""
+    arrow = Canvas(48, 12)
+    arrow.rect(0, 5, 40, 7, (150, 110, 60, 255))
+    arrow.polygon([(40, 0), (48, 6), (40, 12)], (200, 200, 210, 255))
+    ball = Canvas(24, 24)
+    ball.disc(12, 12, 11, (70, 70, 80, 255))
+    energy = Canvas(32, 32)
+    energy.disc(16, 16, 15, (120, 80, 255, 140))
+    energy.disc(16, 16, 8, (220, 200, 255, 255))
+    boomerang = Canvas(40, 40)
+    boomerang.polygon([(2, 38), (20, 2), (38, 38), (20, 20)], (200, 140, 50, 255))
+    return [("Arrow_0", arrow), ("Ball_0", ball), ("EnergyBall_0", energy), ("Boomerang_0", boomerang)]
+
+
 # ---------------- The whole set ----------------
 
 def sprites():
@@ -330,6 +345,15 @@ def sprites():
                  "METEOR_EXPLOSION", "POISON", "PROTECT", "REFLECT", "SUMMON", "SUMMON_DUST", "UPGRADE"):
         out[f"Effect_{kind}_0"] = effect("", hue(sum(map(ord, kind)), 0.3, 0.7, 1.0))[1]
     out["ClickEffect_0"] = effect("", (255, 255, 255))[1]
+    for name, c in projectile_sprites():
+        out[name] = c
+    for kind in ("ICE_DRILL", "ICEBERG", "EXPLOSION", "EXPLOSION_2", "POLLUTION", "HOLYLIGHT"):
+        color = hue(sum(map(ord, kind)), 0.6, 0.7, 1.0)
+        for i in range(6):  # the frames of the effect's one animation grow and fade
+            c = Canvas(64, 64)
+            c.disc(32, 32, 10 + 4 * i, shade(color, 1.0 - 0.1 * i) + (230 - 30 * i,))
+            out[f"Skill_{kind}_{i}"] = c
+    out["Pollution_Cloud"] = effect("", (120, 170, 60))[1]
     main = 0
     while os.path.exists(os.path.join(CHARTS, f"Stage_{main}_Info.json")):
         for name, c in scenery(main):

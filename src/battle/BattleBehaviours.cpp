@@ -10,6 +10,10 @@
 #include "units/Enemy_Direct.h"
 #include "units/Enemy_Howitzer.h"
 #include "units/Enemy_Melee.h"
+#include "units/ProjectileKinds.h"
+#include "units/SkillManager.h"
+#include "units/Skill_Effects.h"
+#include "units/Splash.h"
 
 void RegisterBattleBehaviours() {
   engine::BehaviourRegistry::Register<AI_Info>("AI_Info");
@@ -22,4 +26,16 @@ void RegisterBattleBehaviours() {
   engine::BehaviourRegistry::Register<Enemy_Direct>("Enemy_Direct");
   engine::BehaviourRegistry::Register<Enemy_Howitzer>("Enemy_Howitzer");
   engine::BehaviourRegistry::Register<Boss_AI>("Boss_AI");
+  engine::BehaviourRegistry::Register<Arrow>("Arrow");
+  engine::BehaviourRegistry::Register<Ball>("Ball");
+  engine::BehaviourRegistry::Register<EnergyBall>("EnergyBall");
+  engine::BehaviourRegistry::Register<Boomerang>("Boomerang");
+  engine::BehaviourRegistry::Register<Splash>("Splash");
+  engine::BehaviourRegistry::Register<SkillAccessor>("SkillAccessor");
+  engine::BehaviourRegistry::Register<Skill_IceDrill>("Skill_IceDrill");
+  engine::BehaviourRegistry::Register<Skill_IceBerg>("Skill_IceBerg");
+  engine::BehaviourRegistry::Register<Skill_Explosion>("Skill_Explosion");
+  engine::BehaviourRegistry::Register<Skill_Explosion_2>("Skill_Explosion_2");
+  engine::BehaviourRegistry::Register<Skill_HolyLight>("Skill_HolyLight");
+  engine::BehaviourRegistry::Register<Skill_Pollution>("Skill_Pollution");
 }

@@ -30,6 +30,8 @@
 #include "units/AI_Info.h"
 #include "units/CastleController.h"
 #include "units/ConditionManager.h"
+#include "units/ProjectileManager.h"
+#include "units/SkillManager.h"
 #include "units/StatsManager.h"
 
 void GameScene::BuildScene() { engine::Object::Create("GameScene")->AddComponent<GameScene>(); }
@@ -86,6 +88,10 @@ void GameScene::Build_Battle() {
   hub->m_moneyController = root->AddComponent<MoneyController>();
   hub->m_damageController = root->AddComponent<DamageController>();
   root->AddComponent<GetItemController>();
+  engine::Object::Create("ProjectileFolder");
+  engine::Object::Create("SkillFolder");
+  hub->m_projectileManager = root->AddComponent<ProjectileManager>();
+  root->AddComponent<SkillManager>();
   if (engine::Camera* camera = engine::Camera::main()) {
     engine::Object* eye = camera->gameObject();
     hub->m_moveCamera = eye->AddComponent<MoveCamera>();

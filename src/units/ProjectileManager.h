@@ -1,6 +1,9 @@
-// The projectile pool, as far as the battle hub and the units need it: the description of one ranged
-// shot and the launch. The projectile layer fills this in.
+// The battle's projectile pool: the description of one ranged shot, the launch, and a pool per projectile
+// code whose free shots are reused before a new one is made from the code's template.
 #pragma once
+
+#include <map>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Vector.h"
@@ -9,6 +12,7 @@
 #include "units/Skill_Base.h"
 
 class AttackInfo;
+class Projectile;
 
 class ProjectileManager : public engine::Behaviour {
  public:
@@ -65,10 +69,34 @@ class ProjectileManager : public engine::Behaviour {
     }
   };
 
+  /// The pool of the scene being played, or nullptr.
+  static ProjectileManager* Instance() { return s_instance; }
+  ~ProjectileManager() override;
+
   /// Launches one shot from the firer's fire point at the target position, carrying the firer's record
-  /// (by reference) and an optional extra record.
-  virtual void Spawn_Projectile(AI_Base* /*firer*/, const stProjectleInfo& /*info*/, engine::Vec3 /*targetPos*/,
-                                AttackInfo* /*attackInfo*/, AttackInfo* /*addAttackInfo*/) {}
-  /// Every projectile back to its pool.
-  virtual void AllPooling() {}
+  /// (by reference) and an optional extra record. A code without a kind launches nothing.
+  virtual void Spawn_Projectile(AI_Base* firer, const stProjectleInfo& info, engine::Vec3 targetPos,
+                                AttackInfo* attackInfo, AttackInfo* addAttackInfo);
+  /// Every busy projectile back to its pool.
+  virtual void AllPooling();
+  /// The projectiles made for a code, in creation order; empty for a code never asked for.
+  const std::vector<Projectile*>& Get_Projectiles(int code) const;
+  /// The template of a code's kind, or "" for a code without one.
+  static const char* TemplateName(int code);
+
+  /// Degrees a ball's picture turns per fixed step.
+  float m_fRotAngle = 12;
+  engine::Object* m_projectileFolder = nullptr;
+
+  /// "m_fRotAngle".
+  bool SetProperty(const std::string& name, const nlohmann::json& value) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  Projectile* Create(int code);
+
+  static inline ProjectileManager* s_instance = nullptr;
+  std::map<int, std::vector<Projectile*>> m_dicProjectile;
 };

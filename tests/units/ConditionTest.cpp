@@ -89,6 +89,14 @@ TEST_F(ConditionTest, AStrongerSlowReplacesTheFirstAfterRestoringItAndItsEndRest
   EXPECT_EQ(unit->Get_BuffDebuffCount(), 0u);
 }
 
+TEST_F(ConditionTest, AShotOrSplashPutsItsConditionThroughTheManager) {
+  TestUnit* unit = Sturdy();
+  HitCondition::Apply(unit, Buff::Slow, 2, 30, 0, 0);
+  EXPECT_FLOAT_EQ(unit->Get_Curr_MoveSpd(), 1.4f);
+  HitCondition::Apply(unit, Buff::None, 2, 30, 0, 0);
+  EXPECT_EQ(unit->Get_BuffDebuffCount(), 1u);
+}
+
 TEST_F(ConditionTest, EachStatKindMovesItsStatWhileItLastsAndMovesItBack) {
   using Read = std::function<float(const AI_Base&)>;
   const Read physical = [](const AI_Base& u) { return u.Get_Curr_Defense(Def::E_PHYSICAL); };
