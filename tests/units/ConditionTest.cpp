@@ -7,6 +7,7 @@
 
 #include "core/services/SoundManager.h"
 #include "units/ConditionManager.h"
+#include "units/HitCondition.h"
 #include "units/UnitFixture.h"
 
 namespace hgtest {
