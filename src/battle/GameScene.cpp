@@ -16,8 +16,9 @@
 #include "battle/WaveController.h"
 #include "battle_systems/CardController.h"
 #include "battle_systems/CardHandLayout.h"
-#include "battle_systems/CommanderDeck.h"
+#include "battle_systems/CommanderScreen.h"
 #include "core/data/ChartManager.h"
+#include "core/data/ItemCodeManager.h"
 #include "core/data/LanguageManager.h"
 #include "core/player/SceneMoveDataManager.h"
 #include "core/player/TimeManager.h"
@@ -68,12 +69,13 @@ void GameScene::Start() {
 
 engine::Routine GameScene::Prepare() {
   const int mainStage = SceneMoveDataManager::Get_MainStage();
-  const int commander = CommanderDeck::First_OwnedCommander();
   for (const std::string& name : {std::string("AssetBundle"), std::string("Stage_Info"),
                                   "Stage_" + std::to_string(mainStage) + "_Info", std::string("Ant_Info"),
-                                  std::string("CardStar_Coefficient"), "Commander_" + std::to_string(commander),
-                                  std::string("Enemy_Info"), std::string("Boss_Info")})
+                                  std::string("CardStar_Coefficient"), std::string("Enemy_Info"),
+                                  std::string("Boss_Info")})
     Ensure_Chart(name);
+  for (int commander = 0; commander <= ItemCodeManager::Get_MaxCommanderCode(); ++commander)
+    Ensure_Chart("Commander_" + std::to_string(commander));
   // Opened on its own the scene comes before any text table was loaded.
   if (!LanguageManager::IsLoaded(LanguageManager::Get_Nation_Name())) LanguageManager::Instance().Load_LanguagePack();
   AssetBundleManager& bundle = AssetBundleManager::Instance();
@@ -87,11 +89,9 @@ engine::Routine GameScene::Prepare() {
   bundle.Load();
   Build_Battle();
   co_await engine::NextFrame();  // the hub sets the battle up before its first frame
-  // The commander choice does not exist yet: the first owned commander's cards make the deck. The dealt
-  // hand readies wave 0, and the wave starts by its button or when the countdown runs out.
+  // The commander choice opens the battle and deals the hand; the dealt hand readies wave 0, and the
+  // wave starts by its button or when the countdown runs out.
   if (GameManager* hub = GameManager::Instance(); hub && hub->Get_StageChart()) {
-    CommanderDeck::Fill(*hub->m_cardController, commander);
-    hub->m_cardController->Init();
     co_await engine::WaitUntil([hub] { return hub->Get_StageStatus() == GameManager::eStatus::E_READY; });
     if (hub->m_moveCamera) hub->m_moveCamera->Set_CanMove(true);
   }
@@ -153,6 +153,7 @@ void GameScene::Build_Battle() {
   }
   Build_BattleScreen(*hub);
   hub->m_cardController = CardHandLayout::Build();
+  hub->m_commanderController = Build_CommanderScreen();
 }
 
 void RegisterBattleScenes() {

@@ -9,6 +9,8 @@ class CastleController : public engine::Behaviour {
  public:
   virtual void Init() {}
   virtual void Clear_Wave() {}
+  /// Recomputes the castle's and both barriers' stats, as after a change of what they depend on.
+  virtual void Reset_Stats() {}
   /// The castle unit's code.
   virtual int Get_CastleCode() const { return 0; }
   /// Where the castle stands on the ground, and its order in layer.
