@@ -17,9 +17,11 @@
 #include "battle_systems/CardController.h"
 #include "battle_systems/CardHandLayout.h"
 #include "battle_systems/CommanderScreen.h"
+#include "core/data/ChartCell.h"
 #include "core/data/ChartManager.h"
 #include "core/data/ItemCodeManager.h"
 #include "core/data/LanguageManager.h"
+#include "core/player/Player.h"
 #include "core/player/SceneMoveDataManager.h"
 #include "core/player/TimeManager.h"
 #include "core/services/AssetBundleManager.h"
@@ -46,6 +48,19 @@ void Ensure_Chart(const std::string& name) {
   if (!text) return;
   nlohmann::json chart = engine::ParseJson(*text).value;
   if (chart.is_object()) ChartManager::Instance().SetChart(name, std::move(chart));
+}
+
+// Opened on its own the player may own no commander yet: it owns those every new player gets.
+void Own_FreeCommanders() {
+  Player& player = Player::Instance();
+  if (!player.Get_Dic_PossessionCommander().empty()) return;
+  for (int code = 0; code <= ItemCodeManager::Get_MaxCommanderCode(); ++code) {
+    if (ChartCell::Text(ChartManager::Instance().GetChart("Commander_" + std::to_string(code)), 0, "Price") != "0")
+      continue;
+    Commander free;
+    free.Init(code, 0, 0, 0, std::nullopt, {});
+    player.Add_Commander(free);
+  }
 }
 
 // The figure plays the looping animation unless it plays it already.
@@ -76,6 +91,7 @@ engine::Routine GameScene::Prepare() {
     Ensure_Chart(name);
   for (int commander = 0; commander <= ItemCodeManager::Get_MaxCommanderCode(); ++commander)
     Ensure_Chart("Commander_" + std::to_string(commander));
+  Own_FreeCommanders();
   // Opened on its own the scene comes before any text table was loaded.
   if (!LanguageManager::IsLoaded(LanguageManager::Get_Nation_Name())) LanguageManager::Instance().Load_LanguagePack();
   AssetBundleManager& bundle = AssetBundleManager::Instance();
