@@ -15,9 +15,12 @@
 #include "battle/WaveController.h"
 #include "battle_systems/CardController.h"
 #include "battle_systems/CardHandLayout.h"
-#include "battle_systems/CommanderDeck.h"
+#include "battle_systems/CommanderScreen.h"
+#include "core/data/ChartCell.h"
 #include "core/data/ChartManager.h"
+#include "core/data/ItemCodeManager.h"
 #include "core/data/LanguageManager.h"
+#include "core/player/Player.h"
 #include "core/player/SceneMoveDataManager.h"
 #include "core/player/TimeManager.h"
 #include "core/services/AssetBundleManager.h"
@@ -34,6 +37,23 @@
 #include "units/SkillManager.h"
 #include "units/StatsManager.h"
 
+namespace {
+
+// Opened on its own the player may own no commander yet: it owns those every new player gets.
+void Own_FreeCommanders() {
+  Player& player = Player::Instance();
+  if (!player.Get_Dic_PossessionCommander().empty()) return;
+  for (int code = 0; code <= ItemCodeManager::Get_MaxCommanderCode(); ++code) {
+    if (ChartCell::Text(ChartManager::Instance().GetChart("Commander_" + std::to_string(code)), 0, "Price") != "0")
+      continue;
+    Commander free;
+    free.Init(code, 0, 0, 0, std::nullopt, {});
+    player.Add_Commander(free);
+  }
+}
+
+}  // namespace
+
 void GameScene::BuildScene() { engine::Object::Create("GameScene")->AddComponent<GameScene>(); }
 
 void GameScene::Start() {
@@ -46,12 +66,14 @@ void GameScene::Start() {
 
 engine::Routine GameScene::Prepare() {
   const int mainStage = SceneMoveDataManager::Get_MainStage();
-  const int commander = CommanderDeck::First_OwnedCommander();
   for (const std::string& name : {std::string("AssetBundle"), std::string("Stage_Info"),
                                   "Stage_" + std::to_string(mainStage) + "_Info", std::string("Ant_Info"),
-                                  std::string("CardStar_Coefficient"), "Commander_" + std::to_string(commander),
-                                  std::string("Enemy_Info"), std::string("Boss_Info"), std::string("Castle_Info")})
+                                  std::string("CardStar_Coefficient"), std::string("Enemy_Info"),
+                                  std::string("Boss_Info"), std::string("Castle_Info")})
     ChartManager::Instance().EnsureDefaultChart(name);
+  for (int commander = 0; commander <= ItemCodeManager::Get_MaxCommanderCode(); ++commander)
+    ChartManager::Instance().EnsureDefaultChart("Commander_" + std::to_string(commander));
+  Own_FreeCommanders();
   // Opened on its own the scene comes before any text table was loaded.
   if (!LanguageManager::IsLoaded(LanguageManager::Get_Nation_Name())) LanguageManager::Instance().Load_LanguagePack();
   AssetBundleManager& bundle = AssetBundleManager::Instance();
@@ -65,11 +87,9 @@ engine::Routine GameScene::Prepare() {
   bundle.Load();
   Build_Battle();
   co_await engine::NextFrame();  // the hub sets the battle up before its first frame
-  // The commander choice does not exist yet: the first owned commander's cards make the deck. The dealt
-  // hand readies wave 0, and the wave starts by its button or when the countdown runs out.
+  // The commander choice opens the battle and deals the hand; the dealt hand readies wave 0, and the
+  // wave starts by its button or when the countdown runs out.
   if (GameManager* hub = GameManager::Instance(); hub && hub->Get_StageChart()) {
-    CommanderDeck::Fill(*hub->m_cardController, commander);
-    hub->m_cardController->Init();
     co_await engine::WaitUntil([hub] { return hub->Get_StageStatus() == GameManager::eStatus::E_READY; });
     if (hub->m_moveCamera) hub->m_moveCamera->Set_CanMove(true);
   }
@@ -104,6 +124,7 @@ void GameScene::Build_Battle() {
   hub->m_castleController = root->AddComponent<CastleController>();
   hub->m_castleController->m_castleSpawnTr = castleSpawn;
   hub->m_cardController = CardHandLayout::Build();
+  hub->m_commanderController = Build_CommanderScreen();
 }
 
 void RegisterBattleScenes() {

@@ -1,6 +1,7 @@
 // The battle scene "Game": its markers come from the asset package's scene template, then the hub sets
 // the battle up from the lobby's hand-over. Opened on its own (with no lobby before it), the scene fills
-// the chart cache from the default charts and hands itself stage 0-0.
+// the chart cache from the default charts, hands itself stage 0-0 and, owning no commander, the
+// commanders every new player gets.
 #pragma once
 
 #include "engine/Behaviour.h"

@@ -32,7 +32,7 @@ class CastleController : public engine::Behaviour {
   /// Refreshes the HP bar of the battle screen; current over initial HP.
   float Check_CastleHpProgress(float initHp, float currHp);
   /// The castle's and then each barrier's stats again, from the calculator.
-  void Reset_Stats();
+  virtual void Reset_Stats();
 
   virtual int Get_CastleCode() const { return m_nCastleCode; }
   Castle_AI* Get_Castle_AI() const { return m_castleAI; }

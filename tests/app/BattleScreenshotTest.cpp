@@ -59,8 +59,9 @@ class ShotDirector : public engine::Behaviour {
     }
     if (enemy_) enemy_->gameObject()->setPosition(kEnemyAt);
     if (ant_) ant_->gameObject()->setPosition(kAntAt);
-    // The opening hand dims the field while it is dealt; this frame checks the field itself.
-    if (engine::Object* hand = engine::Object::Find("CardCanvas")) hand->SetActive(false);
+    // The commander choice and the opening hand dim the field; this frame checks the field itself.
+    for (const char* cover : {"CardCanvas", "CommanderCanvas"})
+      if (engine::Object* o = engine::Object::Find(cover)) o->SetActive(false);
   }
 
  private:

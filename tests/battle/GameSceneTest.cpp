@@ -10,6 +10,7 @@
 #include "battle/MoveCamera.h"
 #include "core/services/UtilManager.h"
 #include "core/data/ChartManager.h"
+#include "core/player/Player.h"
 #include "core/player/SceneMoveDataManager.h"
 #include "core/services/ServiceBehaviours.h"
 #include "engine/Camera.h"
@@ -47,6 +48,9 @@ class GameSceneTest : public hgtest::EngineTest {
          {"Stage_0_Info", "Stage_Info", "Ant_Info", "CardStar_Coefficient", "Commander_0", "Enemy_Info", "Boss_Info"})
       ChartManager::Instance().SetChart(
           name, engine::ParseJson(hgtest::ReadFile(std::string(HG_SOURCE_DIR) + "/data/charts/" + name + ".json")).value);
+    Commander owned;
+    owned.Init(0, 0, 0, 0, std::nullopt, {1001, -1, -1});
+    Player::Instance().Add_Commander(owned);
   }
   void TearDown() override {
     EngineTest::TearDown();
@@ -60,17 +64,23 @@ TEST_F(GameSceneTest, OpenedAloneItReadiesStageZeroAndTheStartButtonSendsTheEnem
   SceneMoveDataManager::Set_GameMode(GameManager::eGameMode::E_NONE);
   engine::SceneManager::LoadSceneImmediate(GameScene::kSceneName);
   GameScene* scene = nullptr;
-  // The first commander's cards are dealt; the player keeps them, and the wave starts once they are laid out.
-  for (int i = 0; i < 40 && !(scene && scene->Get_IsReady()); ++i) {
+  // Commander 0 is chosen and confirmed, its cards are dealt; the player keeps them, and the wave starts
+  // once they are laid out.
+  for (int i = 0; i < 80 && !(scene && scene->Get_IsReady()); ++i) {
     Frames(1, 0.125f);
     if (engine::Object* o = engine::Object::Find("GameScene")) scene = o->GetComponent<GameScene>();
+    engine::UI::Click("CommanderCanvas/CommanderSelectPanel/OkBtn");
+    engine::UI::Click("CommanderCanvas/CommanderSelectPanel/ResultPanel/ConfirmBtn");
     engine::UI::Click("CardCanvas/CardInitPanel/ConfirmBtn");
   }
   ASSERT_TRUE(scene && scene->Get_IsReady());
   GameManager* hub = GameManager::Instance();
   ASSERT_NE(hub->m_cardController, nullptr);
   EXPECT_EQ(hub->m_cardController->Get_HandCount(), 7);
-  EXPECT_EQ(hub->m_cardController->m_deck->Get_Count(), 5);  // commander 0 brings 12 cards
+  EXPECT_EQ(hub->m_cardController->m_deck->Get_Count(), 6);  // commander 0 brings 12 cards, the player one
+  EXPECT_EQ(engine::UI::Find<engine::Text>("CommanderCanvas/CommanderSelectPanel/StageTitle/StageNum", true)->text,
+            "STAGE 1 - 1");
+  EXPECT_FALSE(engine::UI::FindObject("CommanderCanvas/CommanderSelectPanel", true)->activeSelf());
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(hub->Get_GameMode(), GameManager::eGameMode::E_STAGE);
   EXPECT_EQ(hub->Get_MainStage(), 0);
