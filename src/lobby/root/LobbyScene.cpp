@@ -15,6 +15,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneManager.h"
 #include "lobby/LobbyManager.h"
+#include "lobby/card/CardBehaviours.h"
 #include "lobby/root/BattleController.h"
 #include "lobby/root/EnergyDrinkMoreInformation.h"
 #include "lobby/root/LobbyBGController.h"
@@ -99,5 +100,6 @@ void RegisterLobbyScenes() {
   BehaviourRegistry::Register<StageSelectContent>("StageSelectContent");
   BehaviourRegistry::Register<SubStageSelectContent>("SubStageSelectContent");
   BehaviourRegistry::Register<StageClearRewardObject>("StageClearRewardObject");
+  RegisterCardBehaviours();
   engine::SceneManager::Register(LobbyScene::kSceneName, LobbyScene::BuildScene);
 }
