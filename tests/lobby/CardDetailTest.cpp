@@ -125,6 +125,7 @@ TEST_F(LobbyCardDetailTest, LevelTilesAreLitUpToTheCardsLevelAndTheButtonsFollow
 TEST_F(LobbyCardDetailTest, TheWeaponButtonRefusesACardNotOwnedALowAccountAndNoEquipment) {
   Own(1, 0, 0);
   OpenLobby();
+  LanguageManager::m_dicLanguage[LanguageManager::Get_Nation_Name()][518] = "from account level {0}";
   Open_Detail(0);
   Click(std::string(kLeft) + "/Weapon");
   List().OnClick_Close_DetailPanel();
@@ -134,7 +135,7 @@ TEST_F(LobbyCardDetailTest, TheWeaponButtonRefusesACardNotOwnedALowAccountAndNoE
   while (P().Get_AccountLevel() < ItemCodeManager::Get_Equipment_MinEquipLevel()) P().m_nAccountExp += 100;
   Click(std::string(kLeft) + "/Weapon");
   const std::vector<std::string> expected = {
-      LanguageManager::Get_Text(191), engine::Format(LanguageManager::Get_Text(518), 1), LanguageManager::Get_Text(1215)};
+      LanguageManager::Get_Text(191), "from account level 1", LanguageManager::Get_Text(1215)};
   EXPECT_EQ(Toasts(), expected);
   EXPECT_TRUE(Shown(std::string(kLeft) + "/Weapon/Unequipped"));
   EXPECT_EQ(Left().m_weapon_Gradepanel->sprite, "GradePanel_0");
