@@ -5,6 +5,17 @@
 #include "engine/Tween.h"
 #include "lobby/card/LobbyCard_Purchase_AnimPanel.h"
 
+namespace {
+
+/// The screen's centre: the world's origin under a camera, the full-screen show panel's centre on the
+/// lobby's canvas.
+engine::Vec3 Centre(const engine::Object* card) {
+  const engine::Object* panel = card->parent();
+  return panel ? panel->position() : engine::Vec3{0, 0, card->position().z};
+}
+
+}  // namespace
+
 void LobbyCard_Purchase_AnimObject::Init(float startPos_x, float startPos_y) {
   engine::Object* card = gameObject();
   engine::Tween::KillAll(card);
@@ -13,7 +24,7 @@ void LobbyCard_Purchase_AnimObject::Init(float startPos_x, float startPos_y) {
   card->localEulerAngles = {0, 0, 0};
   m_fRotSpeed = kFirstTurnSeconds;
   m_nTurns = 0;
-  engine::Tween::Move(card, {0, 0, card->position().z}, kMoveSeconds).OnComplete([this] { Complete_Move(); });
+  engine::Tween::Move(card, Centre(card), kMoveSeconds).OnComplete([this] { Complete_Move(); });
 }
 
 void LobbyCard_Purchase_AnimObject::Complete_Move() { Turn(); }

@@ -14,7 +14,7 @@ class LobbyCard_Purchase_AnimObject : public engine::Behaviour {
   static constexpr float kTurnStepSeconds = 0.1f;
   static constexpr float kMoveSeconds = 0.5f;
 
-  /// Shows the card at the start position and flies it to the world's centre.
+  /// Shows the card at the start position and flies it to the screen's centre.
   void Init(float startPos_x, float startPos_y);
   void Complete_Move();
   void Complete_Rot();
