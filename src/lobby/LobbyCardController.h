@@ -1,15 +1,25 @@
-// The lobby's card collection controller, as far as others need it today: the kinds of card level
-// effects and whom they apply to (the numbers the ant chart's level-effect cells hold), and the start
-// the lobby runs. The card collection fills this class in.
+// The lobby's card window: the collection page (the card grid with its detail) and the card gacha page,
+// shown one at a time by the window's tabs, with the top bar borrowed while the window is open. It also
+// names the kinds of card level effects and whom they apply to (the numbers the ant chart's level-effect
+// cells hold), which the battle bonus tables and the stat calculator read.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Service.h"
 
+class PossessionCard;
+namespace engine {
+class Button;
+class Image;
+class Object;
+}  // namespace engine
+
 class LobbyCardController : public engine::Behaviour, public engine::SceneSingleton<LobbyCardController> {
  public:
-  /// At lobby start: the collection list, the card gacha tab and tab 0.
-  virtual void Init() {}
+  static constexpr int kCaptionText = 150;
 
   /// Values are percent points or flat amounts as named.
   enum class eLevelEffect {
@@ -35,4 +45,30 @@ class LobbyCardController : public engine::Behaviour, public engine::SceneSingle
   };
   /// E_ME is the card's own ant.
   enum class eLevelEffect_Target { E_DEFENDER = 0, E_ATTACKER = 1, E_SUPPORTER = 2, E_ALL = 3, E_ME = 4 };
+
+  /// At lobby start: the collection list, the card gacha tab and tab 0.
+  virtual void Init();
+  /// The chosen tab grey and the others white, only its page shown; tab 0 refreshes the collection.
+  void OnClick_Tab(int nIndex);
+  void OnClick_Open();
+  void Close();
+  bool Get_IsOpen() const;
+
+  bool SetProperty(const std::string& name, const nlohmann::json& value) override;
+
+  /// The window's template in the asset package, made under the lobby canvas when the lobby is built.
+  std::string m_sPanelTemplate;
+  /// The canvas child the window is drawn just above (the popups and wait panels stay above it).
+  engine::Object* m_panelAfter = nullptr;
+  engine::Button* m_openButton = nullptr;
+  engine::Object* m_cardPanel = nullptr;
+  std::vector<engine::Image*> m_arrContentBtnImg;
+  std::vector<engine::Object*> m_arrContentPanel;
+  PossessionCard* m_possessionCard = nullptr;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Build_Panel();
 };

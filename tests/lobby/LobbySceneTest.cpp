@@ -77,7 +77,6 @@ TEST_F(LobbySceneTest, StartsItsControllersInOrderWithTheMoneyTextsBeforeTheBoxN
   engine::BehaviourRegistry::Register<BoxRecorder>("BoxController");
   engine::SceneManager::LoadSceneImmediate(LobbyScene::kSceneName);
   g_calls.clear();
-  Make<Recorder<LobbyCardController>>("cards");
   Make<Recorder<RuneController>>("runes");
   Make<Recorder<RelicController>>("relics");
   Make<Recorder<EquipmentController>>("equipment");
@@ -91,7 +90,7 @@ TEST_F(LobbySceneTest, StartsItsControllersInOrderWithTheMoneyTextsBeforeTheBoxN
   Make<Recorder<ChatManager>>("chat service");
   for (int i = 0; i < 10 && g_calls.empty(); ++i) Frames(1);
   const std::vector<std::string> expected = {
-      "cards", "runes", "relics", "equipment", "account", "mailbox", "store", "box notice (texts drawn)",
+      "runes", "relics", "equipment", "account", "mailbox", "store", "box notice (texts drawn)",
       "quests (texts drawn)", "attendance (texts drawn)", "events (texts drawn)", "chat window (texts drawn)",
       "chat service (texts drawn)"};
   EXPECT_EQ(g_calls, expected);

@@ -14,6 +14,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneManager.h"
 #include "lobby/LobbyManager.h"
+#include "lobby/card/CardBehaviours.h"
 #include "lobby/root/BattleController.h"
 #include "lobby/root/EnergyDrinkMoreInformation.h"
 #include "lobby/root/LobbyBGController.h"
@@ -116,6 +117,7 @@ void RegisterLobbyScenes() {
   BehaviourRegistry::Register<StageSelectContent>("StageSelectContent");
   BehaviourRegistry::Register<SubStageSelectContent>("SubStageSelectContent");
   BehaviourRegistry::Register<StageClearRewardObject>("StageClearRewardObject");
+  RegisterCardBehaviours();
   RegisterShopBehaviours();  // the box panel and the inventory the lobby builds
   engine::SceneManager::Register(LobbyScene::kSceneName, LobbyScene::BuildScene);
 }
