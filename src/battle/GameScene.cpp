@@ -76,15 +76,7 @@ engine::Routine GameScene::Prepare() {
   Own_FreeCommanders();
   // Opened on its own the scene comes before any text table was loaded.
   if (!LanguageManager::IsLoaded(LanguageManager::Get_Nation_Name())) LanguageManager::Instance().Load_LanguagePack();
-  AssetBundleManager& bundle = AssetBundleManager::Instance();
-  std::string size;
-  if (!bundle.Check_AssetBundles(size) && !bundle.Get_HasChartError()) {
-    bool done = false;
-    bundle.DownloadAssetBundle(AssetBundleManager::eUrlType::E_FIRST,
-                               [&done](bool, AssetBundleManager::eUrlType) { done = true; });
-    while (!done) co_await engine::NextFrame();
-  }
-  bundle.Load();
+  co_await AssetBundleManager::Prepare_ForScene();
   Build_Battle();
   co_await engine::NextFrame();  // the hub sets the battle up before its first frame
   // The commander choice opens the battle and deals the hand; the dealt hand readies wave 0, and the

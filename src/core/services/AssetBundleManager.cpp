@@ -284,6 +284,17 @@ engine::Routine AssetBundleManager::DownloadRoutine(eUrlType type, DownloadCompl
   report(true);
 }
 
+engine::Routine AssetBundleManager::Prepare_ForScene() {
+  AssetBundleManager& bundle = Instance();
+  std::string size;
+  if (!bundle.Check_AssetBundles(size) && !bundle.Get_HasChartError()) {
+    bool done = false;
+    bundle.DownloadAssetBundle(eUrlType::E_FIRST, [&done](bool, eUrlType) { done = true; });
+    while (!done) co_await engine::NextFrame();
+  }
+  bundle.Load();
+}
+
 void AssetBundleManager::Load() {
   if (m_isLoading) return;
   m_isLoading = true;

@@ -68,6 +68,10 @@ class AssetBundleManager : public engine::Behaviour, public engine::Service<Asse
   /// Opens the package file once; a file that cannot be opened, or whose schema is not the package's,
   /// leaves every loader empty.
   void Load();
+  /// For a scene opened without the start-up before it: fetches the package from the first address when
+  /// it is missing or stale (unless its chart row is refused), then opens it. The scene's own preparing
+  /// routine awaits it.
+  static engine::Routine Prepare_ForScene();
   /// Closes the package and drops every asset loaded from it.
   void UnLoad();
   bool Get_IsLoading() const { return m_isLoading; }

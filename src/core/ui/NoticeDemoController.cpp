@@ -53,16 +53,8 @@ void NoticeDemoController::Start() {
 engine::Routine NoticeDemoController::Prepare() {
   // Without the start-up scene the chart cache may be empty: the default chart stands in.
   ChartManager::Instance().EnsureDefaultChart("AssetBundle");
+  co_await AssetBundleManager::Prepare_ForScene();
   AssetBundleManager& bundle = AssetBundleManager::Instance();
-  std::string size;
-  if (!bundle.Check_AssetBundles(size) && !bundle.Get_HasChartError()) {
-    bool done = false;
-    bundle.DownloadAssetBundle(AssetBundleManager::eUrlType::E_FIRST, [&done](bool, AssetBundleManager::eUrlType) {
-      done = true;
-    });
-    while (!done) co_await engine::NextFrame();
-  }
-  bundle.Load();
   ClickEffectManager::Instance().Init(bundle.LoadGameObject("ClickEffect"),
                                       {"ClickEffect_0", "ClickEffect_1", "ClickEffect_2", "ClickEffect_3"});
   BuildViews();

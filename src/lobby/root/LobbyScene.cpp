@@ -52,15 +52,7 @@ engine::Routine LobbyScene::Prepare() {
     LanguageManager::Instance().Check_SystemLanguage();
   }
   Ensure_Charts();
-  AssetBundleManager& bundle = AssetBundleManager::Instance();
-  std::string size;
-  if (!bundle.Check_AssetBundles(size) && !bundle.Get_HasChartError()) {
-    bool done = false;
-    bundle.DownloadAssetBundle(AssetBundleManager::eUrlType::E_FIRST,
-                               [&done](bool, AssetBundleManager::eUrlType) { done = true; });
-    while (!done) co_await engine::NextFrame();
-  }
-  bundle.Load();
+  co_await AssetBundleManager::Prepare_ForScene();
   Build_Lobby();
   m_isReady = true;
 }
