@@ -221,8 +221,8 @@ void LocalBackend::Async(Operation operation, Completion completion) {
 }
 
 void LocalBackend::WaitForPendingCalls() {
-  // One worker runs the calls in order, so a task posted now runs after all of them.
-  worker_.RunAndWait([] {});
+  // Every call is a task of the one worker; with none queued or running there is nothing to wait for.
+  worker_.WaitUntilIdle();
 }
 
 bool LocalBackend::OpenOnWorker(std::string& error) {

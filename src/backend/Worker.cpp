@@ -20,6 +20,7 @@ void Worker::Post(std::function<void()> task) {
   {
     std::lock_guard lock(mutex_);
     tasks_.push_back(std::move(task));
+    ++unfinished_;
   }
   wake_.notify_one();
 }
@@ -49,7 +50,15 @@ void Worker::Loop() {
       tasks_.pop_front();
     }
     task();
+    std::lock_guard lock(mutex_);
+    if (--unfinished_ == 0) idle_.notify_all();
   }
+}
+
+void Worker::WaitUntilIdle() {
+  if (OnWorker()) return;
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return unfinished_ == 0; });
 }
 
 }  // namespace backend

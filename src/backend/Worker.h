@@ -19,6 +19,9 @@ class Worker {
   void Post(std::function<void()> task);
   /// Runs the task on the worker and waits for it; runs it at once when already on the worker.
   void RunAndWait(const std::function<void()>& task);
+  /// Waits until every task posted so far, and every task those post, has run; returns at once when
+  /// none is queued or running (or when called on the worker, where waiting would never end).
+  void WaitUntilIdle();
   bool OnWorker() const { return std::this_thread::get_id() == thread_.get_id(); }
 
  private:
@@ -26,7 +29,9 @@ class Worker {
 
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
   std::deque<std::function<void()>> tasks_;
+  int unfinished_ = 0;  // queued or running
   bool stopping_ = false;
   std::thread thread_;
 };

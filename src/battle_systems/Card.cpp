@@ -19,6 +19,7 @@
 #include "engine/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "units/StatsManager.h"
 
@@ -321,6 +322,9 @@ void Card::Poll_Pointer() {
 }
 
 bool Card::Is_UnderPointer(engine::Vec2 screenPoint) const {
+  // What lies on top is asked only of the card the point falls on.
+  auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+  if (rect && !rect->ScreenRect().Contains(screenPoint)) return false;
   for (const engine::Object* o = engine::UI::Raycast(screenPoint).object; o; o = o->parent())
     if (o == gameObject()) return true;
   return false;

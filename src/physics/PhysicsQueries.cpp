@@ -61,13 +61,15 @@ Collider2D* First(const std::vector<Collider2D*>& colliders) { return colliders.
 
 engine::Object* RaycastHit2D::object() const { return collider ? collider->gameObject() : nullptr; }
 
-template <class Visit>
-void PhysicsWorld::Candidates(const b2Shape& shape, const b2Transform& at, uint32_t layerMask, Visit visit) const {
+// The colliders whose boxes meet the shape's box are tested by `accept` first, which is cheap, and only
+// then for a true overlap.
+template <class Accept, class Visit>
+void PhysicsWorld::Candidates(const b2Shape& shape, const b2Transform& at, Accept accept, Visit visit) const {
   b2AABB box;
   shape.ComputeAABB(&box, at, 0);
   QueryCallback query([&](b2Fixture* fixture) {
     Collider2D* c = ColliderOf(fixture);
-    if (!LayerMask::Contains(layerMask, c->layer())) return;
+    if (!accept(c, fixture)) return;
     if (ShapesOverlap(shape, at, *fixture->GetShape(), fixture->GetBody()->GetTransform())) visit(c, fixture);
   });
   world_->QueryAABB(&query, box);
@@ -76,7 +78,9 @@ void PhysicsWorld::Candidates(const b2Shape& shape, const b2Transform& at, uint3
 std::vector<Collider2D*> PhysicsWorld::Overlapping(const b2Shape& shape, const b2Transform& at,
                                                    uint32_t layerMask) const {
   std::vector<Collider2D*> found;
-  Candidates(shape, at, layerMask, [&](Collider2D* c, b2Fixture*) { found.push_back(c); });
+  Candidates(
+      shape, at, [layerMask](Collider2D* c, b2Fixture*) { return LayerMask::Contains(layerMask, c->layer()); },
+      [&](Collider2D* c, b2Fixture*) { found.push_back(c); });
   SortBySerial(found);
   return found;
 }
@@ -161,12 +165,14 @@ void PhysicsWorld::FindTriggerOverlaps() {
   for (Collider2D* t : colliders_) {
     if (!t->isTrigger()) continue;
     const b2Body* body = t->fixture_->GetBody();
-    Candidates(*t->fixture_->GetShape(), body->GetTransform(), LayerMask::kEverything,
-               [&](Collider2D* c, b2Fixture* fixture) {
-                 // Parts of one object, or of one body, do not meet.
-                 if (c == t || c->gameObject() == t->gameObject() || fixture->GetBody() == body) return;
-                 if (LayersCollide(t->layer(), c->layer())) now.push_back({t, c});
-               });
+    Candidates(
+        *t->fixture_->GetShape(), body->GetTransform(),
+        [&](Collider2D* c, b2Fixture* fixture) {
+          // Parts of one object, or of one body, do not meet.
+          return c != t && c->gameObject() != t->gameObject() && fixture->GetBody() != body &&
+                 LayersCollide(t->layer(), c->layer());
+        },
+        [&](Collider2D* c, b2Fixture*) { now.push_back({t, c}); });
   }
   triggers_->Update(std::move(now));
 }

@@ -106,8 +106,8 @@ class PhysicsWorld : public engine::Behaviour {
   void Unbuild(Collider2D* collider);
   void Refresh(Collider2D* collider);
 
-  template <class Visit>
-  void Candidates(const b2Shape& shape, const b2Transform& at, uint32_t layerMask, Visit visit) const;
+  template <class Accept, class Visit>
+  void Candidates(const b2Shape& shape, const b2Transform& at, Accept accept, Visit visit) const;
   std::vector<Collider2D*> Overlapping(const b2Shape& shape, const b2Transform& at, uint32_t layerMask) const;
 
   engine::Vec2 gravity_ = kDefaultGravity;

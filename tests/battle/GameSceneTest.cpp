@@ -23,42 +23,16 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "physics/PhysicsBehaviours.h"
-#include "support/AssetPackageFixture.h"
+#include "battle/GameSceneFixture.h"
 #include "support/EngineTest.h"
 #include "support/Files.h"
-#include "support/RecordingServerLink.h"
 #include "units/AI_Info.h"
 #include "units/Castle_AI.h"
 #include "units/CastleController.h"
 
 namespace {
 
-class GameSceneTest : public hgtest::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    RegisterServiceBehaviours();
-    physics::RegisterBehaviours();
-    RegisterBattleScenes();
-    folders_ = std::make_unique<hgtest::TempFolders>();
-    const auto assets = hgtest::ShippedAssets();
-    hgtest::WritePackage(folders_->Data() + "/Bundle/pack.db", assets);
-    hgtest::SetBundleChart("pack.db", "https://a/x", "https://b/x", "0", "1.5", hgtest::PackageDigest(assets));
-    for (const char* name :
-         {"Stage_0_Info", "Stage_Info", "Ant_Info", "CardStar_Coefficient", "Commander_0", "Enemy_Info", "Boss_Info"})
-      ChartManager::Instance().SetChart(
-          name, engine::ParseJson(hgtest::ReadFile(std::string(HG_SOURCE_DIR) + "/data/charts/" + name + ".json")).value);
-    Commander owned;
-    owned.Init(0, 0, 0, 0, std::nullopt, {1001, -1, -1});
-    Player::Instance().Add_Commander(owned);
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    folders_.reset();
-  }
-  std::unique_ptr<hgtest::TempFolders> folders_;
-  RecordingServerLink link_;
-};
+using GameSceneTest = hgtest::GameSceneFixture;
 
 TEST_F(GameSceneTest, OpenedAloneItReadiesStageZeroAndTheStartButtonSendsTheEnemies) {
   SceneMoveDataManager::Set_GameMode(GameManager::eGameMode::E_NONE);

@@ -286,6 +286,8 @@ engine::Routine AssetBundleManager::DownloadRoutine(eUrlType type, DownloadCompl
 
 engine::Routine AssetBundleManager::Prepare_ForScene() {
   AssetBundleManager& bundle = Instance();
+  // An open package was checked when it was opened; the scenes that follow use it as it is.
+  if (bundle.m_db) co_return;
   std::string size;
   if (!bundle.Check_AssetBundles(size) && !bundle.Get_HasChartError()) {
     bool done = false;
