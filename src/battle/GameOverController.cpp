@@ -137,27 +137,25 @@ std::string GameOverController::Get_StageText() const {
   return engine::Format("{0}-{1}", m_nMainStage, m_nSubStage);
 }
 
+const nlohmann::json* GameOverController::Stage_Chart() const {
+  return ChartManager::Instance().GetChart(engine::Format("Stage_{0}_Info", m_nMainStage));
+}
+
 std::string GameOverController::Stage_Text(const char* column) const {
-  const nlohmann::json* chart = ChartManager::Instance().GetChart(engine::Format("Stage_{0}_Info", m_nMainStage));
-  return ChartCell::Text(chart, m_nSubStage, column);
+  return ChartCell::Text(Stage_Chart(), m_nSubStage, column);
+}
+
+const std::vector<float>& GameOverController::Stage_Floats(const char* column, std::optional<std::vector<float>>& cache) {
+  if (!cache) cache = ChartCell::FloatList(Stage_Chart(), m_nSubStage, column);
+  return *cache;
 }
 
 const std::vector<float>& GameOverController::Get_Card_Grade_Probability() {
-  if (!m_isCardGradeRead) {
-    m_isCardGradeRead = true;
-    const nlohmann::json* chart = ChartManager::Instance().GetChart(engine::Format("Stage_{0}_Info", m_nMainStage));
-    m_fCardGradeProbability = ChartCell::FloatList(chart, m_nSubStage, "Card_Grade_Probability");
-  }
-  return m_fCardGradeProbability;
+  return Stage_Floats("Card_Grade_Probability", m_fCardGradeProbability);
 }
 
 const std::vector<float>& GameOverController::Get_Box_Grade_Probability() {
-  if (!m_isBoxGradeRead) {
-    m_isBoxGradeRead = true;
-    const nlohmann::json* chart = ChartManager::Instance().GetChart(engine::Format("Stage_{0}_Info", m_nMainStage));
-    m_fBoxGradeProbability = ChartCell::FloatList(chart, m_nSubStage, "Box_Grade_Probability");
-  }
-  return m_fBoxGradeProbability;
+  return Stage_Floats("Box_Grade_Probability", m_fBoxGradeProbability);
 }
 
 void GameOverController::Add_TotalEarnGold(int n) { m_nTotalEarnGold += n; }
@@ -247,8 +245,7 @@ void GameOverController::Show_CommanderBlock() {
 }
 
 bool GameOverController::Get_IsEarnReward() const {
-  const nlohmann::json* chart = ChartManager::Instance().GetChart(engine::Format("Stage_{0}_Info", m_nMainStage));
-  return m_isWin || m_nClearWave >= ChartCell::Int(chart, m_nSubStage, "Fail_Reward_Wave");
+  return m_isWin || m_nClearWave >= ChartCell::Int(Stage_Chart(), m_nSubStage, "Fail_Reward_Wave");
 }
 
 GameOverController::stExpGain GameOverController::Earned_Exp(const char* column) const {

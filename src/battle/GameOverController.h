@@ -7,8 +7,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "battle/GameOverExpBar.h"
 #include "engine/Behaviour.h"
@@ -177,16 +180,17 @@ class GameOverController : public engine::Behaviour, public engine::SceneSinglet
   void Success_Save();
   void Send_ResultEvents();
 
-  /// A cell of this stage's row of chart "Stage_{main}_Info".
+  /// Chart "Stage_{main}_Info" of this result, and cells of its sub stage's row.
+  const nlohmann::json* Stage_Chart() const;
   std::string Stage_Text(const char* column) const;
+  /// The float list of the row's column, read into the cache on first use.
+  const std::vector<float>& Stage_Floats(const char* column, std::optional<std::vector<float>>& cache);
 
   GameOverExpBar m_expBar;
   int m_nAccount_PrevLevel = 0;
   int m_nCommander_PrevLevel = 0;
-  std::vector<float> m_fCardGradeProbability;
-  std::vector<float> m_fBoxGradeProbability;
-  bool m_isCardGradeRead = false;
-  bool m_isBoxGradeRead = false;
+  std::optional<std::vector<float>> m_fCardGradeProbability;
+  std::optional<std::vector<float>> m_fBoxGradeProbability;
   bool m_isTutorial = false;
   bool m_isAtTopLevel = false;
   bool m_isStarted = false;

@@ -33,6 +33,13 @@ int RollRange(const std::vector<std::string>& fields, size_t i) {
   return high > low ? engine::Random::Range(low, high + 1) : low;
 }
 
+/// The result's grade percentages; none without a result.
+const std::vector<float>& Grades(const std::vector<float>& (GameOverController::*read)()) {
+  static const std::vector<float> none;
+  GameOverController* result = GameOverController::Instance();
+  return result ? (result->*read)() : none;
+}
+
 void Send_ItemGet(platform::ItemCategory category, const std::string& item) {
   GameOverController* result = GameOverController::Instance();
   ServerLink& server = ServerLink::Get();
@@ -71,10 +78,8 @@ bool GameOver_RewardItem::Init_RBJ(int amount) {
 }
 
 bool GameOver_RewardItem::Init_Card() {
-  GameOverController* result = GameOverController::Instance();
-  static const std::vector<float> kNoGrades;
   const GachaManager::CardDraws& draws =
-      GachaManager::Instance().Gacha_Card(1, result ? result->Get_Card_Grade_Probability() : kNoGrades, -1, false, 1);
+      GachaManager::Instance().Gacha_Card(1, Grades(&GameOverController::Get_Card_Grade_Probability), -1, false, 1);
   if (draws.empty()) {
     engine::Log::Warning("result: a card draw matched no grade of the stage's percentages");
     return false;
@@ -91,11 +96,9 @@ bool GameOver_RewardItem::Init_Card() {
 bool GameOver_RewardItem::Init_Box(int level) {
   Player& player = Player::Instance();
   if (player.Get_Box_Num_NotOpen() >= ItemCodeManager::Get_Box_MaxStorage()) return false;
-  GameOverController* result = GameOverController::Instance();
-  static const std::vector<float> kNoGrades;
   const auto type = static_cast<BoxController::eType>(engine::Random::Range(0, kBoxTypeNum));
   const std::vector<Box_Base*>& boxes =
-      GachaManager::Instance().Gacha_Box(1, type, result ? result->Get_Box_Grade_Probability() : kNoGrades, level, -1);
+      GachaManager::Instance().Gacha_Box(1, type, Grades(&GameOverController::Get_Box_Grade_Probability), level, -1);
   if (boxes.empty()) return false;
   const int grade = boxes.front()->Get_Grade();
   if (m_itemImage) m_itemImage->sprite = engine::Format("Box_{0}", grade);

@@ -150,6 +150,8 @@ struct NextStageCase {
   std::string nextCost;
 };
 
+void PrintTo(const NextStageCase& c, std::ostream* os) { *os << c.name; }
+
 class GameOverNextStageTest : public GameOverTest, public ::testing::WithParamInterface<NextStageCase> {};
 
 TEST_P(GameOverNextStageTest, TheNextStageButtonFollowsTheClearCounts) {
@@ -167,9 +169,13 @@ TEST_P(GameOverNextStageTest, TheNextStageButtonFollowsTheClearCounts) {
   EXPECT_EQ(result->m_nextStageButton->interactable, c.enabled);
   EXPECT_EQ(Shown("Button_NextStage/Lock"), !c.enabled);
   EXPECT_EQ(Shown("Button_NextStage/CostGroup"), c.enabled);
-  if (c.enabled) EXPECT_EQ(TextOf("Button_NextStage/CostGroup/Cost"), c.nextCost);
+  if (c.enabled) {
+    EXPECT_EQ(TextOf("Button_NextStage/CostGroup/Cost"), c.nextCost);
+  }
   EXPECT_EQ(Shown("NewStagePanel"), c.newStagePanel);
-  if (c.newStagePanel) EXPECT_EQ(result->m_newStageImage->sprite, "StagePreview__1");
+  if (c.newStagePanel) {
+    EXPECT_EQ(result->m_newStageImage->sprite, "StagePreview__1");
+  }
   EXPECT_EQ(P().Get_StageInfo(c.main)->Get_ClearCount(c.sub), before + (c.isWin ? 1 : 0));
 }
 
