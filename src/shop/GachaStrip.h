@@ -43,8 +43,11 @@ class GachaStrip : public engine::Behaviour {
   void Init();
   /// Gear: "{0} : {1} / {2}", the storage text, the items held and the storage capacity.
   void Refresh_StorageText();
-  /// The back action the reward popup of this strip's draws restores: the hosting window's close.
-  const UtilManager::void_void& Get_CloseWindow() const { return m_closeWindow; }
+  /// The back action the reward popup of this strip's draws restores: the hosting window's close, or the
+  /// lobby's final action when the window gave none.
+  UtilManager::void_void Get_CloseWindow() const {
+    return m_closeWindow ? m_closeWindow : UtilManager::Instance().OnFinalEscape;
+  }
   const GachaFamily& Family() const { return GachaFamily::Of(m_eGachaType); }
   const std::vector<GachaOfferObject*>& Get_Offers() const { return m_listGachaObject; }
 
