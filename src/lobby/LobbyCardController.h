@@ -10,6 +10,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Service.h"
 
+class CardBox;
 class PossessionCard;
 namespace engine {
 class Button;
@@ -65,6 +66,8 @@ class LobbyCardController : public engine::Behaviour, public engine::SceneSingle
   std::vector<engine::Image*> m_arrContentBtnImg;
   std::vector<engine::Object*> m_arrContentPanel;
   PossessionCard* m_possessionCard = nullptr;
+  /// The card gacha strip on the second page.
+  CardBox* m_cardBox = nullptr;
 
  protected:
   void Awake() override;

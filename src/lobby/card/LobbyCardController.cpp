@@ -13,6 +13,7 @@
 #include "lobby/card/PossessionCard.h"
 #include "lobby/root/LobbyScene.h"
 #include "lobby/root/PublicTopPanel.h"
+#include "shop/GachaStrip.h"
 
 namespace {
 
@@ -51,12 +52,14 @@ void LobbyCardController::Build_Panel() {
       }
   if (engine::Object* pages = m_cardPanel->FindChild("Pages"))
     for (const auto& page : pages->children()) m_arrContentPanel.push_back(page.get());
+  if (m_arrContentPanel.size() > 1)
+    m_cardBox = GachaStrip::Build<CardBox>(m_arrContentPanel[1], UtilManager::void_void(this, &LobbyCardController::Close));
   m_cardPanel->SetActive(false);
 }
 
 void LobbyCardController::Init() {
   if (m_possessionCard) m_possessionCard->Init();
-  // The card gacha page fills itself once the gacha offers are built.
+  if (m_cardBox) m_cardBox->Init();
   OnClick_Tab(0);
 }
 

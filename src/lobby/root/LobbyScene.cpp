@@ -28,13 +28,15 @@
 #include "lobby/stage/StageClearRewardObject.h"
 #include "lobby/stage/StageSelectContent.h"
 #include "lobby/stage/SubStageSelectContent.h"
+#include "server/AdsManager.h"
 #include "shop/ShopBehaviours.h"
 #include "shop/StoreController.h"
 
 namespace {
 
 void Ensure_Charts() {
-  for (const char* name : {"AssetBundle", "Stage_Info", "Ant_Info", "Account_Level", "Castle_Info", "Relic_Info"})
+  for (const char* name : {"AssetBundle", "Stage_Info", "Ant_Info", "Account_Level", "Castle_Info", "Relic_Info",
+                           "Card_Reinforce", "Card_Gacha", "Equipment_Gacha", "Relic_Gacha", "Rune_Gacha"})
     ChartManager::Instance().EnsureDefaultChart(name);
   const int stages = ChartCell::RowCount(ChartManager::Instance().GetChart("Stage_Info"));
   for (int m = 0; m < stages; ++m) ChartManager::Instance().EnsureDefaultChart(engine::Format("Stage_{0}_Info", m));
@@ -66,7 +68,10 @@ void LobbyScene::Build_Lobby() {
   layout->InstantiateAll(nullptr);
   engine::Object* canvas = engine::Object::Find(kCanvasName);
   if (canvas) Build_ShopPanels(*canvas);
-  if (LobbyManager* lobby = LobbyManager::Instance()) lobby->gameObject()->AddComponent<LobbyShopLinks>();
+  LobbyShopLinks* links = nullptr;
+  if (LobbyManager* lobby = LobbyManager::Instance()) links = lobby->gameObject()->AddComponent<LobbyShopLinks>();
+  // The rewarded video of the ad-paid gacha offers, behind the lobby's dark wait panel.
+  if (!AdsManager::Instance()) engine::Object::Create("AdsManager")->AddComponent<AdsManager>()->Set_WaitPanel(links);
   auto* notices = engine::Object::Create("NoticeController")->AddComponent<NoticeController>();
   if (canvas) notices->BuildDefaultViews(canvas);
 }

@@ -18,6 +18,14 @@ void LobbyShopLinks::Close_WaitPanel() {
   if (LobbyManager* lobby = LobbyManager::Instance()) lobby->Close_WaitPanel();
 }
 
+void LobbyShopLinks::Open_WaitPanel_BlackAlpha() {
+  if (LobbyManager* lobby = LobbyManager::Instance()) lobby->Open_WaitPanel_BlackAlpha();
+}
+
+void LobbyShopLinks::Close_WaitPanel_BlackAlpha() {
+  if (LobbyManager* lobby = LobbyManager::Instance()) lobby->Close_WaitPanel_BlackAlpha();
+}
+
 void LobbyShopLinks::Open_EnergyDrinkMoreInformation(int nType, UtilManager::void_void escapeMethod) {
   engine::Object* card = engine::Object::Find(std::string(LobbyScene::kCanvasName) + "/EnergyDrinkInformation");
   if (auto* info = card ? card->GetComponent<EnergyDrinkMoreInformation>() : nullptr)
