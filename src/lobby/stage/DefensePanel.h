@@ -1,6 +1,7 @@
 // The stage panel of the battle window: the main-stage list, the chosen main stage's sub-stage list on
-// the player's progress frontier, its stamina price and clear rewards, and the battle start, which checks
-// the client version, takes the stamina, hands the stage to the battle and loads it once "Money" is saved.
+// the player's progress frontier, its stamina price, clear rewards and information card, and the battle
+// start, which checks the client version, takes the stamina, hands the stage to the battle and loads it
+// once "Money" is saved.
 #pragma once
 
 #include <memory>
