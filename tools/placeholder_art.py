@@ -341,6 +341,8 @@ def sprites():
     for r in rows("Relic_Info"):
         code = to_int(r.get("Code"))
         out[f"Relic_{code}"] = icon("", "R" + str(code), GRADES[min(to_int(r.get("Grade")), 3)], "disc")[1]
+    for level in range(6):  # reward boxes by level; the stage card tints one black for its silhouette
+        out[f"Box_{level}"] = icon("", "BOX", hue(level, 0.1), "square")[1]
     for kind in ("ANT_SUMMON", "BLINDNESS", "BOTTOM_DUST", "BURN", "FAINT", "HEAL", "INVINCIBILITY",
                  "METEOR_EXPLOSION", "POISON", "PROTECT", "REFLECT", "SUMMON", "SUMMON_DUST", "UPGRADE"):
         out[f"Effect_{kind}_0"] = effect("", hue(sum(map(ord, kind)), 0.3, 0.7, 1.0))[1]

@@ -63,6 +63,8 @@ class BackendService {
   /// "paymentAnswer": how the local payment provider ends purchases ("approve", "decline", "fail"). A
   /// service without the local provider has no such setting and refuses ("501").
   virtual BackendResult GetPaymentAnswer() { return BackendResult::Fail("501", "NotImplemented", "no payment setting"); }
+  /// "operatorNickname": the nickname of the operator's own account, whose rows the rankings leave out.
+  virtual BackendResult GetOperatorNickname() = 0;
 
   // --- Accounts ---
   /// Signs in with the games sign-in id token; keeps the answer's access and refresh tokens.
@@ -96,6 +98,7 @@ class BackendService {
   /// "Responses": one row map per read that found its row, in order; a read whose row does not exist adds none.
   virtual BackendResult ReadTables(const std::vector<TableRead>& reads) = 0;
   /// A page of a public table with each row's owner nickname: "rows" and "LastEvaluatedKey" ("" at the end).
+  /// A limit of 0 or less asks for the service's own page size.
   virtual BackendResult ReadPublicRows(const std::string& table, int limit = 10, const std::string& startKey = "") = 0;
 
   // --- Logs and push ---

@@ -55,7 +55,7 @@ CREATE TABLE IF NOT EXISTS channel(uuid TEXT PRIMARY KEY, alias TEXT NOT NULL, m
 CREATE TABLE IF NOT EXISTS chat_line(id INTEGER PRIMARY KEY AUTOINCREMENT, channel TEXT, kind TEXT NOT NULL,
   sender TEXT NOT NULL, message TEXT NOT NULL, at TEXT NOT NULL);
 INSERT OR IGNORE INTO setting(key, value) VALUES ('serverStatus', '0'), ('version', '1.1.10c1'),
-  ('paymentAnswer', 'approve');
+  ('paymentAnswer', 'approve'), ('operatorNickname', 'GM0001');
 INSERT OR IGNORE INTO channel(uuid, alias, max_users) VALUES ('public-1', 'public#Channel 1', 50),
   ('public-2', 'public#Channel 2', 50);
 )SQL";
@@ -327,6 +327,17 @@ BackendResult LocalBackend::GetPaymentAnswer() {
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT value FROM setting WHERE key = 'paymentAnswer'", {}, &rows)) return DbError(db_);
     return BackendResult::Ok({{"paymentAnswer", rows.empty() ? "approve" : rows[0].Text(0)}});
+  });
+}
+
+// The schema makes the row with its default; without it there is no name to leave out, which is
+// reported rather than guessed.
+BackendResult LocalBackend::GetOperatorNickname() {
+  return Call("GetOperatorNickname", [&]() -> BackendResult {
+    std::vector<SqlRow> rows;
+    if (!db_.Run("SELECT value FROM setting WHERE key = 'operatorNickname'", {}, &rows)) return DbError(db_);
+    if (rows.empty()) return BackendResult::Fail("404", "NotFound", "no operatorNickname setting");
+    return BackendResult::Ok({{"operatorNickname", rows[0].Text(0)}});
   });
 }
 

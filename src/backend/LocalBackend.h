@@ -61,6 +61,7 @@ class LocalBackend : public BackendService {
   BackendResult GetServerStatus() override;
   BackendResult GetLatestClientVersion() override;
   BackendResult GetPaymentAnswer() override;
+  BackendResult GetOperatorNickname() override;
   BackendResult GetServerTime() override;
   BackendResult AuthorizeFederation(const std::string& idToken, const std::string& federation,
                                     const std::string& etc) override;

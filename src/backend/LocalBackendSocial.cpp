@@ -1,5 +1,6 @@
 // The embedded backend's post box, notices, events, chat channels and operator tools.
 #include <algorithm>
+#include <set>
 
 #include "backend/LocalBackend.h"
 #include "backend/TypedValue.h"
@@ -353,8 +354,10 @@ BackendResult LocalBackend::AdminUnblockAccount(const std::string& nickname) {
 
 BackendResult LocalBackend::AdminSetSetting(const std::string& key, const std::string& value) {
   return Call("AdminSetSetting", [&]() -> BackendResult {
-    if (key != "serverStatus" && key != "version" && key != "paymentAnswer")
-      return BackendResult::Fail("400", "BadParameter", "settings are serverStatus, version and paymentAnswer");
+    static const std::set<std::string> known = {"serverStatus", "version", "paymentAnswer", "operatorNickname"};
+    if (!known.count(key))
+      return BackendResult::Fail("400", "BadParameter",
+                                 "settings are serverStatus, version, paymentAnswer and operatorNickname");
     if (!db_.Run("INSERT INTO setting(key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                  {key, value}))
       return DbError(db_);

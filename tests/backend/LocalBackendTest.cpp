@@ -330,6 +330,30 @@ TEST_F(LocalBackendTest, TwoClientsOnOneFileSeePublicRowsAndChatLines) {
   EXPECT_EQ(a->GetChannelList().returnValue["rows"][0]["joinedUserCount"], 0);
 }
 
+// The operator's nickname is a setting: the shipped default until the operator changes it, kept when
+// the store is opened again.
+TEST_F(LocalBackendTest, TheOperatorNicknameIsAKeptSetting) {
+  auto nickname = [](backend::LocalBackend& c) { return c.GetOperatorNickname().returnValue.value("operatorNickname", ""); };
+  {
+    auto client = Client();
+    EXPECT_EQ(nickname(*client), "GM0001");
+    ASSERT_TRUE(client->AdminSetSetting("operatorNickname", "Keeper").isSuccess);
+    EXPECT_EQ(nickname(*client), "Keeper");
+    EXPECT_EQ(client->AdminSetSetting("operatorName", "x").statusCode, "400");
+  }
+  EXPECT_EQ(nickname(*Client()), "Keeper");
+}
+
+// A page asked with no size is the service's own: ten rows and a key to the rest.
+TEST_F(LocalBackendTest, APublicPageOfNoSizeIsTheServicesOwn) {
+  auto client = Client();
+  SignIn(*client, "u1", "Ann");
+  for (int i = 0; i < 12; ++i) client->Insert("content", {{"Battle", i}});
+  BackendResult page = client->ReadPublicRows("content", 0, "");
+  EXPECT_EQ(page.returnValue["rows"].size(), 10u);
+  EXPECT_NE(page.returnValue["LastEvaluatedKey"], "");
+}
+
 TEST_F(LocalBackendTest, TwoClientsWritingAtOnceBothCommitEverything) {
   // Each client's worker owns its own connection; both write the one file at the same time while the
   // test thread keeps making blocking calls between the asynchronous ones.

@@ -26,6 +26,9 @@
 #include "lobby/root/PublicTopPanel.h"
 #include "lobby/stage/DefensePanel.h"
 #include "lobby/stage/StageClearRewardObject.h"
+#include "lobby/stage/StageInfo_Rank.h"
+#include "lobby/stage/StageInfo_RewardItem.h"
+#include "lobby/stage/StageInformation.h"
 #include "lobby/stage/StageSelectContent.h"
 #include "lobby/stage/SubStageSelectContent.h"
 #include "server/AdsManager.h"
@@ -114,6 +117,9 @@ void RegisterLobbyScenes() {
   BehaviourRegistry::Register<StageSelectContent>("StageSelectContent");
   BehaviourRegistry::Register<SubStageSelectContent>("SubStageSelectContent");
   BehaviourRegistry::Register<StageClearRewardObject>("StageClearRewardObject");
+  BehaviourRegistry::Register<StageInformation>("StageInformation");
+  BehaviourRegistry::Register<StageInfo_RewardItem>("StageInfo_RewardItem");
+  BehaviourRegistry::Register<StageInfo_Rank>("StageInfo_Rank");
   RegisterCardBehaviours();
   RegisterShopBehaviours();  // the box panel and the inventory the lobby builds
   engine::SceneManager::Register(LobbyScene::kSceneName, LobbyScene::BuildScene);

@@ -28,6 +28,7 @@
 #include "lobby/root/LobbyNotice.h"
 #include "lobby/stage/StageClearReward.h"
 #include "lobby/stage/StageClearRewardObject.h"
+#include "lobby/stage/StageInformation.h"
 #include "lobby/stage/StageProgress.h"
 #include "lobby/stage/StageSelectContent.h"
 #include "lobby/stage/SubStageSelectContent.h"
@@ -60,6 +61,10 @@ void DefensePanel::Awake() {
   if (m_startButton) m_startButton->onClick.AddListener([this] { OnClick_Start_Defense(); });
   if (m_speedMode_Button) m_speedMode_Button->onClick.AddListener([this] { OnClick_Select_Mode(1); });
   for (StageClearRewardObject* reward : m_arrClearRewardObj) reward->m_defensePanel = this;
+  if (m_stageInformationButton) m_stageInformationButton->onClick.AddListener([this] { OnClick_StageInformation(); });
+  engine::Object* card = m_stageInformationPrefab ? m_stageInformationPrefab->Instantiate(gameObject()) : nullptr;
+  m_stageInformation = card ? card->GetComponent<StageInformation>() : nullptr;
+  if (m_stageInformationPrefab && !m_stageInformation) engine::Log::Error("the stage information template has no card");
 }
 
 void DefensePanel::Init() {
@@ -247,6 +252,12 @@ void DefensePanel::Get_ClearReward(int nIndex, int nMain, const std::string& sRe
   ServerLink::Get().Async_Start_DataSave(grant.sSection + "/Battle", [this] { Success_Get_Reward(); }, true);
 }
 
+void DefensePanel::OnClick_StageInformation() {
+  if (!m_curr_SubStageContent || !m_stageInformation) return;
+  m_stageInformation->Open(m_curr_SubStageContent->Get_MainStage(), m_curr_SubStageContent->Get_SubStage(),
+                           UtilManager::void_void(this, &DefensePanel::Unselect_Stage));
+}
+
 void DefensePanel::Success_Get_Reward() {
   if (LobbyManager* lobby = LobbyManager::Instance()) lobby->Close_WaitPanel();
   if (LobbyGetItemController* popup = LobbyGetItemController::Instance())
@@ -263,6 +274,8 @@ bool DefensePanel::SetProperty(const std::string& name, const nlohmann::json& va
   };
   if (name == "m_stageSelectContent") return readTemplate(m_stageSelectContent);
   if (name == "m_subStageSelectContentPrefab") return readTemplate(m_subStageSelectContentPrefab);
+  if (name == "m_stageInformationPrefab") return readTemplate(m_stageInformationPrefab);
+  if (name == "m_stageInformationButton") return ReadRef(value, m_stageInformationButton);
   if (name == "m_contentTr") return ReadRef(value, m_contentTr);
   if (name == "m_dummyObj") return ReadRef(value, m_dummyObj);
   if (name == "m_stagePanelLerpPos") return ReadRef(value, m_stagePanelLerpPos);

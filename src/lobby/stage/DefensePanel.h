@@ -1,6 +1,7 @@
 // The stage panel of the battle window: the main-stage list, the chosen main stage's sub-stage list on
-// the player's progress frontier, its stamina price and clear rewards, and the battle start, which checks
-// the client version, takes the stamina, hands the stage to the battle and loads it once "Money" is saved.
+// the player's progress frontier, its stamina price, clear rewards and information card, and the battle
+// start, which checks the client version, takes the stamina, hands the stage to the battle and loads it
+// once "Money" is saved.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@
 
 class CanvasGroupController;
 class StageClearRewardObject;
+class StageInformation;
 class StageSelectContent;
 class SubStageSelectContent;
 class VerticalContentSizeController;
@@ -42,6 +44,8 @@ class DefensePanel : public engine::Behaviour, public engine::SceneSingleton<Def
   void Refresh_ClearReward();
   void Get_ClearReward(int nIndex, int nMain, const std::string& sRewardData);
   void Success_Get_Reward();
+  /// Opens the information card of the chosen sub-stage.
+  void OnClick_StageInformation();
 
   StageSelectContent* Get_MainStage() const { return m_curr_MainStageContent; }
   SubStageSelectContent* Get_SubStage() const { return m_curr_SubStageContent; }
@@ -71,6 +75,10 @@ class DefensePanel : public engine::Behaviour, public engine::SceneSingleton<Def
   engine::Button* m_speedMode_Button = nullptr;
   engine::Object* m_speedMode_LockPanel = nullptr;
   engine::Button* m_startButton = nullptr;
+  /// The information card, made from its template under this panel.
+  std::shared_ptr<const engine::ObjectTemplate> m_stageInformationPrefab;
+  StageInformation* m_stageInformation = nullptr;
+  engine::Button* m_stageInformationButton = nullptr;
 
  protected:
   void Awake() override;
