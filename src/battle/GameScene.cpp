@@ -12,6 +12,7 @@
 #include "battle/MoneyController.h"
 #include "battle/MoveCamera.h"
 #include "battle/GameManager.h"
+#include "battle/GameOverScreen.h"
 #include "battle/WaveController.h"
 #include "battle_systems/CardController.h"
 #include "battle_systems/CardHandLayout.h"
@@ -69,7 +70,11 @@ engine::Routine GameScene::Prepare() {
   for (const std::string& name : {std::string("AssetBundle"), std::string("Stage_Info"),
                                   "Stage_" + std::to_string(mainStage) + "_Info", std::string("Ant_Info"),
                                   std::string("CardStar_Coefficient"), std::string("Enemy_Info"),
-                                  std::string("Boss_Info"), std::string("Castle_Info")})
+                                  std::string("Boss_Info"), std::string("Castle_Info"),
+                                  // the result's experience, card draws, statistics and next-stage cost
+                                  std::string("Account_Level"), std::string("Commander_Level"),
+                                  std::string("Card_Reinforce"), std::string("Scroll_Info"),
+                                  "Stage_" + std::to_string(mainStage + 1) + "_Info"})
     ChartManager::Instance().EnsureDefaultChart(name);
   for (int commander = 0; commander <= ItemCodeManager::Get_MaxCommanderCode(); ++commander)
     ChartManager::Instance().EnsureDefaultChart("Commander_" + std::to_string(commander));
@@ -117,6 +122,7 @@ void GameScene::Build_Battle() {
   hub->m_castleController->m_castleSpawnTr = castleSpawn;
   hub->m_cardController = CardHandLayout::Build();
   hub->m_commanderController = Build_CommanderScreen();
+  Build_GameOverScreen(*hub);
 }
 
 void RegisterBattleScenes() {

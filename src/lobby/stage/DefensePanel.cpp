@@ -5,6 +5,7 @@
 #include "core/data/LanguageManager.h"
 #include "core/player/Player.h"
 #include "core/player/SceneMoveDataManager.h"
+#include "core/player/StageEntry.h"
 #include "core/player/TimeManager.h"
 #include "core/services/AssetBundleManager.h"
 #include "core/services/SceneLoadManager.h"
@@ -174,9 +175,7 @@ void DefensePanel::Center_SubStage(SubStageSelectContent* tile) {
   content->setAnchoredPosition({content->anchoredPosition().x, -shown->anchoredPosition().y - 0.5f * view->size().y});
 }
 
-int DefensePanel::Get_StaminaPrice(int nMain, int nSub) {
-  return ChartCell::Int(ChartManager::Instance().GetChart(engine::Format("Stage_{0}_Info", nMain)), nSub, "Stamina");
-}
+int DefensePanel::Get_StaminaPrice(int nMain, int nSub) { return StageEntry::Get_StaminaPrice(nMain, nSub); }
 
 void DefensePanel::OnClick_Start_Defense() {
   if (!m_curr_SubStageContent) return;
@@ -197,26 +196,16 @@ void DefensePanel::OnClick_Select_Mode(int nIndex) {
   }
   const int main = m_curr_SubStageContent->Get_MainStage();
   const int sub = m_curr_SubStageContent->Get_SubStage();
-  const int price = Get_StaminaPrice(main, sub);
-  Player& player = Player::Instance();
-  if (!player.Minus_Stamina(price)) {
+  const bool entered = StageEntry::Enter(main, sub, [] {
+    if (LobbyManager* lobby = LobbyManager::Instance()) lobby->Open_WaitPanel();
+  });
+  if (!entered) {
     Lobby_Notice(kNoStaminaText);
     OnClick_Close_ModePanel();
     return;
   }
   if (nIndex == 0 || nIndex == 1) TimeManager::Set_TimeScale(nIndex == 1 ? 2.0f : 1.0f);
-  SceneMoveDataManager::Set_GameMode(GameManager::eGameMode::E_STAGE);
-  SceneMoveDataManager::Set_Stage(main, sub);
-  ServerLink& server = ServerLink::Get();
-  server.Get_AnalyticsEvent().CurrencyUse(server.Get_UserIndate(), "Stamina", static_cast<float>(price),
-                                         static_cast<float>(player.Get_Stamina()), platform::ReferenceKind::Stages,
-                                         "E_STAGE", engine::Format("{0}-{1}", main, sub));
-  if (LobbyManager* lobby = LobbyManager::Instance()) lobby->Open_WaitPanel();
-  // A failed save still starts the battle: the spent stamina is saved with the battle's result.
-  server.Async_Start_DataSave("Money", [this] { Success_Use_Stamina(); }, true);
 }
-
-void DefensePanel::Success_Use_Stamina() { SceneLoadManager::Instance().Load_Scene("Game"); }
 
 void DefensePanel::OnClick_Close_ModePanel() {
   Show(m_selectModePanel, false);

@@ -81,7 +81,6 @@ class DefensePanel : public engine::Behaviour, public engine::SceneSingleton<Def
   SubStageSelectContent* SubStageTile(int index);
   void Center_SubStage(SubStageSelectContent* tile);
   engine::Routine Co_Delay_ScrollView_Contect(SubStageSelectContent* tile);
-  void Success_Use_Stamina();
   void Place_InList(StageSelectContent* tile);
 
   std::vector<StageSelectContent*> m_listStageSelectContent;
