@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AutoStart.h"
+#include "app/AutoPlay.h"
 #include "app/BackendSetup.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
@@ -84,7 +84,7 @@ int RunApplication(int argc, char** argv) {
   engine::Random::InitState(options.seed ? *options.seed : engine::Random::EntropySeed());
   // Without a desktop a screenshot is drawn offscreen; otherwise no desktop (or --headless) means no drawing.
   bool display = !options.headless && SdlSession::DisplayAvailable();
-  if (options.autoPlay) return RunAutoStart(options);
+  if (options.autoPlay) return RunAutoPlay(options);
   if (!options.screenshot.empty()) return RunWindow(options, !display);
   return display ? RunWindow(options, false) : RunHeadless(options);
 }

@@ -12,6 +12,7 @@
 #include "battle/MoneyController.h"
 #include "battle/MoveCamera.h"
 #include "battle/GameManager.h"
+#include "battle/InGameTutorialController.h"
 #include "battle/GameOverScreen.h"
 #include "battle/WaveController.h"
 #include "battle_systems/CardController.h"
@@ -98,6 +99,7 @@ void GameScene::Build_Battle() {
   if (auto layout = bundle.LoadGameObject(kSceneName)) layout->InstantiateAll(nullptr);
   else engine::Log::Error("the battle scene's layout is not in the asset package");
   engine::Object* root = engine::Object::Create("GameManager");
+  root->AddComponent<InGameTutorialController>();
   auto* hub = root->AddComponent<GameManager>();
   hub->m_waveController = root->AddComponent<WaveController>();
   hub->m_statsManager = root->AddComponent<StatsManager>();

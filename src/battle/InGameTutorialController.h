@@ -1,5 +1,7 @@
-// The first-battle tutorial, as far as the player state and the battle hub need it today: whether it
-// is running, and the check at battle set-up. Present only while a tutorial battle lives; the battle's tutorial fills this in.
+// The first-battle tutorial, as far as the player state, the battle hub and the result need it today:
+// the check at battle set-up and whether it runs. A player who has not finished it (tutorial level 0)
+// plays the first battle as the tutorial; its guided steps are not there yet, so that battle is played
+// freely, and its result grants the tutorial's reward and raises the level.
 #pragma once
 
 #include <string>
@@ -13,12 +15,15 @@ class Object;
 
 class InGameTutorialController : public engine::Behaviour, public engine::SceneSingleton<InGameTutorialController> {
  public:
-  /// Decides at battle set-up whether the tutorial runs.
-  virtual void Check_Tutorial() {}
+  /// Decides at battle set-up whether the tutorial runs: when the player's tutorial level is 0.
+  virtual void Check_Tutorial();
   /// True while the tutorial stands at that step; -1 asks whether it runs at all.
-  virtual bool Get_IsTutorial(int /*step*/) const { return false; }
+  virtual bool Get_IsTutorial(int step) const { return step < 0 && m_isTutorial; }
   /// Reports that the current step's action happened (the text is not used).
   virtual void End_Tutorial(const std::string& /*sEtc*/ = "") {}
   /// Records one of the three cards the reroll step points at.
   virtual void Set_Card_Transform(int /*index*/, engine::Object* /*card*/) {}
+
+ protected:
+  bool m_isTutorial = false;
 };

@@ -2,9 +2,12 @@
 // fallback when a display does not answer, the log file and the language choice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/Prefs.h"
 #include "support/ProgramRun.h"
@@ -17,10 +20,10 @@ using Outcome = hgtest::ProgramOutcome;
 class ApplicationTest : public ::testing::Test {
  protected:
   /// Runs hillguard with these arguments (its data in this test's folder unless they say otherwise),
-  /// with no display and no locale unless `environment` sets them; at most a minute. Under the leak
+  /// with no display and no locale unless `environment` sets them; at most four minutes. Under the leak
   /// checker, the system libraries' leaks listed in tests/support/lsan.supp are not the program's.
   Outcome Program(const std::string& arguments, const std::string& environment = "") {
-    std::string command = "exec timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES "
+    std::string command = "exec timeout 240 env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES "
                           "-u LANG HOME='" + temp_.Path() + "' XDG_DATA_HOME='" + temp_.File("xdg") + "' "
                           "LSAN_OPTIONS=suppressions='" HG_SOURCE_DIR "/tests/support/lsan.supp'"
                           ":print_suppressions=0 " +
@@ -58,21 +61,58 @@ TEST_F(ApplicationTest, ABadOptionExitsTwoWithOneLineAndAHint) {
   EXPECT_EQ(Program("--language fr").code, 2);
 }
 
-TEST_F(ApplicationTest, AutoGoesThroughTheStartUpToTheFirstBattleAndAgainForTheSavedPlayer) {
-  const std::string arguments = "--headless --auto --data-dir '" + DataDir() + "'";
+/// The bot's lines of a run: what it did and what the screens showed, without the timings.
+std::vector<std::string> BotLines(const std::string& out) {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);)
+    if ((line.rfind("hillguard: battle ", 0) == 0 || line.rfind("hillguard: lobby: ", 0) == 0) &&
+        line.find("real time") == std::string::npos)
+      lines.push_back(line);
+  return lines;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& part) {
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+TEST_F(ApplicationTest, AutoPlaysTheFirstBattleThenTwiceRoundTheLobbyAndTheNextRunGoesOnFromThere) {
+  const std::string arguments = "--headless --auto --seed 7 --data-dir '" + DataDir() + "'";
   Outcome first = Program(arguments);
-  EXPECT_EQ(first.code, 0) << first.err;
+  ASSERT_EQ(first.code, 0) << first.err << first.out;
   // A fresh folder: the package download and the new player's data; tutorial level 0 enters the battle.
   for (const char* step : {"Connecting to the server.", "Signing in.", "Loading the game data.",
                            "download accepted", "Creating your player data.", "Loading your player data.", "tap",
-                           "Starting the game.", "scene 'Game' loaded"})
+                           "Starting the game.", "scene 'Game' loaded", "scene 'Lobby' loaded"})
     EXPECT_NE(first.out.find(step), std::string::npos) << step << "\n" << first.out;
+  // The first battle is the tutorial's, with its reward; then the lobby offers the next stage each time.
+  const std::vector<std::string> played = BotLines(first.out);
+  EXPECT_TRUE(Has(played, "battle 1 - 1: victory in 00, gold +10,000")) << first.out;
+  EXPECT_TRUE(Has(played, "lobby: gold 10,000, rainbow jelly 1,000, stamina 30 / 30")) << first.out;
+  EXPECT_TRUE(Has(played, "lobby: start stage 1 - 1")) << first.out;
+  EXPECT_TRUE(Has(played, "lobby: start stage 1 - 2")) << first.out;
+  EXPECT_TRUE(Has(played, "battle 1 - 2: victory")) << first.out;
+  EXPECT_NE(first.out.find("real time"), std::string::npos) << first.out;
 
+  // The saved player: no download, no new data; the lobby shows what the first run ended with and offers
+  // the stage after the last one cleared.
   Outcome second = Program(arguments);
-  EXPECT_EQ(second.code, 0) << second.err;
+  ASSERT_EQ(second.code, 0) << second.err << second.out;
   EXPECT_EQ(second.out.find("Creating your player data."), std::string::npos) << second.out;
   EXPECT_EQ(second.out.find("download accepted"), std::string::npos) << second.out;
-  EXPECT_NE(second.out.find("Loading your player data."), std::string::npos) << second.out;
+  const std::vector<std::string> next = BotLines(second.out);
+  ASSERT_FALSE(next.empty()) << second.out;
+  EXPECT_EQ(next.front(), played.back());
+  EXPECT_TRUE(Has(next, "lobby: start stage 1 - 3")) << second.out;
+}
+
+TEST_F(ApplicationTest, AutoWithTheSameSeedPlaysTheSameRun) {
+  Outcome one = Program("--headless --auto --seed 11 --data-dir '" + DataDir() + "'");
+  Outcome two = Program("--headless --auto --seed 11 --data-dir '" + temp_.File("again") + "'");
+  ASSERT_EQ(one.code, 0) << one.err;
+  ASSERT_EQ(two.code, 0) << two.err;
+  EXPECT_EQ(BotLines(one.out), BotLines(two.out));
+  EXPECT_GE(BotLines(one.out).size(), 8u) << one.out;
 }
 
 TEST_F(ApplicationTest, AutoStopsAtTheNoticeTheAdminToolsSettingsCallFor) {

@@ -44,6 +44,7 @@ class GameSceneResultTest : public hgtest::EngineTest {
     Commander owned;
     owned.Init(0, 0, 0, 0, std::nullopt, {1001, -1, -1});
     Player::Instance().Add_Commander(owned);
+    Player::Instance().Set_Tutorial_Level(1);  // past the first battle's tutorial
   }
   void TearDown() override {
     EngineTest::TearDown();

@@ -1,5 +1,5 @@
-// The battle scene opened on its own: the shipped asset package, the default charts of the battle and
-// an owned commander 0 with one card of its own.
+// The battle scene opened on its own: the shipped asset package, the default charts of the battle, an
+// owned commander 0 with one card of its own, and a player past the first battle's tutorial.
 #pragma once
 
 #include <memory>
@@ -36,6 +36,7 @@ class GameSceneFixture : public EngineTest {
     Commander owned;
     owned.Init(0, 0, 0, 0, std::nullopt, {1001, -1, -1});
     Player::Instance().Add_Commander(owned);
+    Player::Instance().Set_Tutorial_Level(1);  // past the first battle's tutorial
   }
   void TearDown() override {
     EngineTest::TearDown();
