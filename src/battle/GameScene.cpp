@@ -16,6 +16,8 @@
 #include "battle_systems/CardController.h"
 #include "battle_systems/CardHandLayout.h"
 #include "battle_systems/CommanderScreen.h"
+#include "battle_systems/InGameMissionScreen.h"
+#include "battle_systems/ScrollScreen.h"
 #include "core/data/ChartCell.h"
 #include "core/data/ChartManager.h"
 #include "core/data/ItemCodeManager.h"
@@ -69,7 +71,8 @@ engine::Routine GameScene::Prepare() {
   for (const std::string& name : {std::string("AssetBundle"), std::string("Stage_Info"),
                                   "Stage_" + std::to_string(mainStage) + "_Info", std::string("Ant_Info"),
                                   std::string("CardStar_Coefficient"), std::string("Enemy_Info"),
-                                  std::string("Boss_Info"), std::string("Castle_Info")})
+                                  std::string("Boss_Info"), std::string("Castle_Info"),
+                                  std::string("Scroll_Info"), std::string("BattleMission")})
     ChartManager::Instance().EnsureDefaultChart(name);
   for (int commander = 0; commander <= ItemCodeManager::Get_MaxCommanderCode(); ++commander)
     ChartManager::Instance().EnsureDefaultChart("Commander_" + std::to_string(commander));
@@ -110,6 +113,8 @@ void GameScene::Build_Battle() {
     hub->m_moveCamera->m_cameraShake = eye->AddComponent<CameraShake>();
   }
   Build_BattleScreen(*hub);
+  hub->m_missionController = Build_MissionScreen();
+  hub->m_scrollController = Build_ScrollScreen();
   // The castle stands at the middle of the field, where the ants appear.
   engine::Object* castleSpawn = engine::Object::Create("CastleSpawn");
   if (engine::Object* ants = engine::Object::Find("AntFolder")) castleSpawn->setPosition(ants->position());

@@ -21,4 +21,7 @@ class InGameTutorialController : public engine::Behaviour, public engine::SceneS
   virtual void End_Tutorial(const std::string& /*sEtc*/ = "") {}
   /// Records one of the three cards the reroll step points at.
   virtual void Set_Card_Transform(int /*index*/, engine::Object* /*card*/) {}
+
+  /// The scroll row the tutorial points at; the scroll list sets it while the tutorial runs.
+  engine::Object* m_scrollContentInfoPanel = nullptr;
 };
