@@ -17,6 +17,7 @@
 #include "battle_systems/CardHandLayout.h"
 #include "battle_systems/CommanderScreen.h"
 #include "battle_systems/InGameMissionScreen.h"
+#include "battle_systems/InGameStoreScreen.h"
 #include "battle_systems/ScrollScreen.h"
 #include "core/data/ChartCell.h"
 #include "core/data/ChartManager.h"
@@ -115,6 +116,7 @@ void GameScene::Build_Battle() {
   Build_BattleScreen(*hub);
   hub->m_missionController = Build_MissionScreen();
   hub->m_scrollController = Build_ScrollScreen();
+  hub->m_storeController = Build_StoreScreen();
   // The castle stands at the middle of the field, where the ants appear.
   engine::Object* castleSpawn = engine::Object::Create("CastleSpawn");
   if (engine::Object* ants = engine::Object::Find("AntFolder")) castleSpawn->setPosition(ants->position());

@@ -2,6 +2,7 @@
 // is running, and the check at battle set-up. Present only while a tutorial battle lives; the battle's tutorial fills this in.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -22,6 +23,11 @@ class InGameTutorialController : public engine::Behaviour, public engine::SceneS
   /// Records one of the three cards the reroll step points at.
   virtual void Set_Card_Transform(int /*index*/, engine::Object* /*card*/) {}
 
+  /// The step the tutorial stands at; meaningful while it runs.
+  virtual int Get_TutorialIndex() const { return 0; }
+
   /// The scroll row the tutorial points at; the scroll list sets it while the tutorial runs.
   engine::Object* m_scrollContentInfoPanel = nullptr;
+  /// The two store slots the tutorial points at; the store sets them at the purchase step.
+  std::array<engine::Object*, 2> m_arrStorePanelTr{};
 };

@@ -53,6 +53,9 @@ class ScrollController : public engine::Behaviour {
   virtual void Add_Scroll(int code);
   /// Adds scrolls of the grade, each drawn evenly among its codes that are not held one-shot codes.
   void Get_FixedGrade_Scroll(int grade, int count);
+  /// A code of the grade drawn evenly among those that are not held one-shot codes; -1 when every code of
+  /// the grade is blocked (logged).
+  int Draw_FixedGrade_ScrollCode(int grade) const;
   /// Adds scrolls, each of a grade drawn from the scroll grade table.
   void Get_RandomGrade_Scroll(int count);
   /// Adds new ant cards of the star to the deck, each of a random grade the player owns.

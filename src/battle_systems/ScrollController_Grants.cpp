@@ -75,21 +75,24 @@ void ScrollController::Add_RandomGrade_Ant_To_Deck(int star, int count) {
   }
 }
 
+int ScrollController::Draw_FixedGrade_ScrollCode(int grade) const {
+  const int start = ItemCodeManager::Get_Scroll_Grade_StartIndex(grade);
+  const int end = ItemCodeManager::Get_Scroll_EndIndex(grade, start);
+  std::vector<int> codes;
+  for (int row = start; row <= end; ++row) {
+    const int code = ItemCodeManager::Get_Scroll_IndexToCode(row);
+    if (!Check_IsOneShotScroll(code)) codes.push_back(code);
+  }
+  if (!codes.empty()) return Pick_Evenly(codes);
+  engine::Log::Error("Get OneShot Scroll: every scroll of grade {0} is a held one-shot scroll", grade);
+  return -1;
+}
+
 void ScrollController::Get_FixedGrade_Scroll(int grade, int count) {
   for (int i = 0; i < count; ++i) {
-    const int start = ItemCodeManager::Get_Scroll_Grade_StartIndex(grade);
-    const int end = ItemCodeManager::Get_Scroll_EndIndex(grade, start);
-    std::vector<int> codes;
-    for (int row = start; row <= end; ++row) {
-      const int code = ItemCodeManager::Get_Scroll_IndexToCode(row);
-      if (!Check_IsOneShotScroll(code)) codes.push_back(code);
-    }
-    if (codes.empty()) {
-      engine::Log::Error("Get OneShot Scroll: every scroll of grade {0} is a held one-shot scroll, none is granted",
-                         grade);
-      return;
-    }
-    Add_Scroll(Pick_Evenly(codes));
+    const int code = Draw_FixedGrade_ScrollCode(grade);
+    if (code < 0) return;
+    Add_Scroll(code);
   }
 }
 
