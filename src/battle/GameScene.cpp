@@ -18,6 +18,9 @@
 #include "battle_systems/CardController.h"
 #include "battle_systems/CardHandLayout.h"
 #include "battle_systems/CommanderScreen.h"
+#include "battle_systems/InGameMissionScreen.h"
+#include "battle_systems/InGameStoreScreen.h"
+#include "battle_systems/ScrollScreen.h"
 #include "core/data/ChartCell.h"
 #include "core/data/ChartManager.h"
 #include "core/data/ItemCodeManager.h"
@@ -75,6 +78,7 @@ engine::Routine GameScene::Prepare() {
                                   // the result's experience, card draws, statistics and next-stage cost
                                   std::string("Account_Level"), std::string("Commander_Level"),
                                   std::string("Card_Reinforce"), std::string("Scroll_Info"),
+                                  std::string("BattleMission"),
                                   "Stage_" + std::to_string(mainStage + 1) + "_Info"})
     ChartManager::Instance().EnsureDefaultChart(name);
   for (int commander = 0; commander <= ItemCodeManager::Get_MaxCommanderCode(); ++commander)
@@ -117,6 +121,9 @@ void GameScene::Build_Battle() {
     hub->m_moveCamera->m_cameraShake = eye->AddComponent<CameraShake>();
   }
   Build_BattleScreen(*hub);
+  hub->m_missionController = Build_MissionScreen();
+  hub->m_scrollController = Build_ScrollScreen();
+  hub->m_storeController = Build_StoreScreen();
   // The castle stands at the middle of the field, where the ants appear.
   engine::Object* castleSpawn = engine::Object::Create("CastleSpawn");
   if (engine::Object* ants = engine::Object::Find("AntFolder")) castleSpawn->setPosition(ants->position());

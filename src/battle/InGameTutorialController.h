@@ -4,6 +4,7 @@
 // freely, and its result grants the tutorial's reward and raises the level.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -23,6 +24,14 @@ class InGameTutorialController : public engine::Behaviour, public engine::SceneS
   virtual void End_Tutorial(const std::string& /*sEtc*/ = "") {}
   /// Records one of the three cards the reroll step points at.
   virtual void Set_Card_Transform(int /*index*/, engine::Object* /*card*/) {}
+
+  /// The step the tutorial stands at; meaningful while it runs.
+  virtual int Get_TutorialIndex() const { return 0; }
+
+  /// The scroll row the tutorial points at; the scroll list sets it while the tutorial runs.
+  engine::Object* m_scrollContentInfoPanel = nullptr;
+  /// The two store slots the tutorial points at; the store sets them at the purchase step.
+  std::array<engine::Object*, 2> m_arrStorePanelTr{};
 
  protected:
   bool m_isTutorial = false;
