@@ -72,7 +72,9 @@ bool AchievementObject::Get_IsClaimable() const {
 void AchievementObject::Refresh_Reward_Text() {
   const Achievement_Info* achievement = Record();
   const int level = achievement ? achievement->Get_Level() : 0;
-  const int amount = counter::Add(ItemCodeManager::Get_Reward_Num(Reward()), Get_Extra(level));
+  // The count shows what a claim grants, so the extra counts only where the grant adds it.
+  const int extra = QuestController::Get_IsExtraReward(Reward()) ? Get_Extra(level) : 0;
+  const int amount = counter::Add(ItemCodeManager::Get_Reward_Num(Reward()), extra);
   if (m_numText) m_numText->text = "x" + UtilManager::CalcMoneyToString(amount);
 }
 

@@ -23,7 +23,8 @@ class AchievementObject : public engine::Behaviour {
   static constexpr const char* kMaxText = "MAX";
 
   void Init(AchievementPanel* panel, int code, const nlohmann::json& row);
-  /// "x{0}": the reward's amount plus Increase_Reward × level, grouped by thousands.
+  /// "x{0}": the reward's amount, plus Increase_Reward × level for gold and rainbow jelly, grouped by
+  /// thousands.
   void Refresh_Reward_Text();
   /// Redraws progress and the claim state; a claimable row not yet counted is counted once.
   void Refresh_Progress();

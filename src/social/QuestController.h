@@ -45,6 +45,8 @@ class QuestController : public engine::Behaviour, public engine::SceneSingleton<
   /// rainbow jelly only. Never fails: unknown kinds grant nothing and `error` is left empty.
   bool Insert_Reward(const std::string& type, const std::string& subType, int code, const std::string& reward,
                      std::string& error, int extra);
+  /// Whether a claim's extra amount adds to the reward: gold and rainbow jelly only.
+  static bool Get_IsExtraReward(const std::string& reward);
   /// After a claim: saves the reward's section and "Quest" behind the wait panel, then opens the popup.
   void Get_Reward();
   /// The lobby button's dot: shown while any quest or achievement is claimable.

@@ -121,6 +121,11 @@ const char* SectionOf(eKind kind) {
 
 }  // namespace
 
+bool QuestController::Get_IsExtraReward(const std::string& reward) {
+  const eKind kind = ItemCodeManager::Decode_Reward(reward).eKind;
+  return kind == eKind::E_GOLD || kind == eKind::E_RBJ;
+}
+
 bool QuestController::Insert_Reward(const std::string& type, const std::string& subType, int code,
                                     const std::string& reward, std::string& error, int extra) {
   RewardPopup::Get().Clear();
