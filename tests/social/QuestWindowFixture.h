@@ -20,7 +20,7 @@ namespace hgtest {
 
 class QuestWindowTest : public LobbySceneTest {
  protected:
-  static constexpr const char* kQuestButton = "LobbyCanvas/QuestController/QuestButton";
+  static constexpr const char* kQuestButton = "LobbyCanvas/QuestButton";
 
   /// Opens the lobby over these charts (null: the default one).
   void OpenWith(const nlohmann::json& achievements = nullptr) {

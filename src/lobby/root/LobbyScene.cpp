@@ -130,8 +130,8 @@ void LobbyScene::Build_ShopPanels(engine::Object& canvas) {
     if (engine::Object* o = canvas.FindChild(overlay)) o->SetAsLastSibling();
 }
 
-// The quest window and its lobby button lie under the reward popup that its claims open. A quest
-// controller already in the scene keeps its place.
+// The quest window lies under the reward popup that its claims open; its lobby button stands with the
+// lobby's own buttons, under every window. A quest controller already in the scene keeps its place.
 void LobbyScene::Build_QuestWindow(engine::Object& canvas) {
   if (QuestController::Instance()) return;
   auto window = AssetBundleManager::Instance().LoadGameObject("UI_QuestPanel");
@@ -140,7 +140,13 @@ void LobbyScene::Build_QuestWindow(engine::Object& canvas) {
     return;
   }
   engine::Object* made = window->Instantiate(&canvas);
-  if (engine::Object* popup = canvas.FindChild("GetItemPanel"); made && popup) made->SetSiblingIndex(popup->GetSiblingIndex());
+  if (!made) return;
+  if (engine::Object* popup = canvas.FindChild("GetItemPanel")) made->SetSiblingIndex(popup->GetSiblingIndex());
+  engine::Object* button = made->FindChild("QuestButton");
+  engine::Object* battle = canvas.FindChild("BattleButton");
+  if (!button || !battle) return;
+  button->SetParent(&canvas);
+  button->SetSiblingIndex(battle->GetSiblingIndex() + 1);
 }
 
 void RegisterLobbyScenes() {
