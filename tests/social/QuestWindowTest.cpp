@@ -26,6 +26,8 @@ TEST_F(QuestWindowTest, APersonClaimsAFinishedDailyQuestAndSeesTheReward) {
   EXPECT_TRUE(ButtonDot());
   Click(kQuestButton);
   EXPECT_TRUE(Window()->Get_IsOpen());
+  const UtilManager::void_void close(Window(), &QuestController::OnClick_Close);
+  EXPECT_TRUE(UtilManager::Instance().OnCurrEscape == close);
   QuestObject* row = QuestRow(1);
   EXPECT_TRUE(Shown(row->gameObject()));
   EXPECT_FALSE(Shown(QuestRow(101)->gameObject()));  // the weekly one waits on its tab
@@ -40,7 +42,7 @@ TEST_F(QuestWindowTest, APersonClaimsAFinishedDailyQuestAndSeesTheReward) {
   ASSERT_EQ(Popup()->Get_Num(), 1);
   EXPECT_EQ(Popup()->Get_Rows()[0]->m_itemImage->sprite, "Gold");
   EXPECT_EQ(Popup()->Get_Rows()[0]->m_nameText->text, "5,000");
-  EXPECT_TRUE(Popup()->Get_EscapeMethod() == UtilManager::void_void(Window(), &QuestController::OnClick_Close));
+  EXPECT_TRUE(Popup()->Get_EscapeMethod() == close);
   EXPECT_FALSE(Shown(LobbyManager::Instance()->m_waitPanel));
 
   EXPECT_TRUE(P().Find_Quest(1)->Get_IsComplete());
