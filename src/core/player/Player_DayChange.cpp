@@ -19,15 +19,6 @@ namespace {
 constexpr int kAttendanceLastDay = 27;
 constexpr int kEventAttendanceLastDay = 6;
 
-const char* QuestPeriodName(QuestController::ePeriod period) {
-  switch (period) {
-    case QuestController::ePeriod::E_DAILY: return "E_DAILY";
-    case QuestController::ePeriod::E_WEEKLY: return "E_WEEKLY";
-    case QuestController::ePeriod::E_MONTHLY: return "E_MONTHLY";
-    default: return "";
-  }
-}
-
 }  // namespace
 
 // ---------------- Gacha ----------------
@@ -79,7 +70,7 @@ void Player::Reset_QuestPeriod(int period, TimeManager::DateTime now) {
     if (quest.Get_Period() != kind) continue;
     quest.Reset();
     link.Get_AnalyticsEvent().Quest(link.Get_UserIndate(), "Quest_" + std::to_string(code),
-                                    platform::QuestStatus::TimeOver, QuestPeriodName(kind));
+                                    platform::QuestStatus::TimeOver, QuestController::Get_PeriodName(kind));
   }
   // After a long absence the period ends that were missed are passed in one step, as store periods are,
   // so the quests reset once and the next check finds the current period.

@@ -1,10 +1,14 @@
 #include "lobby/root/LobbyScene.h"
 
+#include <chrono>
 #include <string>
 
 #include "core/data/ChartCell.h"
 #include "core/data/ChartManager.h"
+#include "core/data/ItemCodeManager.h"
 #include "core/data/LanguageManager.h"
+#include "core/player/Player.h"
+#include "core/services/ServerLink.h"
 #include "core/services/AssetBundleManager.h"
 #include "core/ui/NoticeController.h"
 #include "engine/BehaviourRegistry.h"
@@ -34,15 +38,45 @@
 #include "server/AdsManager.h"
 #include "shop/ShopBehaviours.h"
 #include "shop/StoreController.h"
+#include "social/QuestBehaviours.h"
+#include "social/QuestController.h"
 
 namespace {
 
 void Ensure_Charts() {
   for (const char* name : {"AssetBundle", "Stage_Info", "Ant_Info", "Account_Level", "Castle_Info", "Relic_Info",
-                           "Card_Reinforce", "Card_Gacha", "Equipment_Gacha", "Relic_Gacha", "Rune_Gacha"})
+                           "Card_Reinforce", "Card_Gacha", "Equipment_Gacha", "Relic_Gacha", "Rune_Gacha",
+                           "Quest_Info", "Achievement_Info"})
     ChartManager::Instance().EnsureDefaultChart(name);
   const int stages = ChartCell::RowCount(ChartManager::Instance().GetChart("Stage_Info"));
   for (int m = 0; m < stages; ++m) ChartManager::Instance().EnsureDefaultChart(engine::Format("Stage_{0}_Info", m));
+}
+
+// Opened on its own the player may hold no quest or achievement yet: it holds those every new player
+// gets, each quest period ending at the midnight its length after now.
+void Hold_ProgressRecords() {
+  Player& player = Player::Instance();
+  if (!player.Get_Quest_Dictionary().empty() || !player.Get_Achievement_Dictionary().empty()) return;
+  const nlohmann::json* quests = ChartManager::Instance().GetChart("Quest_Info");
+  for (int row = 0; row < ChartCell::RowCount(quests); ++row) {
+    Quest_Info quest;
+    const std::string type = ChartCell::Text(quests, row, "Type");
+    quest.Set_Period(ItemCodeManager::Get_Quest_StringToPeriod(type.substr(0, type.find('/'))));
+    quest.Set_Code(ChartCell::Int(quests, row, "Code"));
+    player.Add_Quest(quest);
+  }
+  const auto today = std::chrono::floor<std::chrono::days>(ServerLink::Get().Get_ServerTime());
+  for (int period = 0; period < Player::kQuestPeriodNum; ++period) {
+    const auto days = ItemCodeManager::Get_Quest_PeriodToInt(static_cast<QuestController::ePeriod>(period));
+    player.Set_Quest_ExpirationDate(period, TimeManager::DateTime_ToString(today + std::chrono::days(days)));
+  }
+  const nlohmann::json* achievements = ChartManager::Instance().GetChart("Achievement_Info");
+  for (int row = 0; row < ChartCell::RowCount(achievements); ++row) {
+    Achievement_Info achievement;
+    achievement.Set_Type(ItemCodeManager::Get_Achievement_StringToType(ChartCell::Text(achievements, row, "Type")));
+    achievement.Set_Code(ChartCell::Int(achievements, row, "Code"));
+    player.Add_Achievement(achievement);
+  }
 }
 
 }  // namespace
@@ -57,6 +91,7 @@ engine::Routine LobbyScene::Prepare() {
     LanguageManager::Instance().Check_SystemLanguage();
   }
   Ensure_Charts();
+  Hold_ProgressRecords();
   co_await AssetBundleManager::Prepare_ForScene();
   Build_Lobby();
   m_isReady = true;
@@ -71,6 +106,7 @@ void LobbyScene::Build_Lobby() {
   layout->InstantiateAll(nullptr);
   engine::Object* canvas = engine::Object::Find(kCanvasName);
   if (canvas) Build_ShopPanels(*canvas);
+  if (canvas) Build_QuestWindow(*canvas);
   LobbyShopLinks* links = nullptr;
   if (LobbyManager* lobby = LobbyManager::Instance()) links = lobby->gameObject()->AddComponent<LobbyShopLinks>();
   // The rewarded video of the ad-paid gacha offers, behind the lobby's dark wait panel.
@@ -102,6 +138,25 @@ void LobbyScene::Build_ShopPanels(engine::Object& canvas) {
     if (engine::Object* o = canvas.FindChild(overlay)) o->SetAsLastSibling();
 }
 
+// The quest window lies under the reward popup that its claims open; its lobby button stands with the
+// lobby's own buttons, under every window. A quest controller already in the scene keeps its place.
+void LobbyScene::Build_QuestWindow(engine::Object& canvas) {
+  if (QuestController::Instance()) return;
+  auto window = AssetBundleManager::Instance().LoadGameObject("UI_QuestPanel");
+  if (!window) {
+    engine::Log::Error("the lobby's UI_QuestPanel is not in the asset package");
+    return;
+  }
+  engine::Object* made = window->Instantiate(&canvas);
+  if (!made) return;
+  if (engine::Object* popup = canvas.FindChild("GetItemPanel")) made->SetSiblingIndex(popup->GetSiblingIndex());
+  engine::Object* button = made->FindChild("QuestButton");
+  engine::Object* battle = canvas.FindChild("BattleButton");
+  if (!button || !battle) return;
+  button->SetParent(&canvas);
+  button->SetSiblingIndex(battle->GetSiblingIndex() + 1);
+}
+
 void RegisterLobbyScenes() {
   using engine::BehaviourRegistry;
   BehaviourRegistry::Register<LobbyManager>("LobbyManager");
@@ -122,5 +177,6 @@ void RegisterLobbyScenes() {
   BehaviourRegistry::Register<StageInfo_Rank>("StageInfo_Rank");
   RegisterCardBehaviours();
   RegisterShopBehaviours();  // the box panel and the inventory the lobby builds
+  RegisterQuestBehaviours();
   engine::SceneManager::Register(LobbyScene::kSceneName, LobbyScene::BuildScene);
 }

@@ -25,6 +25,7 @@ class LobbyScene : public engine::Behaviour {
   engine::Routine Prepare();
   void Build_Lobby();
   static void Build_ShopPanels(engine::Object& canvas);
+  static void Build_QuestWindow(engine::Object& canvas);
   bool m_isReady = false;
 };
 
