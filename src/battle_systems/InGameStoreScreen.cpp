@@ -95,7 +95,8 @@ void Build_Detail(engine::Object* canvas, InGameStoreController* store) {
 InGameStoreController* Build_StoreScreen() {
   engine::Object* canvas = engine::UI::CreateCanvas("StoreCanvas", kCanvasOrder);
   auto* store = canvas->AddComponent<InGameStoreController>();
-  Press(canvas, "StoreBtn", {-80, 120}, {120, 64}, "STORE", [store] { store->OnClick_Open_Store(); }, {1, 0.5f});
+  // Below the scroll button, clear of the side buttons a chosen card offers.
+  Press(canvas, "StoreBtn", {-80, -40}, {120, 64}, "STORE", [store] { store->OnClick_Open_Store(); }, {1, 0.5f});
   engine::Object* screen = engine::UI::CreateObject("StorePanel", canvas);
   engine::RectTransform::Of(screen)->Stretch();
   screen->AddComponent<engine::Image>()->color = kShade;
