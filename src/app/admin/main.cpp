@@ -32,6 +32,7 @@ const char* kUsage =
     "  set     serverStatus 0|1|2\n"
     "  set     version VERSIONcFLAG             (like 1.1.10c1; flag 0 demands that version)\n"
     "  set     paymentAnswer approve|decline|fail   (how purchases paid in cash end)\n"
+    "  set     operatorNickname NAME             (the operator, left out of the stage rankings)\n"
     "N is 1 to 2147483647, D 1 to 36500 (default 7), S at least 1.\n";
 
 struct Command {
@@ -202,8 +203,10 @@ int main(int argc, char** argv) {
     } else if (name == platform::LocalPaymentProvider::kSettingName) {
       if (!platform::LocalPaymentProvider::ParseAnswer(value))
         return Refuse("paymentAnswer is approve, decline or fail, not " + value);
+    } else if (name == "operatorNickname") {
+      if (value.empty()) return Refuse("operatorNickname is a nickname, not empty");
     } else {
-      return Refuse("set takes serverStatus, version or paymentAnswer, not " + name);
+      return Refuse("set takes serverStatus, version, paymentAnswer or operatorNickname, not " + name);
     }
   }
 

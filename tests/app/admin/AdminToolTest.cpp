@@ -88,7 +88,8 @@ TEST_F(AdminToolTest, ItemTypesSettingsAndNumbersOutsideTheirRangeAreRefused) {
   Refused(Run({"set", "serverStatus", "banana"}), "serverStatus is 0, 1 or 2");
   Refused(Run({"set", "serverStatus", "3"}), "serverStatus is 0, 1 or 2");
   Refused(Run({"set", "version", "banana"}), "version");
-  Refused(Run({"set", "colour", "red"}), "set takes serverStatus, version or paymentAnswer");
+  Refused(Run({"set", "colour", "red"}), "set takes serverStatus, version, paymentAnswer or operatorNickname");
+  Refused(Run({"set", "operatorNickname", ""}), "operatorNickname is a nickname");
   Refused(Run({"set", "paymentAnswer", "Approve"}), "paymentAnswer is approve, decline or fail");
   Refused(Run({"set", "serverStatus"}), "set takes a name and a value");
 
@@ -98,15 +99,22 @@ TEST_F(AdminToolTest, ItemTypesSettingsAndNumbersOutsideTheirRangeAreRefused) {
   EXPECT_EQ(Run({"mail", "--type", "Stamina", "--count", "5", "--days", "3", "--title", "T", "--content", "C"}).code, 0);
 }
 
-// The local payment provider answers as the operator set it; a new store approves.
-TEST_F(AdminToolTest, PaymentAnswerIsStoredForTheLocalPaymentProvider) {
-  auto answer = [&] {
+// The local payment provider answers as the operator set it; a new store approves. The operator's
+// nickname, which the rankings leave out, is set the same way.
+TEST_F(AdminToolTest, PaymentAnswerAndOperatorNicknameAreStoredForTheGame) {
+  auto read = [&](const char* key) {
     backend::LocalBackendOptions o;
     o.dataFolder = temp_.File("data");
     backend::LocalBackend client(o);
     EXPECT_TRUE(client.Initialize().isSuccess);
-    return client.GetPaymentAnswer().returnValue.value("paymentAnswer", "");
+    const backend::BackendResult r =
+        std::string(key) == "paymentAnswer" ? client.GetPaymentAnswer() : client.GetOperatorNickname();
+    return r.returnValue.value(key, "");
   };
+  auto answer = [&] { return read("paymentAnswer"); };
+  EXPECT_EQ(read("operatorNickname"), "GM0001");
+  ASSERT_EQ(Run({"set", "operatorNickname", "Keeper"}).code, 0);
+  EXPECT_EQ(read("operatorNickname"), "Keeper");
   EXPECT_EQ(answer(), "approve");
   for (const char* value : {"decline", "fail", "approve"}) {
     Outcome o = Run({"set", "paymentAnswer", value});
