@@ -79,8 +79,13 @@ def image(color="#FFFFFF", sprite=None):
     return {"type": "Image", "properties": props}
 
 
-def text(value, size=22, alignment=4, code=None):
-    behaviours = [stretch(), {"type": "Text", "properties": {"text": value, "fontSize": size, "alignment": alignment}}]
+def text(value, size=22, alignment=4, code=None, color=None):
+    props = {"fontSize": size, "alignment": alignment}
+    if value is not None:  # a label another behaviour writes (the drop-down's caption) sets none
+        props["text"] = value
+    if color:
+        props["color"] = color
+    behaviours = [stretch(), {"type": "Text", "properties": props}]
     if code is not None:
         behaviours.append({"type": "MatchTextLanguage", "properties": {"m_nCode": code}})
     return behaviours
@@ -93,8 +98,10 @@ def label(name, value, pos, size, font=22, alignment=4, code=None):
 
 
 def button(name, caption, pos, size, color="#FFFFFF", font=22, code=None, active=True):
+    # Tabs are tinted grey when chosen and white otherwise, so their captions are dark.
+    ink = "#1B2631" if color == "#FFFFFF" else None
     return node(name, [rect(pos, size), image(color), {"type": "Button"}, {"type": "BtnClickSoundAddListener"}],
-                [node("Text", text(caption, font, code=code))], active)
+                [node("Text", text(caption, font, code=code, color=ink))], active)
 
 
 def ref(path):
@@ -155,7 +162,7 @@ def storage_page(family):
     order = node("Order", [rect((80, 250), (160, 44)), image("#34495E"),
                            {"type": "Dropdown", "properties": {"options": f["orders"], "value": 0,
                                                                "captionText": ref(base + "/Order/Label")}}],
-                 [node("Label", text("", 20))])
+                 [node("Label", text(None, 20))])
     storage = label("Storage", "", (-230, 205), (780, 32), 20, 5)
     grid = node("List", [rect((-230, -45), (780, 460)), image("#00000044"),
                          {"type": "ScrollRect", "properties": {"content": ref(base + "/List/Content"),

@@ -1,7 +1,5 @@
 #include "lobby/gear/EquipmentObject.h"
 
-#include "core/data/ItemCodeManager.h"
-#include "engine/Format.h"
 #include "engine/Property.h"
 #include "engine/ui/Image.h"
 #include "lobby/EquipmentController.h"
@@ -10,8 +8,8 @@
 void EquipmentObject::Init(const Equipment& item) {
   GearTile::Init(item);
   const int ant = item.Get_AntCode();
-  if (m_antGradePanelImg) m_antGradePanelImg->sprite = engine::Format("GradePanel_{0}", ItemCodeManager::Get_AntGrade(ant));
-  if (m_antIconImg) m_antIconImg->sprite = engine::Format("Icon_Ant_{0}", ant);
+  if (m_antGradePanelImg) m_antGradePanelImg->sprite = "GradePanel_" + std::to_string(EquipmentFamily::AntGrade(ant));
+  if (m_antIconImg) m_antIconImg->sprite = "Icon_Ant_" + std::to_string(ant);
 }
 
 void EquipmentObject::OnClick_Select() {

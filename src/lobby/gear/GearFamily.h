@@ -20,6 +20,10 @@ struct EquipmentFamily {
   /// The family's held items of every grade.
   static int HeldNum();
   static std::string Picture(const Equipment& item);
+  /// The grade of the ant an item is made for, looked up once per refresh of the list.
+  static int AntGrade(int antCode);
+  /// A refresh starts: the looked-up ant grades are forgotten.
+  static void Begin_Refresh();
   /// The item's place in the order, lower first (level and ant code highest first); none outside the enum.
   static std::optional<int> SortKey(int order, const Equipment& item);
 };
@@ -33,6 +37,7 @@ struct RuneFamily {
   static Rune* Find(int uuid);
   static int HeldNum();
   static std::string Picture(const Rune& item);
+  static void Begin_Refresh() {}
   /// Level highest first; shape and colour (main option) lowest first.
   static std::optional<int> SortKey(int order, const Rune& item);
 };
@@ -46,6 +51,7 @@ struct RelicFamily {
   static Relic* Find(int uuid);
   static int HeldNum();
   static std::string Picture(const Relic& item);
+  static void Begin_Refresh() {}
   /// Level highest first; relic code lowest first.
   static std::optional<int> SortKey(int order, const Relic& item);
 };

@@ -30,7 +30,7 @@ std::string Value(float value) {
   return text == "-0" ? "0" : text;
 }
 
-std::string LevelText(int level) { return engine::Format("[Lv.{0}]", level); }
+std::string LevelText(int level) { return "[Lv." + std::to_string(level) + "]"; }
 
 int NeedExp(const char* reinforceChart, int level) {
   return ChartCell::Int(ChartManager::Instance().GetChart(reinforceChart), level, "Need_Exp");

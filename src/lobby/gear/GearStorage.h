@@ -20,12 +20,16 @@ class GearStorage : public GearStorageBase {
   using Item = typename Family::Item;
 
   void Refresh() override {
-    for (Tile* tile : m_listTile) tile->Release();
+    Family::Begin_Refresh();
     std::vector<Item*> items;
     for (auto& [uuid, item] : Family::Held())
       if (item.Get_Grade() == m_nSelectGrade) items.push_back(&item);
     if (!items.empty()) Grow(items.size());
-    for (size_t i = 0; i < items.size() && i < m_listTile.size(); ++i) m_listTile[i]->Init(*items[i]);
+    // Tiles that show an item again are filled in place rather than hidden and shown.
+    for (size_t i = 0; i < m_listTile.size(); ++i) {
+      if (i < items.size()) m_listTile[i]->Init(*items[i]);
+      else m_listTile[i]->Release();
+    }
     Select(nullptr, nullptr);
     if (!items.empty()) Sort();
     Set_StorageText(Family::HeldNum());
@@ -62,7 +66,9 @@ class GearStorage : public GearStorageBase {
     m_listTile.clear();
     for (const Entry& e : shown) m_listTile.push_back(e.tile);
     m_listTile.insert(m_listTile.end(), hidden.begin(), hidden.end());
-    for (size_t i = 0; i < m_listTile.size(); ++i) m_listTile[i]->Set_SiblingIndex(static_cast<int>(i));
+    for (size_t i = 0; i < m_listTile.size(); ++i)
+      if (m_listTile[i]->gameObject()->parent()->child(i) != m_listTile[i]->gameObject())
+        m_listTile[i]->Set_SiblingIndex(static_cast<int>(i));
   }
 
   /// The first shown tile that shows this very item, or nullptr.

@@ -1,6 +1,5 @@
 #include "lobby/gear/GearTile.h"
 
-#include "engine/Format.h"
 #include "engine/Object.h"
 #include "engine/Property.h"
 #include "engine/ui/Button.h"
@@ -13,7 +12,7 @@ void GearTileBase::Awake() {
 
 void GearTileBase::Show(int uuid, int grade, const std::string& picture, int level, bool isEquipped, bool isLock) {
   m_nUUID = uuid;
-  if (m_bgImage) m_bgImage->sprite = engine::Format("GradePanel_{0}", grade);
+  if (m_bgImage) m_bgImage->sprite = "GradePanel_" + std::to_string(grade);
   if (m_itemImage) m_itemImage->sprite = picture;
   if (m_levelText) m_levelText->text = gear_text::LevelText(level);
   if (m_equipPanel) m_equipPanel->SetActive(isEquipped);

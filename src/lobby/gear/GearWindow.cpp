@@ -16,6 +16,7 @@
 namespace {
 
 const engine::Color kTabChosen{0.5f, 0.5f, 0.5f, 1};
+constexpr const char* kPopupName = "GetItemPanel";
 
 PublicTopPanel* TopPanel() {
   LobbyManager* lobby = LobbyManager::Instance();
@@ -62,10 +63,22 @@ void GearWindow::OnClick_Tab(int nIndex) {
 }
 
 void GearWindow::Show_Window(int nCaptionText, const UtilManager::void_void& close) {
+  Raise_Window();
   if (m_window) m_window->SetActive(true);
   Refresh_GachaStorageText();
   UtilManager::Instance().Set_CurrEscape(close);
   if (PublicTopPanel* bar = TopPanel()) bar->Init(m_window, 0, LanguageManager::Get_Text(nCaptionText), close);
+}
+
+// The lobby buttons that the shop panels bring are made after the windows; an open window covers them
+// and stays under the reward popup and the wait panels, which follow the popup.
+void GearWindow::Raise_Window() {
+  engine::Object* canvas = engine::Object::Find(LobbyScene::kCanvasName);
+  engine::Object* popup = canvas ? canvas->FindChild(kPopupName) : nullptr;
+  if (!m_window || !popup || m_window->parent() != canvas) return;
+  int target = popup->GetSiblingIndex();
+  if (m_window->GetSiblingIndex() < target) --target;
+  m_window->SetSiblingIndex(target);
 }
 
 void GearWindow::Hide_Window(const UtilManager::void_void& close, bool isUnwind) {

@@ -54,4 +54,5 @@ class GearWindow : public engine::Behaviour {
 
  private:
   void Build_Window();
+  void Raise_Window();
 };

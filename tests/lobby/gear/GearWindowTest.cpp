@@ -48,6 +48,8 @@ TEST_F(GearWindowTest, OpenTabsAndCloseOfEachWindow) {
     Open(f);
     EXPECT_TRUE(window.Get_IsOpen());
     EXPECT_EQ(gacha->refreshes, 1);
+    // Above the lobby's buttons (the box and bag buttons come later), just under the reward popup.
+    EXPECT_EQ(window.m_window->GetSiblingIndex() + 1, Find("LobbyCanvas")->FindChild("GetItemPanel")->GetSiblingIndex());
     EXPECT_EQ(bar->gameObject()->parent(), window.m_window);
     EXPECT_EQ(bar->gameObject()->GetSiblingIndex(), 0);
     EXPECT_EQ(bar->m_captionText->text, LanguageManager::Get_Text(c.caption));
