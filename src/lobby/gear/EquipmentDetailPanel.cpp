@@ -20,11 +20,13 @@ void EquipmentDetailPanel::Init(Equipment* item, EquipmentObject* tile) {
   if (!Keep(item ? item->Get_UUID() : -1, tile)) return;
   Show_Common(item->Get_Grade(), EquipmentFamily::Picture(*item), item->Get_IsLock(), item->Get_IsEquipped());
   const int ant = item->Get_AntCode();
-  if (m_antGradePanelImage) m_antGradePanelImage->sprite = engine::Format("GradePanel_{0}", ItemCodeManager::Get_AntGrade(ant));
+  if (m_antGradePanelImage)
+    m_antGradePanelImage->sprite = engine::Format("GradePanel_{0}", ItemCodeManager::Get_AntGrade(ant));
   if (m_antIconImage) m_antIconImage->sprite = engine::Format("Icon_Ant_{0}", ant);
   if (m_levelText) m_levelText->text = gear_text::LevelText(item->Get_Level());
   if (m_nameText)
-    m_nameText->text = engine::Format("{0} {1}", ItemCodeManager::Get_EquipmentName(ant), LanguageManager::Get_Text(kWeaponText));
+    m_nameText->text =
+        engine::Format("{0} {1}", ItemCodeManager::Get_EquipmentName(ant), LanguageManager::Get_Text(kWeaponText));
   if (const EquipmentController* names = EquipmentController::Instance())
     gear_lines::Write(*item, *names, item->Get_MainAbility(), m_mainOptiontext, m_arrSubOptionText);
 }

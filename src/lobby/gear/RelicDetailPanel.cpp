@@ -10,7 +10,8 @@ void RelicDetailPanel::Init(Relic* item, RelicObject* tile) {
   if (!Keep(item ? item->Get_UUID() : -1, tile)) return;
   Show_Common(item->Get_Grade(), RelicFamily::Picture(*item), item->Get_IsLock(), item->Get_IsEquipped());
   const int code = item->Get_Code();
-  if (m_nameText) m_nameText->text = engine::Format("{0} {1}", gear_text::LevelText(item->Get_Level()), ItemCodeManager::Get_Relic_Name(code));
+  if (m_nameText)
+    m_nameText->text = engine::Format("{0} {1}", gear_text::LevelText(item->Get_Level()), ItemCodeManager::Get_Relic_Name(code));
   if (m_expText) m_expText->text = ItemCodeManager::Get_Relic_Explanation(code, item->Get_Ability_Array(), false);
 }
 

@@ -30,8 +30,11 @@ TEST_F(GearOptionTextTest, NamesMarksAndExperienceComeFromTheFamiliesCharts) {
   EXPECT_EQ(Runes().Get_RuneName(RuneController::eMainOption::E_ATK), "Rune of Might");
   EXPECT_EQ(Runes().Get_SubOptionMark(0), "%");
   EXPECT_EQ(EquipmentController::Get_NeedExp(1), 109);
-  EXPECT_EQ(RuneController::Get_NeedExp(0), ChartCell::Int(ChartManager::Instance().GetChart("Rune_Reinforce"), 0, "Need_Exp"));
-  EXPECT_EQ(RelicController::Get_NeedExp(49), ChartCell::Int(ChartManager::Instance().GetChart("Relic_Reinforce"), 49, "Need_Exp"));
+  auto needExp = [](const char* chart, int level) {
+    return ChartCell::Int(ChartManager::Instance().GetChart(chart), level, "Need_Exp");
+  };
+  EXPECT_EQ(RuneController::Get_NeedExp(0), needExp("Rune_Reinforce", 0));
+  EXPECT_EQ(RelicController::Get_NeedExp(49), needExp("Relic_Reinforce", 49));
   EXPECT_GT(RelicController::Get_NeedExp(49), 0);
   EXPECT_EQ(RuneController::Get_RunePageSlotNum(), 5);
 }

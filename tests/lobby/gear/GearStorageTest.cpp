@@ -29,8 +29,8 @@ TEST_F(GearStorageTest, TheStorageTextCountsEveryGradeAndAnEmptyGradeShowsTheEmp
       list->m_arrGradeBtnImg[grade]->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
       EXPECT_EQ(list->m_storeageText->text, LanguageManager::Get_Text(54) + " : 200 / 200");
       EXPECT_EQ(f.shown().size(), grade == 0 ? 150u : grade == 1 ? 50u : 0u);
-      for (int g = 0; g < 4; ++g)
-        EXPECT_EQ(list->m_arrGradeBtnImg[g]->color, g == grade ? engine::Color(0.5f, 0.5f, 0.5f, 1) : engine::Color::White());
+      const engine::Color grey(0.5f, 0.5f, 0.5f, 1);
+      for (int g = 0; g < 4; ++g) EXPECT_EQ(list->m_arrGradeBtnImg[g]->color, g == grade ? grey : engine::Color::White());
     }
     EXPECT_TRUE(f.detail()->Get_IsEmpty());
     EXPECT_FALSE(f.detail()->m_selectObj->activeSelf());
