@@ -1,14 +1,25 @@
-// The lobby's equipment window controller, as far as the game core needs it today: the main and sub
-// option kinds of equipment, and what the lobby start and the reward popup call. The gear windows fill
-// this class in.
+// The lobby's equipment window controller: the option kinds of equipment and the option charts with their
+// names and marks, and the window with its storage list and gacha tab. The rolls that give new
+// equipment its values are GearOptionRolls, which the draw engine also uses where no lobby exists.
 #pragma once
 
-#include "core/services/UtilManager.h"
-#include "engine/Behaviour.h"
-#include "engine/Service.h"
+#include <string>
 
-class EquipmentController : public engine::Behaviour, public engine::SceneSingleton<EquipmentController> {
+#include <nlohmann/json.hpp>
+
+#include "core/services/UtilManager.h"
+#include "engine/Service.h"
+#include "lobby/gear/GearWindow.h"
+
+class PossessionEquipment;
+
+class EquipmentController : public GearWindow, public engine::SceneSingleton<EquipmentController> {
  public:
+  static constexpr int kCaptionText = 151;
+  /// The level scaling's steps: 5 % of a main base per full five levels, 1 % of a sub base per level.
+  static constexpr float m_fRuneUpgradeAbility_5_Quotient = 5.0f;
+  static constexpr float m_fRuneUpgradeAbility_5_Remainder = 1.0f;
+
   enum class eMainOption {
     E_HP = 0,
     E_ATK = 1,
@@ -45,8 +56,34 @@ class EquipmentController : public engine::Behaviour, public engine::SceneSingle
     E_NONE = 17,
   };
 
+  static float Get_UpgradeAbility_5_Quotient() { return m_fRuneUpgradeAbility_5_Quotient; }
+  static float Get_UpgradeAbility_5_Remainder() { return m_fRuneUpgradeAbility_5_Remainder; }
+
   /// At lobby start: the option charts, the gacha tab and window tab 0.
-  virtual void Init() {}
+  virtual void Init();
+  void Open();
+  /// Closes every panel opened inside the window first.
+  void Close();
+
+  /// The option's name in the current language.
+  std::string Get_MainOptionAbilityName(int nOption) const;
+  std::string Get_SubOptionAbilityName(int nOption) const;
+  /// The unit shown right after a sub option's value.
+  std::string Get_SubOptionMark(int nOption) const;
+  /// "" when the held item's main value is flat, "%" otherwise (and for an id not held).
+  std::string Get_MainOptionMark(int nUUID) const;
+  /// Experience from the level to the next.
+  static int Get_NeedExp(int nLevel);
+
   /// The information card of the held item with that id; its close makes the action current.
   virtual void Open_MoreInformation(int /*uuid*/, UtilManager::void_void /*escapeMethod*/) {}
+
+  const nlohmann::json* m_jd_EquipmentMainOption = nullptr;
+  const nlohmann::json* m_jd_EquipmentSubOption = nullptr;
+  PossessionEquipment* m_possessionEquipment = nullptr;
+
+ protected:
+  void OnClick_OpenButton() override { Open(); }
+  void On_Tab(int nIndex) override;
+  void On_Built() override;
 };

@@ -1,15 +1,36 @@
-// The lobby's relic window controller, as far as others need it today: the lobby start and the relic
-// information card. The gear windows fill this class in.
+// The lobby's relic window controller: the relic chart, and the window with its storage list and gacha
+// tab. The rolls that give a new relic its code and abilities are GearOptionRolls, which the draw engine
+// also uses where no lobby exists.
 #pragma once
 
-#include "core/services/UtilManager.h"
-#include "engine/Behaviour.h"
-#include "engine/Service.h"
+#include <nlohmann/json.hpp>
 
-class RelicController : public engine::Behaviour, public engine::SceneSingleton<RelicController> {
+#include "core/services/UtilManager.h"
+#include "engine/Service.h"
+#include "lobby/gear/GearWindow.h"
+
+class PossessionRelicPanel;
+
+class RelicController : public GearWindow, public engine::SceneSingleton<RelicController> {
  public:
+  static constexpr int kCaptionText = 152;
+
   /// At lobby start: the relic chart, the gacha tab and window tab 0.
-  virtual void Init() {}
+  virtual void Init();
+  void OnClick_Open_RelicPanel();
+  /// Hides the window; the panels opened inside it stay as they are.
+  void OnClick_Close_RelicPanel();
+  /// Experience from the level to the next.
+  static int Get_NeedExp(int nLevel);
+
   /// The information card of the held relic with that id; its close makes the action current.
   virtual void Open_RelicMoreInformation(int /*uuid*/, UtilManager::void_void /*escapeMethod*/) {}
+
+  const nlohmann::json* m_jd_RelicInfo = nullptr;
+  PossessionRelicPanel* m_possessionRelicPanel = nullptr;
+
+ protected:
+  void OnClick_OpenButton() override { OnClick_Open_RelicPanel(); }
+  void On_Tab(int nIndex) override;
+  void On_Built() override;
 };

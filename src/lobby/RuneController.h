@@ -1,16 +1,27 @@
-// The lobby's rune window controller, as far as the game core needs it today: rune main and sub
-// option kinds, rune shapes (which are also the rune-page slots) and the slot count of a page, and what
-// the lobby start and the reward popup call. The gear windows fill this class in.
+// The lobby's rune window controller: rune main and sub option kinds, rune shapes (which are also the
+// rune-page slots) and the slot count of a page, the option charts with their names and marks, and the
+// window with its storage list and gacha tab. The rolls that give a new rune its values are
+// GearOptionRolls, which the draw engine also uses where no lobby exists.
 #pragma once
 
 #include <string>
 
-#include "core/services/UtilManager.h"
-#include "engine/Behaviour.h"
-#include "engine/Service.h"
+#include <nlohmann/json.hpp>
 
-class RuneController : public engine::Behaviour, public engine::SceneSingleton<RuneController> {
+#include "core/services/UtilManager.h"
+#include "engine/Service.h"
+#include "lobby/gear/GearWindow.h"
+
+class PossessionRunePanel;
+
+class RuneController : public GearWindow, public engine::SceneSingleton<RuneController> {
  public:
+  static constexpr int kCaptionText = 153;
+  /// The level scaling's steps: 5 % of a main base per full five levels, 1 % of a sub base per level.
+  static constexpr float m_fRuneUpgradeAbility_5_Quotient = 5.0f;
+  static constexpr float m_fRuneUpgradeAbility_5_Remainder = 1.0f;
+  static constexpr int m_nRunePageSlotNum = 5;
+
   enum class eMainOption {
     E_HP = 0,
     E_ATK = 1,
@@ -55,12 +66,37 @@ class RuneController : public engine::Behaviour, public engine::SceneSingleton<R
   };
 
   /// The number of slots of a rune page, one per shape.
-  static constexpr int Get_RunePageSlotNum() { return 5; }
+  static constexpr int Get_RunePageSlotNum() { return m_nRunePageSlotNum; }
+  static float Get_UpgradeAbility_5_Quotient() { return m_fRuneUpgradeAbility_5_Quotient; }
+  static float Get_UpgradeAbility_5_Remainder() { return m_fRuneUpgradeAbility_5_Remainder; }
 
   /// At lobby start: the option charts, the gacha tab and window tab 0.
-  virtual void Init() {}
+  virtual void Init();
+  void Open();
+  /// Closes every panel opened inside the window first.
+  void Close();
+
   /// A rune's name for its main option, in the current language.
-  virtual std::string Get_RuneName(eMainOption /*mainOption*/) const { return ""; }
+  virtual std::string Get_RuneName(eMainOption mainOption) const;
+  /// The option's name in the current language.
+  std::string Get_MainOptionAbilityName(int nOption) const;
+  std::string Get_SubOptionAbilityName(int nOption) const;
+  /// The unit shown right after a sub option's value.
+  std::string Get_SubOptionMark(int nOption) const;
+  /// "" when the held rune's main value is flat, "%" otherwise (and for an id not held).
+  std::string Get_MainOptionMark(int nUUID) const;
+  /// Experience from the level to the next.
+  static int Get_NeedExp(int nLevel);
+
   /// The information card of the held rune with that id; its close makes the action current.
   virtual void Open_RuneMoreInformation(int /*uuid*/, UtilManager::void_void /*escapeMethod*/) {}
+
+  const nlohmann::json* m_jd_RuneMainOption = nullptr;
+  const nlohmann::json* m_jd_RuneSubOption = nullptr;
+  PossessionRunePanel* m_possessionRunePanel = nullptr;
+
+ protected:
+  void OnClick_OpenButton() override { Open(); }
+  void On_Tab(int nIndex) override;
+  void On_Built() override;
 };

@@ -42,7 +42,9 @@ class LobbySceneTest : public EngineTest {
     WritePackage(folders_->Data() + "/Bundle/pack.db", assets);
     SetBundleChart("pack.db", "https://a/x", "https://b/x", "0", "1.5", PackageDigest(assets));
     for (const char* name : {"Stage_Info", "Stage_0_Info", "Stage_1_Info", "Stage_2_Info", "Stage_3_Info",
-                             "Stage_4_Info", "Ant_Info", "Account_Level", "Castle_Info", "Relic_Info"})
+                             "Stage_4_Info", "Ant_Info", "Account_Level", "Castle_Info", "Relic_Info",
+                             "Relic_Reinforce", "Equipment_MainOption", "Equipment_SubOption", "Equipment_Reinforce",
+                             "Rune_MainOption", "Rune_SubOption", "Rune_Reinforce"})
       ChartManager::Instance().SetChart(name, DefaultChart(name));
     backend::LocalBackendOptions o;
     o.dataFolder = folders_->Data();

@@ -65,6 +65,17 @@ struct BoxRecorder : BoxController {
   void Start() override {}  // only the lobby's own call is recorded
 };
 
+// The gear controllers come with the lobby's layout: their recorders stand in under the same names.
+struct RuneRecorder : Recorder<RuneController> {
+  RuneRecorder() : Recorder("runes") {}
+};
+struct RelicRecorder : Recorder<RelicController> {
+  RelicRecorder() : Recorder("relics") {}
+};
+struct EquipmentRecorder : Recorder<EquipmentController> {
+  EquipmentRecorder() : Recorder("equipment") {}
+};
+
 template <class T, class... A>
 T* Make(A... args) {
   engine::Object* o = engine::Object::Create("Recorder", &engine::Engine::SceneRoot());
@@ -75,11 +86,11 @@ TEST_F(LobbySceneTest, StartsItsControllersInOrderWithTheMoneyTextsBeforeTheBoxN
   P().Add_Gold(1234);
   // The lobby's own box panel, made from its template, records what the lobby asks of it.
   engine::BehaviourRegistry::Register<BoxRecorder>("BoxController");
+  engine::BehaviourRegistry::Register<RuneRecorder>("RuneController");
+  engine::BehaviourRegistry::Register<RelicRecorder>("RelicController");
+  engine::BehaviourRegistry::Register<EquipmentRecorder>("EquipmentController");
   engine::SceneManager::LoadSceneImmediate(LobbyScene::kSceneName);
   g_calls.clear();
-  Make<Recorder<RuneController>>("runes");
-  Make<Recorder<RelicController>>("relics");
-  Make<Recorder<EquipmentController>>("equipment");
   Make<Recorder<AccountController>>("account");
   Make<Recorder<PostController>>("mailbox");
   Make<Recorder<StoreController>>("store");

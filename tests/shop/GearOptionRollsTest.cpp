@@ -23,7 +23,8 @@ TEST_F(GearOptionRollsTest, ValuesAreFlooredToHundredthsNeverRoundedUp) {
 TEST_F(GearOptionRollsTest, MainAndSubValuesComeFromTheirColumnsBounds) {
   SetChart("Equipment_MainOption", {{{"Ability_Const", "5/5"}, {"Ability_Persent", "1/2"}, {"IsExistOfConst", "tRuE"}},
                                     {{"Ability_Const", "5/5"}, {"IsExistOfConst", "no"}}});
-  SetChart("Equipment_SubOption", {{{"Ability_2", "7/7"}, {"SubOptionNum", "0/1/2/3"}}, {{"SubOptionNum", "9/9/9/9"}}});
+  SetChart("Equipment_SubOption", {{{"Ability_2", "7/7"}, {"Ability_3", "3.14159/3.14159"}, {"SubOptionNum", "0/1/2/3"}},
+                                   {{"SubOptionNum", "9/9/9/9"}}});
   std::set<float> percents;
   for (int i = 0; i < 200; ++i) {
     EXPECT_EQ(R::Get_Random_EquipmentMainOptionAbility(EMain::E_HP, true), 5.0f);
@@ -33,6 +34,7 @@ TEST_F(GearOptionRollsTest, MainAndSubValuesComeFromTheirColumnsBounds) {
   }
   EXPECT_GT(percents.size(), 50u);
   EXPECT_EQ(R::Get_Random_EquipmentSubOptionAbility(ESub::E_HP_PERSENT, 2), 7.0f);
+  EXPECT_FLOAT_EQ(R::Get_Random_EquipmentSubOptionAbility(ESub::E_HP_PERSENT, 3), 3.14f) << "floored, not rounded";
   EXPECT_TRUE(R::Get_Equipment_MainOption_IsExistOfConst(EMain::E_HP)) << "any letter case";
   EXPECT_FALSE(R::Get_Equipment_MainOption_IsExistOfConst(EMain::E_ATK));
   EXPECT_EQ(R::Get_Equipment_SubOptionNum(3), 3) << "only row 0 counts";

@@ -19,6 +19,7 @@
 #include "engine/SceneManager.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/card/CardBehaviours.h"
+#include "lobby/gear/GearBehaviours.h"
 #include "lobby/root/BattleController.h"
 #include "lobby/root/EnergyDrinkMoreInformation.h"
 #include "lobby/root/LobbyBGController.h"
@@ -46,7 +47,9 @@ namespace {
 void Ensure_Charts() {
   for (const char* name : {"AssetBundle", "Stage_Info", "Ant_Info", "Account_Level", "Castle_Info", "Relic_Info",
                            "Card_Reinforce", "Card_Gacha", "Equipment_Gacha", "Relic_Gacha", "Rune_Gacha",
-                           "Quest_Info", "Achievement_Info"})
+                           "Quest_Info", "Achievement_Info", "Relic_Reinforce", "Equipment_MainOption",
+                           "Equipment_SubOption", "Equipment_Reinforce", "Rune_MainOption", "Rune_SubOption",
+                           "Rune_Reinforce"})
     ChartManager::Instance().EnsureDefaultChart(name);
   const int stages = ChartCell::RowCount(ChartManager::Instance().GetChart("Stage_Info"));
   for (int m = 0; m < stages; ++m) ChartManager::Instance().EnsureDefaultChart(engine::Format("Stage_{0}_Info", m));
@@ -176,6 +179,7 @@ void RegisterLobbyScenes() {
   BehaviourRegistry::Register<StageInfo_RewardItem>("StageInfo_RewardItem");
   BehaviourRegistry::Register<StageInfo_Rank>("StageInfo_Rank");
   RegisterCardBehaviours();
+  RegisterGearBehaviours();
   RegisterShopBehaviours();  // the box panel and the inventory the lobby builds
   RegisterQuestBehaviours();
   engine::SceneManager::Register(LobbyScene::kSceneName, LobbyScene::BuildScene);

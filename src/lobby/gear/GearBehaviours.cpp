@@ -1,0 +1,25 @@
+#include "lobby/gear/GearBehaviours.h"
+
+#include "engine/BehaviourRegistry.h"
+#include "lobby/EquipmentController.h"
+#include "lobby/RelicController.h"
+#include "lobby/RuneController.h"
+#include "lobby/gear/PossessionEquipment.h"
+#include "lobby/gear/PossessionRelicPanel.h"
+#include "lobby/gear/PossessionRunePanel.h"
+
+void RegisterGearBehaviours() {
+  using engine::BehaviourRegistry;
+  BehaviourRegistry::Register<EquipmentController>("EquipmentController");
+  BehaviourRegistry::Register<RuneController>("RuneController");
+  BehaviourRegistry::Register<RelicController>("RelicController");
+  BehaviourRegistry::Register<PossessionEquipment>("PossessionEquipment");
+  BehaviourRegistry::Register<PossessionRunePanel>("PossessionRunePanel");
+  BehaviourRegistry::Register<PossessionRelicPanel>("PossessionRelicPanel");
+  BehaviourRegistry::Register<EquipmentObject>("EquipmentObject");
+  BehaviourRegistry::Register<RuneObject>("RuneObject");
+  BehaviourRegistry::Register<RelicObject>("RelicObject");
+  BehaviourRegistry::Register<EquipmentDetailPanel>("EquipmentDetailPanel");
+  BehaviourRegistry::Register<RuneDetailPanel>("RuneDetailPanel");
+  BehaviourRegistry::Register<RelicDetailPanel>("RelicDetailPanel");
+}

@@ -1,0 +1,36 @@
+#include "lobby/RelicController.h"
+
+#include "core/data/ChartManager.h"
+#include "lobby/gear/GearGachaTab.h"
+#include "lobby/gear/GearOptionText.h"
+#include "lobby/gear/PossessionRelicPanel.h"
+
+namespace {
+
+constexpr int kStorageTab = 0;
+constexpr int kGachaTab = 1;
+
+}  // namespace
+
+void RelicController::On_Built() { m_possessionRelicPanel = m_window->GetComponentInChildren<PossessionRelicPanel>(true); }
+
+void RelicController::Init() {
+  m_jd_RelicInfo = ChartManager::Instance().GetChart("Relic_Info");
+  if (m_gachaTab) m_gachaTab->Init();
+  OnClick_Tab(0);
+}
+
+void RelicController::On_Tab(int nIndex) {
+  if (nIndex == kStorageTab && m_possessionRelicPanel) m_possessionRelicPanel->Refresh();
+  if (nIndex == kGachaTab) Refresh_GachaStorageText();
+}
+
+void RelicController::OnClick_Open_RelicPanel() {
+  Show_Window(kCaptionText, UtilManager::void_void(this, &RelicController::OnClick_Close_RelicPanel));
+}
+
+void RelicController::OnClick_Close_RelicPanel() {
+  Hide_Window(UtilManager::void_void(this, &RelicController::OnClick_Close_RelicPanel), false);
+}
+
+int RelicController::Get_NeedExp(int nLevel) { return gear_text::NeedExp("Relic_Reinforce", nLevel); }

@@ -1,0 +1,52 @@
+#include "lobby/RuneController.h"
+
+#include "core/data/ChartManager.h"
+#include "core/data/ItemCodeManager.h"
+#include "core/player/Player.h"
+#include "lobby/gear/GearGachaTab.h"
+#include "lobby/gear/GearOptionText.h"
+#include "lobby/gear/PossessionRunePanel.h"
+
+namespace {
+
+constexpr int kStorageTab = 0;
+constexpr int kGachaTab = 2;
+
+}  // namespace
+
+void RuneController::On_Built() { m_possessionRunePanel = m_window->GetComponentInChildren<PossessionRunePanel>(true); }
+
+void RuneController::Init() {
+  m_jd_RuneMainOption = ChartManager::Instance().GetChart("Rune_MainOption");
+  m_jd_RuneSubOption = ChartManager::Instance().GetChart("Rune_SubOption");
+  if (m_gachaTab) m_gachaTab->Init();
+  OnClick_Tab(0);
+}
+
+void RuneController::On_Tab(int nIndex) {
+  if (nIndex == kStorageTab && m_possessionRunePanel) m_possessionRunePanel->Refresh();
+  if (nIndex == kGachaTab) Refresh_GachaStorageText();
+}
+
+void RuneController::Open() { Show_Window(kCaptionText, UtilManager::void_void(this, &RuneController::Close)); }
+
+void RuneController::Close() { Hide_Window(UtilManager::void_void(this, &RuneController::Close), true); }
+
+std::string RuneController::Get_RuneName(eMainOption mainOption) const { return ItemCodeManager::Get_RuneName(mainOption); }
+
+std::string RuneController::Get_MainOptionAbilityName(int nOption) const {
+  return gear_text::AbilityName(m_jd_RuneMainOption, nOption);
+}
+
+std::string RuneController::Get_SubOptionAbilityName(int nOption) const {
+  return gear_text::AbilityName(m_jd_RuneSubOption, nOption);
+}
+
+std::string RuneController::Get_SubOptionMark(int nOption) const { return gear_text::SubMark(m_jd_RuneSubOption, nOption); }
+
+std::string RuneController::Get_MainOptionMark(int nUUID) const {
+  const Rune* item = Player::Instance().Get_RuneOfUUID(nUUID);
+  return gear_text::MainMark(item && item->Get_IsMainConst());
+}
+
+int RuneController::Get_NeedExp(int nLevel) { return gear_text::NeedExp("Rune_Reinforce", nLevel); }

@@ -1,0 +1,33 @@
+#include "lobby/gear/RuneDetailPanel.h"
+
+#include "engine/Property.h"
+#include "engine/ui/Text.h"
+#include "lobby/RuneController.h"
+#include "lobby/gear/GearOptionLines.h"
+#include "lobby/gear/RuneObject.h"
+
+namespace {
+
+/// No rune page slot has this colour, so the main value is not doubled.
+constexpr int kNoSlotColor = -1;
+
+}  // namespace
+
+void RuneDetailPanel::Init(Rune* item, RuneObject* tile) {
+  if (!Keep(item ? item->Get_UUID() : -1, tile)) return;
+  Show_Common(item->Get_Grade(), RuneFamily::Picture(*item), item->Get_IsLock(), item->Get_IsEquipped());
+  if (m_levelText) m_levelText->text = gear_text::LevelText(item->Get_Level());
+  if (const RuneController* runes = RuneController::Instance()) {
+    if (m_nameText) m_nameText->text = runes->Get_RuneName(item->Get_MainOption());
+    gear_lines::Write(*item, *runes, item->Get_MainAbility(kNoSlotColor), m_mainOptiontext, m_arrSubOptionText);
+  }
+}
+
+RuneObject* RuneDetailPanel::Get_RuneObject() const { return static_cast<RuneObject*>(m_tile); }
+
+bool RuneDetailPanel::SetProperty(const std::string& name, const nlohmann::json& value) {
+  using engine::prop::ReadRef;
+  if (name == "m_mainOptiontext") return ReadRef(value, m_mainOptiontext);
+  if (name == "m_arrSubOptionText") return engine::prop::ReadRefs(value, m_arrSubOptionText);
+  return GearDetailPanel::SetProperty(name, value);
+}
