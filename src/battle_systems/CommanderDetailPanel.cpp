@@ -1,6 +1,5 @@
 #include "battle_systems/CommanderDetailPanel.h"
 
-#include <cstdio>
 #include <string>
 
 #include "battle/InGameTutorialController.h"
@@ -12,6 +11,7 @@
 #include "core/data/LanguageManager.h"
 #include "core/player/Player.h"
 #include "core/services/UtilManager.h"
+#include "core/ui/LevelExpBlock.h"
 #include "engine/Format.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
@@ -41,15 +41,6 @@ void Show_Beside(engine::Object* panel, engine::Vec3 position) {
 
 }  // namespace
 
-std::string CommanderDetailPanel::Format_Percent(float percent) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(percent));
-  std::string out = text;
-  out.erase(out.find_last_not_of('0') + 1);
-  if (!out.empty() && out.back() == '.') out.pop_back();
-  return out;
-}
-
 void CommanderDetailPanel::Init(int _nCommanderCode) {
   m_nCommanderCode = _nCommanderCode;
   Init_Base();
@@ -65,20 +56,10 @@ void CommanderDetailPanel::Init_Base() {
   const Commander* record = Player::Instance().Get_CommanderOfCode(m_nCommanderCode);
   const int level = record ? record->Get_Level() : 1;
   const int exp = record ? record->Get_Exp() : 0;
-  if (m_levelText) m_levelText->text = "Lv." + std::to_string(level);
-  float fraction = 1;
-  std::string percent = "MAX", progress = "MAX";
-  if (level < ItemCodeManager::Get_Commander_MaxLevel()) {
-    const int prev = ItemCodeManager::Get_Commander_Prev_Level_Exp(level);
-    const int need = ItemCodeManager::Get_Commander_NeedExp(level);
-    const int span = need - prev;
-    fraction = span > 0 ? static_cast<float>(exp - prev) / static_cast<float>(span) : 1;
-    percent = Format_Percent(fraction * 100) + "%";
-    progress = UtilManager::CalcMoneyToString(exp - prev) + " / " + UtilManager::CalcMoneyToString(span);
-  }
-  if (m_expPercentText) m_expPercentText->text = percent;
-  if (m_expProgressText) m_expProgressText->text = progress;
-  if (m_expProgressImage) m_expProgressImage->setFillAmount(fraction);
+  const int max = ItemCodeManager::Get_Commander_MaxLevel();
+  LevelExpBlock::Make(level, max, exp, ItemCodeManager::Get_Commander_Prev_Level_Exp(level),
+                      ItemCodeManager::Get_Commander_NeedExp(level))
+      .Show(m_levelText, m_expPercentText, m_expProgressText, m_expProgressImage);
   for (size_t i = 0; i < m_arrSkillImage.size(); ++i)
     if (m_arrSkillImage[i]) m_arrSkillImage[i]->sprite = engine::Format("CommanderSkill_{0}_{1}", m_nCommanderCode, i);
 }

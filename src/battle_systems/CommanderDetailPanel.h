@@ -41,8 +41,6 @@ class CommanderDetailPanel : public engine::Behaviour {
 
   int Get_CommanderCode() const { return m_nCommanderCode; }
   const std::vector<CommanderStartCardObject*>& Get_StartCards() const { return m_listStartCardObj; }
-  /// "{0:0.##}": at most two decimals, without trailing zeros.
-  static std::string Format_Percent(float percent);
 
   engine::Image* m_commanderImage = nullptr;
   engine::Text* m_nameText = nullptr;

@@ -30,11 +30,13 @@
 #include "lobby/stage/SubStageSelectContent.h"
 #include "shop/ShopBehaviours.h"
 #include "shop/StoreController.h"
+#include "social/account/AccountBehaviours.h"
 
 namespace {
 
 void Ensure_Charts() {
-  for (const char* name : {"AssetBundle", "Stage_Info", "Ant_Info", "Account_Level", "Castle_Info", "Relic_Info"})
+  for (const char* name : {"AssetBundle", "Stage_Info", "Ant_Info", "Account_Level", "Castle_Info", "Relic_Info",
+                           "Commander_0", "Commander_1", "Commander_2", "Commander_Level"})
     ChartManager::Instance().EnsureDefaultChart(name);
   const int stages = ChartCell::RowCount(ChartManager::Instance().GetChart("Stage_Info"));
   for (int m = 0; m < stages; ++m) ChartManager::Instance().EnsureDefaultChart(engine::Format("Stage_{0}_Info", m));
@@ -111,5 +113,6 @@ void RegisterLobbyScenes() {
   BehaviourRegistry::Register<StageClearRewardObject>("StageClearRewardObject");
   RegisterCardBehaviours();
   RegisterShopBehaviours();  // the box panel and the inventory the lobby builds
+  RegisterAccountBehaviours();
   engine::SceneManager::Register(LobbyScene::kSceneName, LobbyScene::BuildScene);
 }

@@ -1,0 +1,23 @@
+#include "social/account/AccountBehaviours.h"
+
+#include "engine/BehaviourRegistry.h"
+#include "social/AccountController.h"
+#include "social/account/Account_Profile.h"
+#include "social/account/Account_ProfileIcon.h"
+#include "social/account/Account_ProfileIconObject.h"
+#include "social/account/LevelUpRewardObject.h"
+#include "social/commander/Account_Commander.h"
+#include "social/commander/Account_CommanderGetPanel.h"
+#include "social/commander/Account_CommanderObject.h"
+
+void RegisterAccountBehaviours() {
+  using engine::BehaviourRegistry;
+  BehaviourRegistry::Register<AccountController>("AccountController");
+  BehaviourRegistry::Register<Account_Profile>("Account_Profile");
+  BehaviourRegistry::Register<Account_ProfileIcon>("Account_ProfileIcon");
+  BehaviourRegistry::Register<Account_ProfileIconObject>("Account_ProfileIconObject");
+  BehaviourRegistry::Register<LevelUpRewardObject>("LevelUpRewardObject");
+  BehaviourRegistry::Register<Account_Commander>("Account_Commander");
+  BehaviourRegistry::Register<Account_CommanderObject>("Account_CommanderObject");
+  BehaviourRegistry::Register<Account_CommanderGetPanel>("Account_CommanderGetPanel");
+}
