@@ -20,8 +20,6 @@ class Text;
 
 class CommanderDetailPanel : public engine::Behaviour {
  public:
-  static constexpr float kExplanationOffsetX = 0.8f;
-
   void Init(int _nCommanderCode);
   void Init_Base();
   void Init_UniqueCharacteristic();

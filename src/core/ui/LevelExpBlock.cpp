@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-LevelExpBlock LevelExpBlock::Make(int level, int maxLevel, int exp, int prevExp, int needExp) {
+LevelExpBlock LevelExpBlock::Make(int level, int maxLevel, int exp, int prevExp, int needExp, bool isGrouped) {
   LevelExpBlock block;
   block.sLevel = "Lv." + std::to_string(level);
   if (level >= maxLevel) {
@@ -17,7 +17,8 @@ LevelExpBlock LevelExpBlock::Make(int level, int maxLevel, int exp, int prevExp,
   // A chart whose level spans nothing reads as a level already done.
   block.fFill = span > 0 ? static_cast<float>(exp - prevExp) / static_cast<float>(span) : 1;
   block.sPercent = Format_Percent(block.fFill * 100) + "%";
-  block.sProgress = UtilManager::CalcMoneyToString(exp - prevExp) + " / " + UtilManager::CalcMoneyToString(span);
+  auto number = [isGrouped](int n) { return isGrouped ? UtilManager::CalcMoneyToString(n) : std::to_string(n); };
+  block.sProgress = number(exp - prevExp) + " / " + number(span);
   return block;
 }
 

@@ -16,8 +16,9 @@ struct LevelExpBlock {
   std::string sProgress;
   float fFill = 1;
 
-  /// `prevExp` is the total at which the level begins, `needExp` the total at which it ends.
-  static LevelExpBlock Make(int level, int maxLevel, int exp, int prevExp, int needExp);
+  /// `prevExp` is the total at which the level begins, `needExp` the total at which it ends; the progress
+  /// numbers are comma-grouped unless `isGrouped` is false.
+  static LevelExpBlock Make(int level, int maxLevel, int exp, int prevExp, int needExp, bool isGrouped = true);
   /// "{0:0.##}": at most two decimals, without trailing zeros.
   static std::string Format_Percent(float percent);
   /// Writes the block on whichever of the widgets are given.

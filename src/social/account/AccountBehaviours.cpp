@@ -7,6 +7,9 @@
 #include "social/account/Account_ProfileIconObject.h"
 #include "social/account/LevelUpRewardObject.h"
 #include "social/commander/Account_Commander.h"
+#include "social/commander/Account_CommanderCharacteristic.h"
+#include "social/commander/Account_CommanderCharacteristicBtn.h"
+#include "social/commander/Account_CommanderDetail.h"
 #include "social/commander/Account_CommanderGetPanel.h"
 #include "social/commander/Account_CommanderObject.h"
 
@@ -20,4 +23,7 @@ void RegisterAccountBehaviours() {
   BehaviourRegistry::Register<Account_Commander>("Account_Commander");
   BehaviourRegistry::Register<Account_CommanderObject>("Account_CommanderObject");
   BehaviourRegistry::Register<Account_CommanderGetPanel>("Account_CommanderGetPanel");
+  BehaviourRegistry::Register<Account_CommanderDetail>("Account_CommanderDetail");
+  BehaviourRegistry::Register<Account_CommanderCharacteristic>("Account_CommanderCharacteristic");
+  BehaviourRegistry::Register<Account_CommanderCharacteristicBtn>("Account_CommanderCharacteristicBtn");
 }

@@ -4,11 +4,9 @@
 #include "core/data/ChartManager.h"
 #include "core/data/ItemCodeManager.h"
 #include "core/player/Player.h"
-#include "core/services/AssetBundleManager.h"
 #include "core/services/UtilManager.h"
 #include "core/ui/LevelExpBlock.h"
 #include "engine/Format.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Property.h"
 #include "engine/ui/Button.h"
@@ -35,23 +33,10 @@ void Account_Profile::Awake() {
 }
 
 void Account_Profile::Build_LevelUpReward() {
-  if (m_sLevelUpRewardTemplate.empty() || m_nLevelUpRewardNum <= 0) return;
-  auto tpl = AssetBundleManager::Instance().LoadGameObject(m_sLevelUpRewardTemplate);
-  if (!tpl) {
-    engine::Log::Error("the level-up reward row template {0} is not in the asset package", m_sLevelUpRewardTemplate);
-    return;
-  }
-  for (bool isBoost : {false, true}) {
-    engine::Object* content = isBoost ? m_levelUpRewardBoostContent : m_levelUpRewardContent;
-    auto& rows = isBoost ? m_listLevelUpReward_Boost : m_listLevelUpReward;
-    for (int i = 0; i < m_nLevelUpRewardNum; ++i) {
-      engine::Object* made = tpl->Instantiate(content ? content : gameObject());
-      auto* row = made ? made->GetComponent<LevelUpRewardObject>() : nullptr;
-      if (!row) continue;
-      row->m_isBoost = isBoost;
-      rows.push_back(row);
-    }
-  }
+  m_listLevelUpReward =
+      LevelUpRewardObject::Make_List(m_sLevelUpRewardTemplate, m_nLevelUpRewardNum, m_levelUpRewardContent, false);
+  m_listLevelUpReward_Boost =
+      LevelUpRewardObject::Make_List(m_sLevelUpRewardTemplate, m_nLevelUpRewardNum, m_levelUpRewardBoostContent, true);
 }
 
 void Account_Profile::Init() {

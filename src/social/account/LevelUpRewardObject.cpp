@@ -2,10 +2,12 @@
 
 #include "core/data/ChartCell.h"
 #include "core/player/Player.h"
+#include "core/services/AssetBundleManager.h"
 #include "core/services/ServerLink.h"
 #include "core/services/SoundManager.h"
 #include "core/services/UtilManager.h"
 #include "engine/Format.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Property.h"
 #include "engine/ui/Button.h"
@@ -23,6 +25,25 @@ constexpr engine::Color kClaimedTint{1, 1, 1, 0};
 constexpr engine::Color kLockedTint{0, 0, 0, 150 / 255.0f};
 
 }  // namespace
+
+std::vector<LevelUpRewardObject*> LevelUpRewardObject::Make_List(const std::string& sTemplate, int nNum,
+                                                                 engine::Object* content, bool isBoost) {
+  std::vector<LevelUpRewardObject*> rows;
+  if (sTemplate.empty() || nNum <= 0 || !content) return rows;
+  auto tpl = AssetBundleManager::Instance().LoadGameObject(sTemplate);
+  if (!tpl) {
+    engine::Log::Error("the level-up reward row template {0} is not in the asset package", sTemplate);
+    return rows;
+  }
+  for (int i = 0; i < nNum; ++i) {
+    engine::Object* made = tpl->Instantiate(content);
+    auto* row = made ? made->GetComponent<LevelUpRewardObject>() : nullptr;
+    if (!row) continue;
+    row->m_isBoost = isBoost;
+    rows.push_back(row);
+  }
+  return rows;
+}
 
 void LevelUpRewardObject::Awake() { shop_ui::Bind(m_getButton, [this] { OnClick_Get(); }); }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Behaviour.h"
 
@@ -23,6 +24,9 @@ class LevelUpRewardObject : public engine::Behaviour {
   /// Row i of a list belongs to level this × (i + 1).
   static constexpr int m_nLevelUpReward_PerLevel = 5;
 
+  /// Makes a list's rows from the row template under the content; empty when the template is missing.
+  static std::vector<LevelUpRewardObject*> Make_List(const std::string& sTemplate, int nNum, engine::Object* content,
+                                                     bool isBoost);
   /// `sEtc` is the commander code as decimal text for a commander row, empty for an account row.
   void Init(eRewardType eRewardType, int nNeedLevel, int nNum, bool isGet, const std::string& sEtc);
   void Lock();

@@ -36,7 +36,7 @@ Account_CommanderObject* Account_Commander::Get_Commander_Object(int nCode) cons
 }
 
 void Account_Commander::Open_Detail(int nCode) {
-  if (m_commanderDetail) m_commanderDetail->Init(nCode);
+  if (m_commanderDetail) m_commanderDetail->Open(nCode);
 }
 
 void Account_Commander::Open_CommanderGetPanel(int nCode) {

@@ -28,6 +28,7 @@ TEST(LevelExpBlockTest, ReadsTheShareOfTheCurrentLevel) {
     EXPECT_EQ(block.sProgress, c.progress);
     EXPECT_FLOAT_EQ(block.fFill, c.fill);
   }
+  EXPECT_EQ(LevelExpBlock::Make(7, 30, 1500, 0, 3000, false).sProgress, "1500 / 3000");
   EXPECT_EQ(LevelExpBlock::Format_Percent(12.345f), "12.35");
   EXPECT_EQ(LevelExpBlock::Format_Percent(12.5f), "12.5");
 }
