@@ -5,9 +5,8 @@
 
 #include <array>
 #include <initializer_list>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/Vector.h"
 

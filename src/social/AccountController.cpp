@@ -87,16 +87,20 @@ void AccountController::Refresh_Account_Exp() {
 }
 
 void AccountController::OnClick_Open() {
-  if (m_cgc) m_cgc->Alpha_Up(kFadeSpeed);
-  else shop_ui::Show(m_accountPanel, true);
+  if (m_cgc)
+    m_cgc->Alpha_Up(kFadeSpeed);
+  else
+    shop_ui::Show(m_accountPanel, true);
   UtilManager::Instance().Set_CurrEscape(UtilManager::void_void(this, &AccountController::OnClick_Close));
   if (m_account_Profile) m_account_Profile->Init();
   if (m_account_Tower) m_account_Tower->Init();
 }
 
 void AccountController::OnClick_Close() {
-  if (m_cgc) m_cgc->Direct_Alpha_Down();
-  else shop_ui::Show(m_accountPanel, false);
+  if (m_cgc)
+    m_cgc->Direct_Alpha_Down();
+  else
+    shop_ui::Show(m_accountPanel, false);
   UtilManager::Instance().Set_CurrEscape_Equal_FinalEscape();
 }
 
@@ -104,7 +108,8 @@ void AccountController::OnClick_Contents(int nIndex) {
   m_nCurrContents = nIndex;
   for (size_t i = 0; i < m_arrContentsBtnImg.size(); ++i)
     m_arrContentsBtnImg[i]->color = static_cast<int>(i) == nIndex ? kTabChosen : engine::Color::White();
-  for (size_t i = 0; i < m_arrContentsPanel.size(); ++i) m_arrContentsPanel[i]->SetActive(static_cast<int>(i) == nIndex);
+  for (size_t i = 0; i < m_arrContentsPanel.size(); ++i)
+    m_arrContentsPanel[i]->SetActive(static_cast<int>(i) == nIndex);
 }
 
 void AccountController::Check_Alarm() {

@@ -1,11 +1,10 @@
 // The account summary and window: the level and experience block, the tabs, the profile's totals and
 // card collection, and the profile icon picker.
-#include "social/AccountController.h"
-
 #include <gtest/gtest.h>
 
 #include "core/ui/CanvasGroupController.h"
 #include "engine/ui/Image.h"
+#include "social/AccountController.h"
 #include "social/AccountSceneFixture.h"
 #include "social/account/Account_ProfileIcon.h"
 #include "social/account/Account_ProfileIconObject.h"
@@ -84,8 +83,8 @@ TEST_F(LobbyAccountTest, OpeningFadesInKeepsTheLastTabAndRefillsTheProfile) {
 TEST_F(LobbyAccountTest, CollectionCountsOwnedCardsPerGradeAgainstTheChartsRows) {
   // Grade 1 has no chart row, grade 3 only an owned card the chart lacks.
   ChartManager::Instance().SetChart("Ant_Info", hgtest::MakeChart({{{"Code", "0"}, {"Grade", "0"}},
-                                                                  {{"Code", "1"}, {"Grade", "0"}},
-                                                                  {{"Code", "100"}, {"Grade", "2"}}}));
+                                                                   {{"Code", "1"}, {"Grade", "0"}},
+                                                                   {{"Code", "100"}, {"Grade", "2"}}}));
   for (auto [code, grade, owned] : {std::tuple{0, 0, true}, {1, 0, false}, {100, 2, true}, {300, 3, true}}) {
     Ant_Info card;
     card.Init(code, grade, 1, 0, -1, owned);
@@ -94,7 +93,8 @@ TEST_F(LobbyAccountTest, CollectionCountsOwnedCardsPerGradeAgainstTheChartsRows)
   OpenLobby();
   Account().OnClick_Open();
   const std::vector<std::string> expected = {"1 / 2", "0 / 0", "1 / 1", "1 / 0"};
-  for (int g = 0; g < 4; ++g) EXPECT_EQ(Text(std::string(kProfile) + "/Collection/Grade_" + std::to_string(g)), expected[g]);
+  for (int g = 0; g < 4; ++g)
+    EXPECT_EQ(Text(std::string(kProfile) + "/Collection/Grade_" + std::to_string(g)), expected[g]);
 }
 
 TEST_F(LobbyAccountTest, TheIconPickerKeepsOneMarkAndSavesBaseOnlyForAChange) {

@@ -41,12 +41,15 @@ class AccountSceneTest : public LobbySceneTest {
     return o && o->activeInHierarchy();
   }
   static UtilManager::void_void CloseWindow() { return {&Account(), &AccountController::OnClick_Close}; }
-  static bool BackKeyIs(const UtilManager::void_void& handler) { return UtilManager::Instance().OnCurrEscape == handler; }
+  static bool BackKeyIs(const UtilManager::void_void& handler) {
+    return UtilManager::Instance().OnCurrEscape == handler;
+  }
 
   /// Account experience at the start of that level.
   static void Set_AccountLevel(int level) { P().Set_AccountExp(ItemCodeManager::Get_Account_Prev_Level_Exp(level)); }
   /// Owns a commander at the start of that level.
-  static Commander& Own_Commander(int code, int level, std::optional<Commander::CharacteristicMap> chosen = std::nullopt,
+  static Commander& Own_Commander(int code, int level,
+                                  std::optional<Commander::CharacteristicMap> chosen = std::nullopt,
                                   std::vector<int> startCards = std::vector<int>(10, -1)) {
     Commander record;
     record.Init(code, ItemCodeManager::Get_Commander_Prev_Level_Exp(level), 0, 0, std::move(chosen), startCards);

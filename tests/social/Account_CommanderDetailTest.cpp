@@ -1,7 +1,5 @@
 // The commander detail: its header, the characteristic rows read from the commander's chart, their
 // colours, marks and blinking, choosing an option and the save when the detail closes.
-#include "social/commander/Account_CommanderDetail.h"
-
 #include <gtest/gtest.h>
 
 #include "core/data/ChartCell.h"
@@ -11,6 +9,7 @@
 #include "social/account/LevelUpRewardObject.h"
 #include "social/commander/Account_CommanderCharacteristic.h"
 #include "social/commander/Account_CommanderCharacteristicBtn.h"
+#include "social/commander/Account_CommanderDetail.h"
 #include "social/commander/Account_CommanderObject.h"
 #include "support/ItemCodeManagerFixture.h"
 
@@ -90,7 +89,7 @@ TEST_F(LobbyCommanderDetailTest, ReachedLevelsWithoutAChoiceBlinkUntilChosenAndT
   EXPECT_EQ(Colour(1, 0), engine::Color::White());
   EXPECT_EQ(Colour(1, 2), Btn::kDark);
   EXPECT_TRUE(link_.saves.empty());  // saved only when the detail closes
-  Press_Back();  // closes the bubble and the detail
+  Press_Back();                      // closes the bubble and the detail
   EXPECT_FALSE(Shown(std::string(kDetail) + "/CharacteristicBubble"));
   EXPECT_FALSE(Detail().Get_IsOpen());
   EXPECT_EQ(link_.saves, std::vector<std::string>{"SaveTime/Commander"});

@@ -1,13 +1,12 @@
 // The commander tab: tiles owned or not, buying a commander with rainbow jelly, the presentation that
 // keeps the back key off, and the marks of commanders that need attention.
-#include "social/commander/Account_Commander.h"
-
 #include <gtest/gtest.h>
 
 #include "core/data/ChartCell.h"
 #include "engine/ui/Image.h"
 #include "lobby/LobbyManager.h"
 #include "social/AccountSceneFixture.h"
+#include "social/commander/Account_Commander.h"
 #include "social/commander/Account_CommanderGetPanel.h"
 #include "social/commander/Account_CommanderObject.h"
 #include "support/RecordingAnalyticsSink.h"
@@ -45,7 +44,7 @@ TEST_F(LobbyCommanderTest, TilesShowOwnedCommandersLevelsAndTheOthersGreyWithThe
   EXPECT_TRUE(Tile(1).m_purchaseBtnObj->activeSelf());
   EXPECT_EQ(Tile(1).m_priceText->text, UtilManager::CalcMoneyToString(Price(1)));
   EXPECT_EQ(Tile(2).m_nameText->text, ChartCell::Text(ChartManager::Instance().GetChart("Commander_2"), 0,
-                                                     "Name_" + LanguageManager::Get_Nation_Name()));
+                                                      "Name_" + LanguageManager::Get_Nation_Name()));
 }
 
 TEST_F(LobbyCommanderTest, DecliningOrLackingJellyChangesNothing) {

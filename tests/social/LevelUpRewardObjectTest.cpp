@@ -1,7 +1,5 @@
 // Level-up reward rows: which rows can be claimed (level, order, growth package), what a claim pays,
 // counts, reports and saves, for the account's lists and for a commander's.
-#include "social/account/LevelUpRewardObject.h"
-
 #include <gtest/gtest.h>
 
 #include "core/data/ChartCell.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "lobby/root/LobbyGetItemController.h"
 #include "social/AccountSceneFixture.h"
+#include "social/account/LevelUpRewardObject.h"
 #include "support/RecordingAnalyticsSink.h"
 
 namespace {
@@ -20,7 +19,9 @@ class LobbyLevelUpRewardTest : public AccountSceneTest {
  protected:
   static Row& Normal(int i) { return *Profile().Get_NormalRewards()[i]; }
   static Row& Boost(int i) { return *Profile().Get_BoostRewards()[i]; }
-  static bool Open(const Row& row) { return row.m_getButton->interactable && !row.m_lockPanel->gameObject()->activeSelf(); }
+  static bool Open(const Row& row) {
+    return row.m_getButton->interactable && !row.m_lockPanel->gameObject()->activeSelf();
+  }
   static int Reward(int level, const char* column) {
     return ChartCell::Int(ChartManager::Instance().GetChart("Account_Level"), level, column);
   }
@@ -155,7 +156,8 @@ TEST_F(LobbyLevelUpRewardTest, ACommanderRowCountsOnItsCommanderAndSavesTheComma
   EXPECT_EQ(P().Get_LevelUpReward(), 0);
   EXPECT_EQ(P().Get_RainbowJelly(), 40);
   EXPECT_EQ(link_.saves, std::vector<std::string>{"SaveTime/Money/Commander"});
-  EXPECT_EQ(Events(analytics, "bonus").at(0), (nlohmann::json{"test-player", "Lv.5", false, "Commander Levelup Reward"}));
+  EXPECT_EQ(Events(analytics, "bonus").at(0),
+            (nlohmann::json{"test-player", "Lv.5", false, "Commander Levelup Reward"}));
 
   P().Set_Commander_IsEnableLevelUpReward_Boost(true);
   boost->Refresh();

@@ -12,6 +12,10 @@
 #include "social/commander/Account_CommanderDetail.h"
 #include "social/commander/Account_CommanderGetPanel.h"
 #include "social/commander/Account_CommanderObject.h"
+#include "social/commander/Account_CommanderStartCard.h"
+#include "social/commander/Account_CommanderUnitDetail.h"
+#include "social/commander/Account_Commander_EquipStartCard.h"
+#include "social/commander/Account_Commander_EquipStartCardObject.h"
 
 void RegisterAccountBehaviours() {
   using engine::BehaviourRegistry;
@@ -26,4 +30,8 @@ void RegisterAccountBehaviours() {
   BehaviourRegistry::Register<Account_CommanderDetail>("Account_CommanderDetail");
   BehaviourRegistry::Register<Account_CommanderCharacteristic>("Account_CommanderCharacteristic");
   BehaviourRegistry::Register<Account_CommanderCharacteristicBtn>("Account_CommanderCharacteristicBtn");
+  BehaviourRegistry::Register<Account_CommanderStartCard>("Account_CommanderStartCard");
+  BehaviourRegistry::Register<Account_Commander_EquipStartCard>("Account_Commander_EquipStartCard");
+  BehaviourRegistry::Register<Account_Commander_EquipStartCardObject>("Account_Commander_EquipStartCardObject");
+  BehaviourRegistry::Register<Account_CommanderUnitDetail>("Account_CommanderUnitDetail");
 }

@@ -8,8 +8,10 @@ namespace account_links {
 
 void Open_GrowthPackage(int nUUID) {
   StoreController* store = StoreController::Instance();
-  if (store && store->m_store_Package) store->m_store_Package->Open_TermsOfItemUUID(nUUID);
-  else engine::Log::Warning("the growth package {0} is not reachable: the store window is not built", nUUID);
+  if (store && store->m_store_Package)
+    store->m_store_Package->Open_TermsOfItemUUID(nUUID);
+  else
+    engine::Log::Warning("the growth package {0} is not reachable: the store window is not built", nUUID);
 }
 
 }  // namespace account_links

@@ -13,9 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shop/ShopUi.h"
+#include "social/account/AccountLinks.h"
 #include "social/account/Account_ProfileIcon.h"
 #include "social/account/LevelUpRewardObject.h"
-#include "social/account/AccountLinks.h"
 
 namespace {
 

@@ -8,7 +8,9 @@
 #include "shop/ShopUi.h"
 #include "social/account/Account_ProfileIcon.h"
 
-void Account_ProfileIconObject::Awake() { shop_ui::Bind(m_selectButton, [this] { OnClick_Select(); }); }
+void Account_ProfileIconObject::Awake() {
+  shop_ui::Bind(m_selectButton, [this] { OnClick_Select(); });
+}
 
 void Account_ProfileIconObject::Init(int nIndex) {
   m_nIndex = nIndex;

@@ -45,7 +45,9 @@ std::vector<LevelUpRewardObject*> LevelUpRewardObject::Make_List(const std::stri
   return rows;
 }
 
-void LevelUpRewardObject::Awake() { shop_ui::Bind(m_getButton, [this] { OnClick_Get(); }); }
+void LevelUpRewardObject::Awake() {
+  shop_ui::Bind(m_getButton, [this] { OnClick_Get(); });
+}
 
 void LevelUpRewardObject::Init(eRewardType eRewardType, int nNeedLevel, int nNum, bool isGet, const std::string& sEtc) {
   m_eRewardType = eRewardType;
@@ -77,8 +79,10 @@ void LevelUpRewardObject::Refresh() {
 
 void LevelUpRewardObject::Set_LockState() {
   shop_ui::Show(m_checkImgObject, m_isGet);
-  if (Get_IsClaimable()) UnLock();
-  else Lock();
+  if (Get_IsClaimable())
+    UnLock();
+  else
+    Lock();
 }
 
 bool LevelUpRewardObject::Get_IsClaimable() const {
@@ -118,13 +122,17 @@ std::string LevelUpRewardObject::Add_Claim() {
   if (m_eRewardType == eRewardType::E_COMMANDER) {
     Commander* commander = Get_Commander();
     if (!commander) return "";
-    if (m_isBoost) commander->Set_LevelUpReward_Boost(commander->Get_LevelUpReward_Boost() + 1);
-    else commander->Set_LevelUpReward(commander->Get_LevelUpReward() + 1);
+    if (m_isBoost)
+      commander->Set_LevelUpReward_Boost(commander->Get_LevelUpReward_Boost() + 1);
+    else
+      commander->Set_LevelUpReward(commander->Get_LevelUpReward() + 1);
     return "Commander";
   }
   Player& player = Player::Instance();
-  if (m_isBoost) player.Set_LevelUpReward_Boost(player.Get_LevelUpReward_Boost() + 1);
-  else player.Set_LevelUpReward(player.Get_LevelUpReward() + 1);
+  if (m_isBoost)
+    player.Set_LevelUpReward_Boost(player.Get_LevelUpReward_Boost() + 1);
+  else
+    player.Set_LevelUpReward(player.Get_LevelUpReward() + 1);
   return "Base";
 }
 

@@ -32,7 +32,9 @@ Account_CommanderDetail* Detail() {
 
 }  // namespace
 
-void Account_CommanderCharacteristicBtn::Awake() { shop_ui::Bind(m_button, [this] { OnClick_Select(); }); }
+void Account_CommanderCharacteristicBtn::Awake() {
+  shop_ui::Bind(m_button, [this] { OnClick_Select(); });
+}
 
 void Account_CommanderCharacteristicBtn::Init(Account_CommanderCharacteristic* parent, int nCommanderCode, int nLevel,
                                               int nIndex) {
@@ -83,8 +85,10 @@ void Account_CommanderCharacteristicBtn::Update() {
 
 void Account_CommanderCharacteristicBtn::Blick_Image() {
   fAlpha = std::clamp(fAlpha + (isAlphaDown ? -kBlinkStep : kBlinkStep), kBlinkMin, 1.0f);
-  if (fAlpha <= kBlinkMin) isAlphaDown = false;
-  else if (fAlpha >= 1) isAlphaDown = true;
+  if (fAlpha <= kBlinkMin)
+    isAlphaDown = false;
+  else if (fAlpha >= 1)
+    isAlphaDown = true;
   if (m_iconImage) m_iconImage->color.a = fAlpha;
 }
 

@@ -26,6 +26,9 @@
 #include "social/commander/Account_Commander.h"
 #include "social/commander/Account_CommanderCharacteristic.h"
 #include "social/commander/Account_CommanderObject.h"
+#include "social/commander/Account_CommanderStartCard.h"
+#include "social/commander/Account_CommanderUnitDetail.h"
+#include "social/commander/Account_Commander_EquipStartCard.h"
 
 void Account_CommanderDetail::Awake() {
   shop_ui::Bind(m_closeButton, [this] { OnClick_Close(); });
@@ -41,6 +44,7 @@ void Account_CommanderDetail::Open(int nCommanderCode) {
   m_nCommanderCode = nCommanderCode;
   m_jd_Commander = ChartManager::Instance().GetChart(engine::Format("Commander_{0}", nCommanderCode));
   Init_Header();
+  Init_StartCard();
   Init_Characteristics();
   Init_LevelUpReward();
   m_isChange_Characteristic = false;
@@ -75,10 +79,12 @@ void Account_CommanderDetail::Init_Characteristics() {
   for (int level = 1; level < rows; ++level) {
     if (static_cast<int>(m_listCharacteristics.size()) < level) {
       if (!tpl) tpl = AssetBundleManager::Instance().LoadGameObject(m_sCharacteristicTemplate);
-      engine::Object* made = tpl ? tpl->Instantiate(m_characteristicContent ? m_characteristicContent : gameObject()) : nullptr;
+      engine::Object* made =
+          tpl ? tpl->Instantiate(m_characteristicContent ? m_characteristicContent : gameObject()) : nullptr;
       auto* row = made ? made->GetComponent<Account_CommanderCharacteristic>() : nullptr;
       if (!row) {
-        engine::Log::Error("the characteristic row template {0} is not in the asset package", m_sCharacteristicTemplate);
+        engine::Log::Error("the characteristic row template {0} is not in the asset package",
+                           m_sCharacteristicTemplate);
         return;
       }
       m_listCharacteristics.push_back(row);
@@ -130,6 +136,47 @@ void Account_CommanderDetail::Init_RewardList(const std::vector<LevelUpRewardObj
   }
 }
 
+void Account_CommanderDetail::Init_StartCard() {
+  if (m_listStartCard.empty()) {
+    auto tpl = AssetBundleManager::Instance().LoadGameObject(m_sStartCardTemplate);
+    const int slots =
+        ItemCodeManager::Get_Commander_BaseStartCardNum() + ItemCodeManager::Get_Commander_AddStartCardNum();
+    for (int i = 0; tpl && i < slots; ++i) {
+      engine::Object* made = tpl->Instantiate(m_startCardContent ? m_startCardContent : gameObject());
+      if (auto* slot = made ? made->GetComponent<Account_CommanderStartCard>() : nullptr) {
+        slot->m_detail = this;
+        m_listStartCard.push_back(slot);
+      }
+    }
+    if (!tpl) engine::Log::Error("the start-card slot template {0} is not in the asset package", m_sStartCardTemplate);
+  }
+  const std::string deck = ChartCell::Text(m_jd_Commander, 0, "Card");
+  for (size_t i = 0; i < m_listStartCard.size(); ++i)
+    m_listStartCard[i]->Init(static_cast<int>(i), m_nCommanderCode, deck);
+}
+
+void Account_CommanderDetail::Open_StartCard_MoreInformation(Account_CommanderStartCard* slot, bool isChange) {
+  m_selectStartCard = slot;
+  if (!slot) return;
+  if (slot->Get_AntCode() < 0) {
+    Open_Equip_SelectCard();
+    return;
+  }
+  if (m_unitDetail)
+    m_unitDetail->Init(slot->Get_AntCode(), isChange,
+                       UtilManager::void_void(this, &Account_CommanderDetail::OnClick_Close));
+}
+
+void Account_CommanderDetail::Open_Equip_SelectCard() {
+  if (!m_equipStartCard || !m_selectStartCard) return;
+  m_equipStartCard->Open(m_nCommanderCode, m_selectStartCard, ChartCell::Text(m_jd_Commander, 0, "Card"),
+                         UtilManager::void_void(this, &Account_CommanderDetail::OnClick_Close));
+}
+
+void Account_CommanderDetail::Open_StartCard_MoreInformation_2(int nAntCode, UtilManager::void_void escapeMethod) {
+  if (m_unitDetail) m_unitDetail->Init(nAntCode, false, std::move(escapeMethod));
+}
+
 void Account_CommanderDetail::OnClick_Purchase_Boost() { account_links::Open_GrowthPackage(kBoostPackageUUID); }
 
 void Account_CommanderDetail::OnClick_Commander_Skill(int nIndex) {
@@ -152,7 +199,9 @@ void Account_CommanderDetail::Open_Characteristic_Explanation(engine::Vec3 posit
 
 void Account_CommanderDetail::Close_Characteristic_Explanation() { shop_ui::Show(m_characteristicExpPanel, false); }
 
-void Account_CommanderDetail::Update() { commander_explanation::Close_OnPress({m_skillExpPanel, m_characteristicExpPanel}); }
+void Account_CommanderDetail::Update() {
+  commander_explanation::Close_OnPress({m_skillExpPanel, m_characteristicExpPanel});
+}
 
 void Account_CommanderDetail::OnClick_Close() {
   Close_Skill_Explanation();
@@ -201,5 +250,9 @@ bool Account_CommanderDetail::SetProperty(const std::string& name, const nlohman
   if (name == "m_boostLockPanel") return ReadRef(value, m_boostLockPanel);
   if (name == "m_purchaseBoostButton") return ReadRef(value, m_purchaseBoostButton);
   if (name == "m_closeButton") return ReadRef(value, m_closeButton);
+  if (name == "m_sStartCardTemplate") return Read(value, m_sStartCardTemplate);
+  if (name == "m_startCardContent") return ReadRef(value, m_startCardContent);
+  if (name == "m_equipStartCard") return ReadRef(value, m_equipStartCard);
+  if (name == "m_unitDetail") return ReadRef(value, m_unitDetail);
   return Behaviour::SetProperty(name, value);
 }

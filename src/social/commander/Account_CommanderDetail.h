@@ -4,15 +4,18 @@
 #pragma once
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "core/services/UtilManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Vector.h"
 
 class Account_CommanderCharacteristic;
+class Account_CommanderStartCard;
+class Account_CommanderUnitDetail;
+class Account_Commander_EquipStartCard;
 class Commander;
 class LevelUpRewardObject;
 class VerticalContentSizeController;
@@ -43,6 +46,16 @@ class Account_CommanderDetail : public engine::Behaviour {
   void Select_Characteristic(int nLevel);
   void Init_LevelUpReward();
   void OnClick_Purchase_Boost();
+  /// Makes the 16 start-card slots on the first call; fills them from the commander's deck and record.
+  void Init_StartCard();
+  /// A slot's tap: an empty slot opens the picker, a filled one its ant's card (with the change button
+  /// when `isChange`), whose close comes back to the detail.
+  void Open_StartCard_MoreInformation(Account_CommanderStartCard* slot, bool isChange);
+  /// The picker of the slot last tapped.
+  void Open_Equip_SelectCard();
+  /// An ant's card without the change button; `escapeMethod` runs the back key once it closes.
+  void Open_StartCard_MoreInformation_2(int nAntCode, UtilManager::void_void escapeMethod);
+  const std::vector<Account_CommanderStartCard*>& Get_StartCards() const { return m_listStartCard; }
 
   int Get_CommanderCode() const { return m_nCommanderCode; }
   bool Get_IsOpen() const;
@@ -80,6 +93,10 @@ class Account_CommanderDetail : public engine::Behaviour {
   engine::Object* m_boostLockPanel = nullptr;
   engine::Button* m_purchaseBoostButton = nullptr;
   engine::Button* m_closeButton = nullptr;
+  std::string m_sStartCardTemplate;
+  engine::Object* m_startCardContent = nullptr;
+  Account_Commander_EquipStartCard* m_equipStartCard = nullptr;
+  Account_CommanderUnitDetail* m_unitDetail = nullptr;
 
  protected:
   void Awake() override;
@@ -99,4 +116,6 @@ class Account_CommanderDetail : public engine::Behaviour {
   std::vector<LevelUpRewardObject*> m_listLevelUpReward;
   std::vector<LevelUpRewardObject*> m_listLevelUpReward_Boost;
   bool m_isChange_Characteristic = false;
+  std::vector<Account_CommanderStartCard*> m_listStartCard;
+  Account_CommanderStartCard* m_selectStartCard = nullptr;
 };

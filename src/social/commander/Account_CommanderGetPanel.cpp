@@ -16,7 +16,9 @@
 #include "shop/ShopUi.h"
 #include "social/AccountController.h"
 
-void Account_CommanderGetPanel::Awake() { shop_ui::Bind(m_confirmButton, [this] { OnClick_Confirm(); }); }
+void Account_CommanderGetPanel::Awake() {
+  shop_ui::Bind(m_confirmButton, [this] { OnClick_Confirm(); });
+}
 
 void Account_CommanderGetPanel::Init(int nCommanderCode) {
   if (m_commanderImage) m_commanderImage->sprite = engine::Format("Commander_{0}", nCommanderCode);

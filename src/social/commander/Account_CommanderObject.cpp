@@ -41,7 +41,8 @@ void Account_CommanderObject::Awake() {
 
 void Account_CommanderObject::Init(int nCommanderCode) {
   m_nCommanderCode = nCommanderCode;
-  SetText(m_nameText, ChartCell::Text(Commander_Chart(nCommanderCode), 0, "Name_" + LanguageManager::Get_Nation_Name()));
+  SetText(m_nameText,
+          ChartCell::Text(Commander_Chart(nCommanderCode), 0, "Name_" + LanguageManager::Get_Nation_Name()));
   const Commander* record = Player::Instance().Get_CommanderOfCode(nCommanderCode);
   if (m_portraitImage)
     m_portraitImage->sprite = engine::Format(record ? "Commander_{0}" : "Commander_{0}_GrayScale", nCommanderCode);
@@ -85,10 +86,9 @@ void Account_CommanderObject::OnClick_Purchase() {
   NoticeController* notices = NoticeController::Instance();
   if (!notices) return;
   AccountController* account = AccountController::Instance();
-  notices->Open_NoticePanel(LanguageManager::Get_Text(kPurchaseConfirmText),
-                            UtilManager::void_void(this, &Account_CommanderObject::Purchase),
-                            account ? UtilManager::void_void(account, &AccountController::OnClick_Close)
-                                    : UtilManager::void_void());
+  notices->Open_NoticePanel(
+      LanguageManager::Get_Text(kPurchaseConfirmText), UtilManager::void_void(this, &Account_CommanderObject::Purchase),
+      account ? UtilManager::void_void(account, &AccountController::OnClick_Close) : UtilManager::void_void());
 }
 
 void Account_CommanderObject::Purchase() {

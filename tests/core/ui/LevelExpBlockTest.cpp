@@ -1,10 +1,10 @@
 // The level and experience block: the share of the level done, its progress and the top level's MAX.
-#include "core/ui/LevelExpBlock.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "core/ui/LevelExpBlock.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ TEST(LevelExpBlockTest, ReadsTheShareOfTheCurrentLevel) {
     float fill;
   };
   const std::vector<Case> cases = {
-      {4, 500, 500, 700, "0%", "0 / 200", 0},             // exactly at the start of the level
+      {4, 500, 500, 700, "0%", "0 / 200", 0},  // exactly at the start of the level
       {4, 550, 500, 700, "25%", "50 / 200", 0.25f},
       {7, 1000, 0, 3000, "33.33%", "1,000 / 3,000", 1.0f / 3},
-      {2, 1234, 1000, 1000, "100%", "234 / 0", 1},        // a chart whose level spans nothing
+      {2, 1234, 1000, 1000, "100%", "234 / 0", 1},  // a chart whose level spans nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.exp);
