@@ -1,19 +1,18 @@
 #include "battle_systems/CommanderDetailPanel.h"
 
-#include <cstdio>
 #include <string>
 
 #include "battle/InGameTutorialController.h"
+#include "battle_systems/CommanderExplanation.h"
 #include "battle_systems/CommanderStartCardObject.h"
 #include "battle_systems/CommanderUnitDetail.h"
 #include "core/data/ChartCell.h"
 #include "core/data/ChartManager.h"
 #include "core/data/ItemCodeManager.h"
-#include "core/data/LanguageManager.h"
 #include "core/player/Player.h"
 #include "core/services/UtilManager.h"
+#include "core/ui/LevelExpBlock.h"
 #include "engine/Format.h"
-#include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -33,22 +32,7 @@ void End_Tutorial_Step(int step) {
     tutorial->End_Tutorial();
 }
 
-void Show_Beside(engine::Object* panel, engine::Vec3 position) {
-  if (!panel) return;
-  panel->setPosition({position.x + CommanderDetailPanel::kExplanationOffsetX, position.y, position.z});
-  panel->SetActive(true);
-}
-
 }  // namespace
-
-std::string CommanderDetailPanel::Format_Percent(float percent) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(percent));
-  std::string out = text;
-  out.erase(out.find_last_not_of('0') + 1);
-  if (!out.empty() && out.back() == '.') out.pop_back();
-  return out;
-}
 
 void CommanderDetailPanel::Init(int _nCommanderCode) {
   m_nCommanderCode = _nCommanderCode;
@@ -65,20 +49,10 @@ void CommanderDetailPanel::Init_Base() {
   const Commander* record = Player::Instance().Get_CommanderOfCode(m_nCommanderCode);
   const int level = record ? record->Get_Level() : 1;
   const int exp = record ? record->Get_Exp() : 0;
-  if (m_levelText) m_levelText->text = "Lv." + std::to_string(level);
-  float fraction = 1;
-  std::string percent = "MAX", progress = "MAX";
-  if (level < ItemCodeManager::Get_Commander_MaxLevel()) {
-    const int prev = ItemCodeManager::Get_Commander_Prev_Level_Exp(level);
-    const int need = ItemCodeManager::Get_Commander_NeedExp(level);
-    const int span = need - prev;
-    fraction = span > 0 ? static_cast<float>(exp - prev) / static_cast<float>(span) : 1;
-    percent = Format_Percent(fraction * 100) + "%";
-    progress = UtilManager::CalcMoneyToString(exp - prev) + " / " + UtilManager::CalcMoneyToString(span);
-  }
-  if (m_expPercentText) m_expPercentText->text = percent;
-  if (m_expProgressText) m_expProgressText->text = progress;
-  if (m_expProgressImage) m_expProgressImage->setFillAmount(fraction);
+  const int max = ItemCodeManager::Get_Commander_MaxLevel();
+  LevelExpBlock::Make(level, max, exp, ItemCodeManager::Get_Commander_Prev_Level_Exp(level),
+                      ItemCodeManager::Get_Commander_NeedExp(level))
+      .Show(m_levelText, m_expPercentText, m_expProgressText, m_expProgressImage);
   for (size_t i = 0; i < m_arrSkillImage.size(); ++i)
     if (m_arrSkillImage[i]) m_arrSkillImage[i]->sprite = engine::Format("CommanderSkill_{0}_{1}", m_nCommanderCode, i);
 }
@@ -149,16 +123,9 @@ void CommanderDetailPanel::OnClick_Skill(int _nIndex) {
 }
 
 void CommanderDetailPanel::Open_Skill_Explanation(engine::Vec3 position, int _nIndex) {
-  const nlohmann::json* chart = Commander_Chart(m_nCommanderCode);
-  const std::string nation = LanguageManager::Get_Nation_Name();
-  const std::string skill = "Skill_" + std::to_string(_nIndex);
-  if (m_skillNameText) m_skillNameText->text = ChartCell::Text(chart, 0, skill + "_Name_" + nation);
-  if (m_skillExpText) m_skillExpText->text = ChartCell::Text(chart, 0, skill + "_Exp_" + nation);
-  const std::vector<std::string> cost = ChartCell::Split(ChartCell::Text(chart, 0, skill + "_Cost"), '/');
-  for (size_t part = 0; part < 2; ++part)
-    if (m_arrSkillCostText[part]) m_arrSkillCostText[part]->text = part < cost.size() ? cost[part] : "";
-  if (m_arrSkillCostText[2]) m_arrSkillCostText[2]->text = ChartCell::Text(chart, 0, skill + "_ReloadTime");
-  Show_Beside(m_skillExpPanel, position);
+  commander_explanation::Fill_Skill(Commander_Chart(m_nCommanderCode), _nIndex, m_skillNameText, m_skillExpText,
+                                    m_arrSkillCostText);
+  commander_explanation::Show_Beside(m_skillExpPanel, position);
 }
 
 void CommanderDetailPanel::OnClick_Characteristic(int _nIndex) {
@@ -168,12 +135,10 @@ void CommanderDetailPanel::OnClick_Characteristic(int _nIndex) {
 }
 
 void CommanderDetailPanel::Open_Characteristic_Explanation(engine::Vec3 position, int _nLevel, int _nIndex) {
-  const nlohmann::json* chart = Commander_Chart(m_nCommanderCode);
-  const std::string choice = "Char_" + std::to_string(_nIndex);
-  const std::string text = ChartCell::Text(chart, _nLevel, choice + "_Exp_" + LanguageManager::Get_Nation_Name());
   if (m_characteristicExpText)
-    m_characteristicExpText->text = engine::Format(text, ChartCell::Text(chart, _nLevel, choice + "_Ab"));
-  Show_Beside(m_characteristicExpPanel, position);
+    m_characteristicExpText->text =
+        commander_explanation::Characteristic_Text(Commander_Chart(m_nCommanderCode), _nLevel, _nIndex);
+  commander_explanation::Show_Beside(m_characteristicExpPanel, position);
 }
 
 void CommanderDetailPanel::Close_Skill_Explanation() {
@@ -185,7 +150,5 @@ void CommanderDetailPanel::Close_Characteristic_Explanation() {
 }
 
 void CommanderDetailPanel::Update() {
-  if (!engine::Input::anyKeyDown() && !engine::Input::GetMouseButtonDown(0)) return;
-  if (m_skillExpPanel && m_skillExpPanel->activeSelf()) Close_Skill_Explanation();
-  if (m_characteristicExpPanel && m_characteristicExpPanel->activeSelf()) Close_Characteristic_Explanation();
+  commander_explanation::Close_OnPress({m_skillExpPanel, m_characteristicExpPanel});
 }

@@ -20,8 +20,6 @@ class Text;
 
 class CommanderDetailPanel : public engine::Behaviour {
  public:
-  static constexpr float kExplanationOffsetX = 0.8f;
-
   void Init(int _nCommanderCode);
   void Init_Base();
   void Init_UniqueCharacteristic();
@@ -41,8 +39,6 @@ class CommanderDetailPanel : public engine::Behaviour {
 
   int Get_CommanderCode() const { return m_nCommanderCode; }
   const std::vector<CommanderStartCardObject*>& Get_StartCards() const { return m_listStartCardObj; }
-  /// "{0:0.##}": at most two decimals, without trailing zeros.
-  static std::string Format_Percent(float percent);
 
   engine::Image* m_commanderImage = nullptr;
   engine::Text* m_nameText = nullptr;

@@ -97,8 +97,6 @@ TEST_F(CommanderDetailTest, ExperienceShowsTheLevelsShareAndMaxAtTheTop) {
   EXPECT_EQ(Text("ExpPercent"), "50%");
   EXPECT_EQ(Text("ExpProgress"), "500 / 1,000");
   EXPECT_FLOAT_EQ(panel->m_expProgressImage->fillAmount(), 0.5f);
-  EXPECT_EQ(CommanderDetailPanel::Format_Percent(12.345f), "12.35");
-  EXPECT_EQ(CommanderDetailPanel::Format_Percent(12.5f), "12.5");
 
   choice->Open_Commander_Detail(1);
   EXPECT_EQ(Text("Level"), "Lv.30");

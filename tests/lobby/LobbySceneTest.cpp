@@ -58,6 +58,9 @@ struct Recorder : Base {
   void Init() override { g_calls.push_back(name + (GoldText() == "0" ? "" : " (texts drawn)")); }
   std::string name;
 };
+struct AccountRecorder : Recorder<AccountController> {
+  AccountRecorder() : Recorder("account") {}
+};
 struct BoxRecorder : BoxController {
   void Check_BoxOpenTime_Notification() override { g_calls.push_back("box notice (texts drawn)"); }
 
@@ -84,14 +87,14 @@ T* Make(A... args) {
 
 TEST_F(LobbySceneTest, StartsItsControllersInOrderWithTheMoneyTextsBeforeTheBoxNotice) {
   P().Add_Gold(1234);
-  // The lobby's own box panel, made from its template, records what the lobby asks of it.
+  // The lobby's own box panel and account window, made from its template, record what the lobby asks of them.
   engine::BehaviourRegistry::Register<BoxRecorder>("BoxController");
   engine::BehaviourRegistry::Register<RuneRecorder>("RuneController");
   engine::BehaviourRegistry::Register<RelicRecorder>("RelicController");
   engine::BehaviourRegistry::Register<EquipmentRecorder>("EquipmentController");
+  engine::BehaviourRegistry::Register<AccountRecorder>("AccountController");
   engine::SceneManager::LoadSceneImmediate(LobbyScene::kSceneName);
   g_calls.clear();
-  Make<Recorder<AccountController>>("account");
   Make<Recorder<PostController>>("mailbox");
   Make<Recorder<StoreController>>("store");
   Make<Recorder<QuestController>>("quests");

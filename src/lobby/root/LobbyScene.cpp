@@ -41,6 +41,7 @@
 #include "shop/StoreController.h"
 #include "social/QuestBehaviours.h"
 #include "social/QuestController.h"
+#include "social/account/AccountBehaviours.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void Ensure_Charts() {
                            "Card_Reinforce", "Card_Gacha", "Equipment_Gacha", "Relic_Gacha", "Rune_Gacha",
                            "Quest_Info", "Achievement_Info", "Relic_Reinforce", "Equipment_MainOption",
                            "Equipment_SubOption", "Equipment_Reinforce", "Rune_MainOption", "Rune_SubOption",
-                           "Rune_Reinforce"})
+                           "Rune_Reinforce", "Commander_0", "Commander_1", "Commander_2", "Commander_Level"})
     ChartManager::Instance().EnsureDefaultChart(name);
   const int stages = ChartCell::RowCount(ChartManager::Instance().GetChart("Stage_Info"));
   for (int m = 0; m < stages; ++m) ChartManager::Instance().EnsureDefaultChart(engine::Format("Stage_{0}_Info", m));
@@ -182,5 +183,6 @@ void RegisterLobbyScenes() {
   RegisterGearBehaviours();
   RegisterShopBehaviours();  // the box panel and the inventory the lobby builds
   RegisterQuestBehaviours();
+  RegisterAccountBehaviours();
   engine::SceneManager::Register(LobbyScene::kSceneName, LobbyScene::BuildScene);
 }
