@@ -19,7 +19,8 @@ TEST_F(QuestWindowTest, APersonClaimsAFinishedDailyQuestAndSeesTheReward) {
   OpenWith();
   // The window covers every lobby button, its own among them, and lies under the reward popup.
   engine::Object* windowRoot = Window()->gameObject();
-  EXPECT_EQ(windowRoot->GetSiblingIndex() + 1, Popup()->m_getItemPanel->GetSiblingIndex());
+  EXPECT_LT(windowRoot->GetSiblingIndex(), Popup()->m_getItemPanel->GetSiblingIndex());
+  EXPECT_GT(windowRoot->GetSiblingIndex(), Find("LobbyCanvas/InventoryConrtoller")->GetSiblingIndex());
   EXPECT_LT(Find(kQuestButton)->GetSiblingIndex(), Find("LobbyCanvas/InventoryConrtoller")->GetSiblingIndex());
   P().Add_Stamina(30);
   ASSERT_TRUE(P().Minus_Stamina(30));  // daily quest 1 (30 stamina) is done; achievement 1 needs 100
