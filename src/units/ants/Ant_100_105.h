@@ -71,6 +71,7 @@ class Ant_105 : public Ant_Skill {
 
   bool Get_IsUsePossibleSkill() const { return m_isUsePossibleSkill; }
   bool Get_IsFixingEnemy() const { return m_isFixingEnemy; }
+  AI_Base* Get_SkillTarget() const { return m_skillTaget; }
 
  private:
   /// The nearest support enemy between the ant and its side's enemy spawn point that may be jumped to.
