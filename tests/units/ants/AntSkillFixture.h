@@ -129,6 +129,16 @@ class AntSkillTest : public AntTest {
     return foe;
   }
 
+  /// Lists the foe in the hub's registry of enemies (or bosses) as a live unit, as a spawn does.
+  HitLog* Enlist(HitLog* foe, int code, bool boss = false) {
+    auto* info = foe->gameObject()->GetComponent<AI_Info>();
+    const float hp = foe->Get_Curr_Hp();
+    info->Init(0, 0, 0, 0, foe->Get_Direction(), foe->gameObject()->position(), 0);
+    foe->Set_Hp(hp);
+    (boss ? hub->Get_Dictionary_BossAI() : hub->Get_Dictionary_EnemyAI())[code].push_back(info);
+    return foe;
+  }
+
   static AttackInfo Hit(float damage, AI_Base::eAttackType type = AI_Base::eAttackType::E_AD,
                         AttackInfo::eOption option = AttackInfo::E_NONE) {
     AttackInfo hit;

@@ -148,5 +148,17 @@ TEST_F(Ant_0_7Test, AChanceOfZeroNeverArmsAndAFailedRollLeavesAnArmedSkillOn) {
   EXPECT_TRUE(chance->Choose_Skill());
 }
 
+TEST_F(Ant_0_7Test, AnAbilityItsRowLacksReadsZeroWithALogLine) {
+  Row(4, "ATTACKER", "30");  // no A1
+  Start(Status::E_BATTLE);
+  auto* ant = Make<Ant_4>(4);
+  HitLog* foe = Foe_At(1.2f);
+  ant->Set_Target(foe);
+  ant->Skill();
+  ASSERT_EQ(foe->taken.size(), 1u);
+  EXPECT_FLOAT_EQ(foe->taken[0].hit.m_fDmg, 100);
+  EXPECT_TRUE(engine::Log::CapturedContains("ant 4 has no skill ability 1"));
+}
+
 }  // namespace
 }  // namespace hgtest
