@@ -42,9 +42,15 @@ KINDS = {
 BEHAVIOURS = {"Ant": "Ant_AI"}
 # Ant codes with a class of their own ("Ant_{0}"); the others fight as plain ants.
 ANT_CLASSES = set(range(0, 8)) | set(range(100, 106)) | {200, 201, 202, 300, 301} | set(range(1000, 1004)) \
-    | set(range(1100, 1103)) | set(range(1200, 1203)) | {1300, 1301}
+    | set(range(1100, 1103)) | set(range(1200, 1203)) | {1300, 1301} | set(range(2000, 2004)) \
+    | set(range(2100, 2104)) | set(range(2200, 2203)) | {2300, 2301}
+# Ants that fight as plain ants and carry a marker class of their own besides.
+ANT_MARKERS = {2104: "Ant_2104"}
+# Further events of an ant's attack animation (name, time) besides "Attack", "Sound" and "Attack_End".
+ANT_ATTACK_EVENTS = {2200: [("Point_Start", 0.2), ("Point_End", 0.6)]}
 # Further events of an ant's skill animation (name, time) besides "Skill", "Sound_1" and "Skill_End".
 ANT_SKILL_EVENTS = {
+    2200: [("Point_Start", 0.3), ("Point_End", 0.9)],
     102: [("Skill_Finish", 0.9)],
     104: [("Skill_Finish", 0.9)],
     200: [("Skill_1", 0.9)],
@@ -59,7 +65,9 @@ ANT_AREAS = {
     1101: ("Splash", "Splash", 1.2),
     300: ("Skill", "Ant_300_Skill", 2.0),
     1202: ("Skill", "Ant_1202_Skill", 2.0),
+    2300: ("Splash", "Splash", 1.2),
 }
+LASER_SPRITE = "Ant_2200_Laser"
 METEOR_SPRITE = "Ant_1301_Meteor"
 # Star skins "Level/Level_{0}" and weapon skins "Weapon/Weapon_{0}" an ant's custom skin is made of.
 ANT_SKINS = [f"Level/Level_{star}" for star in range(4)] + ["Weapon/Weapon_0"]
@@ -114,10 +122,18 @@ def skeleton(name, size, animations, extra_skins=()):
 
 
 def ant_animations(code):
-    """The unit animations with the ant's own skill events, in time order."""
-    extra = ANT_SKILL_EVENTS.get(code, [])
-    return [(n, d, loop, sorted(events + extra, key=lambda e: e[1]) if n == "Skill" else events)
+    """The unit animations with the ant's own attack and skill events, in time order."""
+    extra = {"Attack": ANT_ATTACK_EVENTS.get(code, []), "Skill": ANT_SKILL_EVENTS.get(code, [])}
+    return [(n, d, loop, sorted(events + extra.get(n, []), key=lambda e: e[1]))
             for n, d, loop, events in UNIT_ANIMATIONS]
+
+
+def laser(height):
+    """Ant 2200's laser point and its beam, a sprite stretched from the point to the target."""
+    return [{"name": "LaserPoint", "position": [0.3, height * 0.7, 0]},
+            {"name": "Laser", "active": False, "behaviours": [
+                {"type": "SpriteRenderer", "properties": {"sprite": LASER_SPRITE, "sortingLayerName": "Unit",
+                                                          "sortingOrder": 550}}]}]
 
 
 def ant_area(code, height):
@@ -149,11 +165,13 @@ def unit(kind, code, skeleton_name, behaviour=None):
             {"type": "Rigidbody2D", "properties": {"bodyType": "Kinematic", "gravityScale": 0}},
         ] + ([{"type": behaviour, "properties": {"m_nCode": code, "m_nSkinNum": code % 2}}] if behaviour else []) + [
             {"type": "AI_Info", "properties": {"m_nCode": code}},
-        ] + ([{"type": ant_behaviour(kind, code), "properties": {"m_nCode": code}}] if kind in BEHAVIOURS else []),
+        ] + ([{"type": ant_behaviour(kind, code), "properties": {"m_nCode": code}}] if kind in BEHAVIOURS else [])
+        + ([{"type": ANT_MARKERS[code]}] if kind == "Ant" and code in ANT_MARKERS else []),
         "children": [
             {"name": "Canvas", "position": [0, height + 0.3, 0], "children": [{"name": "HpProgress"}]},
             {"name": "FirePos", "position": [0, height / 2, 0]},
-        ] + ([ant_area(code, height)] if kind == "Ant" and code in ANT_AREAS else []),
+        ] + ([ant_area(code, height)] if kind == "Ant" and code in ANT_AREAS else [])
+        + (laser(height) if kind == "Ant" and code == 2200 else []),
     }
 
 

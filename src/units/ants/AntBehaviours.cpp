@@ -7,7 +7,9 @@
 #include "units/ants/Ant_1100_1102.h"
 #include "units/ants/Ant_1200_1202.h"
 #include "units/ants/Ant_1300_1301.h"
+#include "units/ants/Ant_2000_2104.h"
 #include "units/ants/Ant_200_202.h"
+#include "units/ants/Ant_2200_2301.h"
 #include "units/ants/Ant_300_301.h"
 
 void RegisterAntBehaviours() {
@@ -46,4 +48,18 @@ void RegisterAntBehaviours() {
   BehaviourRegistry::Register<Ant_1300>("Ant_1300");
   BehaviourRegistry::Register<Ant_1301>("Ant_1301");
   BehaviourRegistry::Register<Ant_1301_Skill_Projectile>("Ant_1301_Skill_Projectile");
+  BehaviourRegistry::Register<Ant_2000>("Ant_2000");
+  BehaviourRegistry::Register<Ant_2001>("Ant_2001");
+  BehaviourRegistry::Register<Ant_2002>("Ant_2002");
+  BehaviourRegistry::Register<Ant_2003>("Ant_2003");
+  BehaviourRegistry::Register<Ant_2100>("Ant_2100");
+  BehaviourRegistry::Register<Ant_2101>("Ant_2101");
+  BehaviourRegistry::Register<Ant_2102>("Ant_2102");
+  BehaviourRegistry::Register<Ant_2103>("Ant_2103");
+  BehaviourRegistry::Register<Ant_2104>("Ant_2104");
+  BehaviourRegistry::Register<Ant_2200>("Ant_2200");
+  BehaviourRegistry::Register<Ant_2201>("Ant_2201");
+  BehaviourRegistry::Register<Ant_2202>("Ant_2202");
+  BehaviourRegistry::Register<Ant_2300>("Ant_2300");
+  BehaviourRegistry::Register<Ant_2301>("Ant_2301");
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 #include "battle/BattleBehaviours.h"
 #include "battle/BattleFixture.h"
@@ -27,17 +28,22 @@
 #include "units/SkillManager.h"
 #include "units/StatsManager.h"
 #include "units/ants/Ant_1200_1202.h"
+#include "units/ants/Ant_2000_2104.h"
 
 namespace hgtest {
 namespace {
 
 const char* kTranscript = HG_FIXTURES_DIR "/transcripts/ant_skills.txt";
 
-/// Remembers whether a damage number of magic damage to an enemy was shown.
+/// Remembers whether a damage number of magic damage to an enemy was shown, and counts the damage
+/// numbers of enemies since the last look.
 struct MagicOnEnemies : DamageController {
   bool seen = false;
+  int enemyHits = 0;
   void Spawn_DmgText(engine::Vec3, float, int options) override {
-    if ((options & E_ENEMY) && (options & E_AP) && (options & E_MINUS)) seen = true;
+    if (!(options & E_ENEMY) || !(options & E_MINUS)) return;
+    ++enemyHits;
+    if (options & E_AP) seen = true;
   }
 };
 
@@ -93,7 +99,7 @@ class AntSkillsScenarioTest : public BattleTest {
 
   /// One battle: the ant of the code guards the left side, then the line comes, until the probe holds,
   /// the ant falls or a minute has passed. Its transcript, and whether the probe held.
-  std::string Run(int code, const std::function<bool(Ant_AI&)>& probe, bool& shown) {
+  std::string Run(int code, const std::function<bool(Ant_AI&)>& probe, bool& shown, int companion = -1) {
     engine::Random::InitState(engine::Random::kDefaultSeed);
     engine::Log::ClearCaptured();
     MakeBattle(ScriptedStage());
@@ -107,6 +113,7 @@ class AntSkillsScenarioTest : public BattleTest {
     auto* transcript = root->AddComponent<BattleTranscript>();
     Frames(1, 0);
     hub->Set_StageStatus(Status::E_READY);
+    if (companion >= 0) hub->Spawn_Ant(Dir::E_LEFT, CardInfo(companion, kStar, 0, 1, 0));
     hub->Spawn_Ant(Dir::E_LEFT, CardInfo(code, kStar, 0, 1, 0));
     auto& ants = hub->Get_Dictionary_AntAI()[code];
     if (ants.empty()) return "no ant " + std::to_string(code) + "\n";
@@ -117,6 +124,7 @@ class AntSkillsScenarioTest : public BattleTest {
     hub->Start_Spawn_Enemy();
     shown = false;
     for (int i = 0; i < kFrames && !shown && !ant->Get_IsDie() && hub->Get_StageStatus() == Status::E_BATTLE; ++i) {
+      magic->enemyHits = 0;
       Frames(1, kStep);
       shown = probe(*ant);
     }
@@ -144,22 +152,45 @@ TEST_F(AntSkillsScenarioTest, EveryClassUsesItsSkillOrShowsItsEffectAndTheTransc
   struct Case {
     int code;
     std::function<bool(Ant_AI&)> probe;
+    int companion = -1;
   };
   std::vector<Case> cases;
   for (int code : {0, 2, 3, 4, 5, 6, 7, 100, 101, 102, 103, 104, 105, 200, 201, 300, 301, 1001, 1002, 1100, 1101,
-                   1102, 1201, 1202, 1300, 1301})
+                   1102, 1201, 1202, 1300, 1301, 2000, 2001, 2101, 2102, 2103, 2200, 2201, 2300, 2301})
     cases.push_back({code, skill});
+  cases.push_back({2002, skill, 2104});  // the healer with an ally in front of it
   cases.push_back({1, [this](Ant_AI&) { return magic->seen; }});
   cases.push_back({202, [](Ant_AI& ant) { return ant.Get_Curr_Atk() > ant.Get_Init_Atk(); }});
   cases.push_back({1000, effect(EffectManager::eEffectType::REFLECT)});
   cases.push_back({1003, effect(EffectManager::eEffectType::HEAL)});
   cases.push_back({1200, effect(EffectManager::eEffectType::HEAL)});
+  // A bolt and its extra strike in the same frame.
+  cases.push_back({2003, [this](Ant_AI&) { return magic->enemyHits >= 2; }});
+  // Idle past its attack interval after a throw, then throwing again once the boomerang is back.
+  float idle = 0;
+  bool waited = false;
+  cases.push_back({2100, [&](Ant_AI& ant) {
+                     const bool standing = ant.Get_Status() == AI_Base::eStatus::E_NONE;
+                     idle = standing ? idle + kStep : 0;
+                     waited = waited || idle > ant.Get_Curr_AtkSpd_To_Seconds() + 0.1f;
+                     return waited && ant.Get_Status() == AI_Base::eStatus::E_ATTACK;
+                   }});
+  // The drummer's ally, as the healer's: the inert code 2104, which fights as a plain ant.
+  cases.push_back({2202, [this](Ant_AI&) {
+                     AI_Base* ally = hub->Get_Dictionary_AntAI()[2104][0]->Get_AI();
+                     return ally->Get_Curr_AtkSpd() > ally->Get_Init_AtkSpd();
+                   },
+                   2104});
+  cases.push_back({2104, [](Ant_AI& ant) {
+                     return ant.gameObject()->GetComponent<Ant_2104>() && typeid(ant) == typeid(Ant_AI) &&
+                            ant.Get_Status() == AI_Base::eStatus::E_ATTACK;
+                   }});
 
   std::string text;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     bool shown = false;
-    text += Run(c.code, c.probe, shown);
+    text += Run(c.code, c.probe, shown, c.companion);
     EXPECT_TRUE(shown) << "ant " << c.code;
     // Its template carries what its skill needs: the area, the meteor.
     for (const char* missing : {"has no area hit", "has no skill area", "falls unseen"})
