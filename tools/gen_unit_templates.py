@@ -6,8 +6,9 @@
 
 One template per unit code ("Ant_{0}", "Enemy_{0}", "Boss_{0}") with its tag, layer, body collider, a
 trigger for the units it meets, the child objects "Canvas" (holding "HpProgress") and "FirePos", a
-skeleton and its unit class (an ant's; an enemy's by how it fights, from chart Enemy_Info; a boss's)
-with its code; one castle template per castle code ("Castle_{0}"): a sprite with its fire point, ray
+skeleton and its unit class (an ant's own class where its code has one; an enemy's by how it fights,
+from chart Enemy_Info; a boss's) with its code; an ant that hits an area has it as a trigger child, and
+the meteor of ant 1301 has its template "Ant_1301_Meteor"; one castle template per castle code ("Castle_{0}"): a sprite with its fire point, ray
 origin, centre, three burn marks and its two barriers; one scenery template per main stage
 ("Stage_{0}") with its floor. Enemy and boss codes come in pairs that share the skeleton of the even
 code. The skeletons' animations carry their events at fixed times, so units attack and cast before any
@@ -39,6 +40,35 @@ KINDS = {
 }
 # The behaviour class of each kind; enemies and bosses are given theirs by their own layer.
 BEHAVIOURS = {"Ant": "Ant_AI"}
+# Ant codes with a class of their own ("Ant_{0}"); the others fight as plain ants.
+ANT_CLASSES = set(range(0, 8)) | set(range(100, 106)) | {200, 201, 202, 300, 301} | set(range(1000, 1004)) \
+    | set(range(1100, 1103)) | set(range(1200, 1203)) | {1300, 1301} | set(range(2000, 2004)) \
+    | set(range(2100, 2104)) | set(range(2200, 2203)) | {2300, 2301}
+# Ants that fight as plain ants and carry a marker class of their own besides.
+ANT_MARKERS = {2104: "Ant_2104"}
+# Further events of an ant's attack animation (name, time) besides "Attack", "Sound" and "Attack_End".
+ANT_ATTACK_EVENTS = {2200: [("Point_Start", 0.2), ("Point_End", 0.6)]}
+# Further events of an ant's skill animation (name, time) besides "Skill", "Sound_1" and "Skill_End".
+ANT_SKILL_EVENTS = {
+    2200: [("Point_Start", 0.3), ("Point_End", 0.9)],
+    102: [("Skill_Finish", 0.9)],
+    104: [("Skill_Finish", 0.9)],
+    200: [("Skill_1", 0.9)],
+    201: [("Skill", 0.3), ("Skill", 0.9)],
+    301: [("Skill_1", 0.9)],
+}
+# Ants that hit an area: a trigger child, off until the skill arms it (child name, behaviour, radius).
+ANT_AREAS = {
+    102: ("Splash", "Splash", 1.2),
+    104: ("Splash", "Splash", 1.2),
+    301: ("Splash", "Splash", 1.2),
+    1101: ("Splash", "Splash", 1.2),
+    300: ("Skill", "Ant_300_Skill", 2.0),
+    1202: ("Skill", "Ant_1202_Skill", 2.0),
+    2300: ("Splash", "Splash", 1.2),
+}
+LASER_SPRITE = "Ant_2200_Laser"
+METEOR_SPRITE = "Ant_1301_Meteor"
 # Star skins "Level/Level_{0}" and weapon skins "Weapon/Weapon_{0}" an ant's custom skin is made of.
 ANT_SKINS = [f"Level/Level_{star}" for star in range(4)] + ["Weapon/Weapon_0"]
 
@@ -91,6 +121,34 @@ def skeleton(name, size, animations, extra_skins=()):
     }
 
 
+def ant_animations(code):
+    """The unit animations with the ant's own attack and skill events, in time order."""
+    extra = {"Attack": ANT_ATTACK_EVENTS.get(code, []), "Skill": ANT_SKILL_EVENTS.get(code, [])}
+    return [(n, d, loop, sorted(events + extra.get(n, []), key=lambda e: e[1]))
+            for n, d, loop, events in UNIT_ANIMATIONS]
+
+
+def laser(height):
+    """Ant 2200's laser point and its beam, a sprite stretched from the point to the target."""
+    return [{"name": "LaserPoint", "position": [0.3, height * 0.7, 0]},
+            {"name": "Laser", "active": False, "behaviours": [
+                {"type": "SpriteRenderer", "properties": {"sprite": LASER_SPRITE, "sortingLayerName": "Unit",
+                                                          "sortingOrder": 550}}]}]
+
+
+def ant_area(code, height):
+    name, behaviour, radius = ANT_AREAS[code]
+    return {"name": name, "layer": "PROJECTILE", "position": [0, height / 2, 0], "behaviours": [
+        {"type": "CircleCollider2D", "properties": {"radius": radius, "isTrigger": True}}, {"type": behaviour}]}
+
+
+def meteor():
+    return {"name": "Ant_1301_Meteor", "layer": "PROJECTILE", "active": False, "behaviours": [
+        {"type": "SpriteRenderer", "properties": {"sprite": METEOR_SPRITE, "sortingLayerName": "Unit",
+                                                  "sortingOrder": 600}},
+        {"type": "Ant_1301_Skill_Projectile"}]}
+
+
 def unit(kind, code, skeleton_name, behaviour=None):
     tag, layer, body, sense, _ = KINDS[kind]
     height = body[1]
@@ -107,12 +165,18 @@ def unit(kind, code, skeleton_name, behaviour=None):
             {"type": "Rigidbody2D", "properties": {"bodyType": "Kinematic", "gravityScale": 0}},
         ] + ([{"type": behaviour, "properties": {"m_nCode": code, "m_nSkinNum": code % 2}}] if behaviour else []) + [
             {"type": "AI_Info", "properties": {"m_nCode": code}},
-        ] + ([{"type": BEHAVIOURS[kind], "properties": {"m_nCode": code}}] if kind in BEHAVIOURS else []),
+        ] + ([{"type": ant_behaviour(kind, code), "properties": {"m_nCode": code}}] if kind in BEHAVIOURS else [])
+        + ([{"type": ANT_MARKERS[code]}] if kind == "Ant" and code in ANT_MARKERS else []),
         "children": [
             {"name": "Canvas", "position": [0, height + 0.3, 0], "children": [{"name": "HpProgress"}]},
             {"name": "FirePos", "position": [0, height / 2, 0]},
-        ],
+        ] + ([ant_area(code, height)] if kind == "Ant" and code in ANT_AREAS else [])
+        + (laser(height) if kind == "Ant" and code == 2200 else []),
     }
+
+
+def ant_behaviour(kind, code):
+    return f"Ant_{code}" if kind == "Ant" and code in ANT_CLASSES else BEHAVIOURS[kind]
 
 
 # Parallax layers of the scenery, far to near: name, speed (fraction of the camera's move), band centre y
@@ -275,8 +339,10 @@ def outputs():
             shared = code // 2 * 2 if kind in ("Enemy", "Boss") else code
             skeleton_name = f"{kind}_{shared}_SkeletonData"
             put("GameObject", f"{kind}_{code}", unit(kind, code, skeleton_name, behaviours.get(code)))
-            put("SkeletonData", skeleton_name, skeleton(skeleton_name, size, UNIT_ANIMATIONS,
+            animations = ant_animations(code) if kind == "Ant" else UNIT_ANIMATIONS
+            put("SkeletonData", skeleton_name, skeleton(skeleton_name, size, animations,
                                                         ANT_SKINS if kind == "Ant" else ()))
+    put("GameObject", "Ant_1301_Meteor", meteor())
     for code in codes("Castle_Info"):
         put("GameObject", f"Castle_{code}", castle(code))
     for kind, collider, body in PROJECTILES:

@@ -14,6 +14,7 @@
 #include "units/SkillManager.h"
 #include "units/Skill_Effects.h"
 #include "units/Splash.h"
+#include "units/ants/AntBehaviours.h"
 
 void RegisterBattleBehaviours() {
   engine::BehaviourRegistry::Register<AI_Info>("AI_Info");
@@ -38,4 +39,5 @@ void RegisterBattleBehaviours() {
   engine::BehaviourRegistry::Register<Skill_Explosion_2>("Skill_Explosion_2");
   engine::BehaviourRegistry::Register<Skill_HolyLight>("Skill_HolyLight");
   engine::BehaviourRegistry::Register<Skill_Pollution>("Skill_Pollution");
+  RegisterAntBehaviours();
 }

@@ -67,7 +67,8 @@ void AI_Base::Cache_References() {
   m_canvasObj = self->FindChild("Canvas");
   engine::Object* bar = m_canvasObj ? m_canvasObj->FindChild("HpProgress") : nullptr;
   m_hpProgress = bar ? bar->GetComponent<engine::Image>() : nullptr;
-  if (!m_splash) m_splash = self->GetComponent<Splash>();
+  // The area hit sits on a child with its own trigger, so that the body collider stays the unit's own.
+  if (!m_splash) m_splash = self->GetComponentInChildren<Splash>(true);
 }
 
 // Ants, enemies and bosses take their class and reach from the charts; the castle and barriers set

@@ -113,10 +113,15 @@ class AI_Base : public engine::Behaviour {
   virtual void Add_Hp(float amount, bool isCritical, eAttackType attackType);
   /// Changes HP with no modifier at all; a kill is credited to the attacker, which may be nullptr.
   virtual void Add_Hp_TrueDamage(AI_Base* attacker, float amount);
-  /// Sends a share of a landed hit back to its attacker, marked as a reflection. Nothing for a hit that
-  /// is itself a reflection (two reflecting units never answer each other) or that names no attacker.
+  /// Sends a share of a landed hit back to its attacker, marked as a reflection; whether the reflection
+  /// landed. Nothing for a hit that is itself a reflection (two reflecting units never answer each other)
+  /// or that names no attacker.
   bool Reflect_Damage(AI_Base* attacker, const AttackInfo& hit, float percent);
   virtual void Near_AttackEvent(bool /*isLanded*/) {}
+  // Steps of Damage that a unit may add to: before the defence reduction of a hit that does not ignore
+  // defence, and after a hit that the unit survived (its damage then after the defence reduction).
+  virtual void Damage_BeforeDefence(AI_Base* /*attacker*/, const AttackInfo& /*hit*/) {}
+  virtual void Damage_Survived(AI_Base* /*attacker*/, const AttackInfo& /*hit*/) {}
   virtual void Long_AttackEvent() {}
 
   // ---------------- Conditions ----------------
@@ -200,6 +205,7 @@ class AI_Base : public engine::Behaviour {
   virtual bool Get_IsBlindness() const { return m_isBlindness; }
   virtual bool Get_IsInvincibility() const { return m_isInvincibility; }
   virtual bool Get_IsFaint() const { return m_isFaint; }
+  bool Get_IsActive_Skill() const { return m_isActive_Skill; }
   /// Rolls [1, 100]: whether the roll is at most the current critical chance.
   virtual bool Get_IsCritical() const;
   /// False when the unit is not blind; else a roll of [1, 100] at most 50.

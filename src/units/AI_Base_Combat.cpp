@@ -79,7 +79,7 @@ void AI_Base::Attack_Long_Distance(int attackOption, int projectileOption, float
                                    float skillAbility) {
   if (!m_TargetAI) return;
   if (projectileCode < 0) projectileCode = m_nProjectileCode;
-  if (projectileResourceCode < 0) projectileResourceCode = m_nProjectileResourceCode;
+  if (projectileResourceCode < 0) projectileResourceCode = Get_ProjectileResourceCode();
   if (projectileScale < 0) projectileScale = m_fProjectileScale;
   ProjectileManager::stProjectleInfo info;
   info.Init(static_cast<ProjectileManager::eProjectileOption>(projectileOption), m_TargetAI->gameObject()->layer,
@@ -114,6 +114,7 @@ bool AI_Base::Damage(AI_Base* attacker, AttackInfo& attackInfo, AttackInfo* addA
   }
   float damage = attackInfo.m_fDmg;
   if (!attackInfo.Has(AttackInfo::E_IGNORE_DEFENSE)) {
+    Damage_BeforeDefence(attacker, attackInfo);
     const auto type =
         attackInfo.m_eAttackType == eAttackType::E_AP ? eDefenseType::E_MAGICAL : eDefenseType::E_PHYSICAL;
     const float defence = std::max(Get_Curr_Defense(type), kMinDefence);
@@ -125,6 +126,7 @@ bool AI_Base::Damage(AI_Base* attacker, AttackInfo& attackInfo, AttackInfo* addA
     Release(attacker);
     return true;
   }
+  Damage_Survived(attacker, attackInfo);
   Start_Blink();
   if (addAttackInfo) Damage(attacker, *addAttackInfo, nullptr);
   return true;
@@ -134,8 +136,7 @@ bool AI_Base::Reflect_Damage(AI_Base* attacker, const AttackInfo& hit, float per
   if (!attacker || hit.Has(AttackInfo::E_REFLECTION)) return false;
   if (!m_attackInfo) m_attackInfo = std::make_unique<AttackInfo>();
   m_attackInfo->Init(hit.m_eAttackType, hit.m_fDmg * percent * 0.01f, AttackInfo::E_REFLECTION);
-  attacker->Damage(this, *m_attackInfo, nullptr);
-  return true;
+  return attacker->Damage(this, *m_attackInfo, nullptr);
 }
 
 // ---------------- HP changes ----------------

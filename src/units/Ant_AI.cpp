@@ -10,6 +10,7 @@
 #include "core/data/ItemCodeManager.h"
 #include "core/player/TimeManager.h"
 #include "core/services/SoundManager.h"
+#include "engine/LogOnce.h"
 #include "engine/Object.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonData.h"
@@ -74,6 +75,13 @@ void Ant_AI::Release(AI_Base* killer) {
 }
 
 void Ant_AI::Sale() { Release(nullptr); }
+
+float Ant_AI::Get_SkillAbility(int index) const {
+  auto it = m_dicSkillAbility.find(index);
+  if (it != m_dicSkillAbility.end()) return it->second;
+  engine::LogOnce::Warning("ant {0} has no skill ability {1}; using 0", m_nCode, index);
+  return 0.0f;
+}
 
 void Ant_AI::Set_Stats() {
   GameManager* hub = Hub();
@@ -204,8 +212,9 @@ void Ant_AI::Move() {
     Move_Translate();
     return;
   }
+  const bool skill = Choose_Skill();
   m_eStatus = eStatus::E_ATTACK;
-  Set_Animation(0, m_isActive_Skill ? "Skill" : "Attack", false);
+  Set_Animation(0, skill ? "Skill" : "Attack", false);
 }
 
 void Ant_AI::Return_Idle_Area() {

@@ -47,9 +47,16 @@ class Ant_AI : public AI_Base {
   engine::Vec3 Get_AreaPos() const { return m_vecAreaPos; }
   GameManager::eDirection Get_OnlyIdleDirect() const { return m_eOnlyIdleDirect; }
   const std::map<int, float>& Get_SkillAbility() const { return m_dicSkillAbility; }
+  /// The value of a skill ability for the ant's star; 0, logged once, for an index its row lacks.
+  float Get_SkillAbility(int index) const;
 
  protected:
   void Update() override;
+  /// Runs when Move has found a target, before the attack starts; answers whether the skill animation
+  /// plays. The numbered families turn their skill on here.
+  virtual bool Choose_Skill() { return m_isActive_Skill; }
+  /// The first collider of the layer "ENEMY" ahead within the length.
+  physics::RaycastHit2D Ray_Ahead(float length) const;
 
   GameManager::eDirection m_eOnlyIdleDirect = GameManager::eDirection::E_NONE;
   std::map<int, float> m_dicSkillAbility;
@@ -65,7 +72,5 @@ class Ant_AI : public AI_Base {
   /// Steps along x by the way to its place; true once it has reached or passed its place.
   bool Step_Towards_Area();
   void Walk();
-  /// The first collider of the layer "ENEMY" ahead within the length.
-  physics::RaycastHit2D Ray_Ahead(float length) const;
   void Pause_Then_Move();
 };

@@ -179,9 +179,11 @@ void StatsManager::Get_Ant_SkillAbility_OfOutKeyward(int code, int star, std::ma
       abilities[static_cast<int>(k)] = values[part];
       continue;
     }
-    engine::LogOnce::Warning("stat cell Skill_Ability of ant {0}: ability {1} has no value for star {2}; using 0",
-                             code, k, part);
-    abilities[static_cast<int>(k)] = 0.0f;
+    // A short list still names the ability's strength: its last value stands for the higher stars.
+    const float last = values.empty() ? 0.0f : values.back();
+    engine::LogOnce::Warning("stat cell Skill_Ability of ant {0}: ability {1} has no value for star {2}; using {3}",
+                             code, k, part, last);
+    abilities[static_cast<int>(k)] = last;
   }
 }
 

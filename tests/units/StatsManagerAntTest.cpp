@@ -252,11 +252,11 @@ TEST_F(StatsManagerAntTest, SkillAbilitiesAreParsedOnceForTheBattle) {
   EXPECT_FLOAT_EQ(abilities[0], 1);
 }
 
-TEST_F(StatsManagerAntTest, AnAbilityWithoutAValueForTheStarGivesZeroWithALogLine) {
+TEST_F(StatsManagerAntTest, AnAbilityWithoutAValueForTheStarTakesItsLastValueWithALogLine) {
   SetAntCell(1, "Skill_Ability", "1,2/x,5,6,7");
   std::map<int, float> abilities;
   stats->Get_Ant_SkillAbility_OfOutKeyward(kAttacker, 3, abilities);
-  EXPECT_FLOAT_EQ(abilities[0], 0);
+  EXPECT_FLOAT_EQ(abilities[0], 2);
   EXPECT_FLOAT_EQ(abilities[1], 7);
   EXPECT_TRUE(engine::Log::CapturedContains("has no value for star 3"));
   stats->Get_Ant_SkillAbility_OfOutKeyward(kAttacker, 0, abilities);
