@@ -26,8 +26,8 @@ double PlayBattle(backend::BackendService& service) {
   for (int frame = 0; frame < kMostFrames; ++frame) {
     GameManager* hub = GameManager::Instance();
     if (hub && hub->Get_StageStatus() == GameManager::eStatus::E_GAMEOVER) return battle;
-    service.WaitForPendingCalls();
     finger.BeginFrame();
+    service.WaitForPendingCalls();
     if (finger.Looks()) finger.Looked(bot.Look(finger));
     engine::Engine::Step(kFrame);
     battle += engine::Time::deltaTime();

@@ -37,8 +37,11 @@ bool TapIf(BotFinger& finger, engine::Object* widget) {
 class AutoPlayDriver : public HeadlessDriver {
  public:
   bool BeginFrame() override {
-    HeadlessDriver::BeginFrame();
+    // The finger's release clicks first: what the click asks of the backend is waited for with the rest,
+    // so the frame that sees the answer never depends on how fast the backend's thread ran.
     finger_.BeginFrame();
+    HeadlessDriver::BeginFrame();
+    ++frame_;
     const std::string& scene = engine::SceneManager::ActiveSceneName();
     if (scene != scene_) Enter(scene);
     if (done_) return false;
@@ -63,7 +66,7 @@ class AutoPlayDriver : public HeadlessDriver {
       if (from_ == "Lobby") ++battlesFromLobby_;
     }
     if (scene == "Lobby") lobbyReported_ = false, lobbyLooks_ = 0;
-    if (!scene.empty()) Say("scene '" + scene + "' loaded");
+    if (!scene.empty()) Say("scene '" + scene + "' loaded at frame " + std::to_string(frame_));
     // The loading scene between two others is not where the player came from.
     if (scene_ != "Loading") from_ = scene_;
     scene_ = scene;
@@ -141,6 +144,7 @@ class AutoPlayDriver : public HeadlessDriver {
   int battlesFromLobby_ = 0;
   bool lobbyReported_ = false;
   int lobbyLooks_ = 0;
+  long long frame_ = 0;
   bool done_ = false;
   double battleTime_ = 0;
   std::chrono::steady_clock::time_point battleStart_;

@@ -34,9 +34,8 @@ engine::KeyCode KeyOf(SDL_Keycode key) {
 
 constexpr float kWheelStep = 40;  // canvas units per wheel notch
 
-engine::ScrollRect* ScrollUnder(engine::Vec2 p) {
-  engine::Object* hit = engine::UI::Raycast(p).object;
-  return hit ? hit->GetComponentInParent<engine::ScrollRect>() : nullptr;
+engine::ScrollRect* ScrollUnder(const engine::UI::Hit& hit) {
+  return hit.object ? hit.object->GetComponentInParent<engine::ScrollRect>() : nullptr;
 }
 
 float CanvasScale(const engine::Object* o) {
@@ -154,8 +153,9 @@ void InputBridge::Press(engine::Vec2 p) {
     }
     return;
   }
-  pressed_ = engine::UI::Raycast(p).selectable;
-  if (engine::ScrollRect* s = ScrollUnder(p)) scroll_ = s->gameObject()->ref();
+  const engine::UI::Hit hit = engine::UI::Raycast(p);
+  pressed_ = hit.selectable;
+  if (engine::ScrollRect* s = ScrollUnder(hit)) scroll_ = s->gameObject()->ref();
 }
 
 void InputBridge::Drag(engine::Vec2 p, engine::Vec2 delta) {
@@ -179,8 +179,9 @@ void InputBridge::Release(engine::Vec2 p) {
     return;
   }
   // A click needs the press and the release on the same widget, without a drag between them.
-  if (clickCancelled_ || engine::UI::Raycast(p).selectable != pressed) return;
-  engine::UI::ClickAt(p);
+  if (clickCancelled_) return;
+  const engine::UI::Hit hit = engine::UI::Raycast(p);
+  if (hit.selectable == pressed) engine::UI::Click(hit);
 }
 
 void InputBridge::Key(engine::KeyCode key) {
@@ -191,7 +192,7 @@ void InputBridge::Key(engine::KeyCode key) {
 }
 
 void InputBridge::Wheel(engine::Vec2 p, float dy) {
-  if (engine::ScrollRect* s = ScrollUnder(p)) s->Scroll({0, -dy * kWheelStep});
+  if (engine::ScrollRect* s = ScrollUnder(engine::UI::Raycast(p))) s->Scroll({0, -dy * kWheelStep});
 }
 
 }  // namespace app

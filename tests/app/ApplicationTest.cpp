@@ -108,7 +108,11 @@ TEST_F(ApplicationTest, AutoPlaysTheFirstBattleThenTwiceRoundTheLobbyAndTheNextR
 
 TEST_F(ApplicationTest, AutoWithTheSameSeedPlaysTheSameRun) {
   Outcome one = Program("--headless --auto --seed 11 --data-dir '" + DataDir() + "'");
-  Outcome two = Program("--headless --auto --seed 11 --data-dir '" + temp_.File("again") + "'");
+  // The second run on a machine of its own: its own home and data folders.
+  const std::string again = temp_.File("again");
+  std::filesystem::create_directories(again);
+  Outcome two = Program("--headless --auto --seed 11 --data-dir '" + again + "/data'",
+                        "HOME='" + again + "' XDG_DATA_HOME='" + again + "/xdg'");
   ASSERT_EQ(one.code, 0) << one.err;
   ASSERT_EQ(two.code, 0) << two.err;
   EXPECT_EQ(BotLines(one.out), BotLines(two.out));

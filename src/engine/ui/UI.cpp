@@ -125,6 +125,13 @@ void PlaceChildren(Object& o) {
   for (size_t i = 0; i < o.childCount(); ++i) PlaceChildren(*o.child(i));
 }
 
+void Lay_Out(const std::vector<Canvas*>& canvases) {
+  for (Canvas* c : canvases) {
+    FitSizes(*c->gameObject());
+    PlaceChildren(*c->gameObject());
+  }
+}
+
 }  // namespace
 
 std::vector<Canvas*> UI::RootCanvases() {
@@ -136,10 +143,11 @@ std::vector<Canvas*> UI::RootCanvases() {
 }
 
 UI::Hit UI::Raycast(Vec2 point) {
-  RefreshLayout();
+  const std::vector<Canvas*> canvases = RootCanvases();
+  Lay_Out(canvases);
   Candidate best;
   int index = 0;
-  for (Canvas* c : RootCanvases()) {
+  for (Canvas* c : canvases) {
     Walk walk;
     walk.sortingOrder = c->sortingOrder;
     // Canvases of the same order keep their tree order: later ones lie on top.
@@ -153,8 +161,9 @@ UI::Hit UI::Raycast(Vec2 point) {
 
 bool UI::IsPointerOverUI(Vec2 point) { return Raycast(point).object != nullptr; }
 
-Selectable* UI::ClickAt(Vec2 point) {
-  Hit hit = Raycast(point);
+Selectable* UI::ClickAt(Vec2 point) { return Click(Raycast(point)); }
+
+Selectable* UI::Click(const Hit& hit) {
   Selectable* target = hit.selectable && hit.selectable->IsInteractable() ? hit.selectable : nullptr;
   InputField* focus = S().focused;
   if (focus && static_cast<Selectable*>(focus) != target) SetFocus(nullptr);
@@ -212,12 +221,7 @@ Object* UI::CreateCanvas(std::string name, int sortingOrder) {
   return o;
 }
 
-void UI::RefreshLayout() {
-  for (Canvas* c : RootCanvases()) {
-    FitSizes(*c->gameObject());
-    PlaceChildren(*c->gameObject());
-  }
-}
+void UI::RefreshLayout() { Lay_Out(RootCanvases()); }
 
 InputField* UI::focused() { return S().focused; }
 

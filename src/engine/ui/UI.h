@@ -32,6 +32,8 @@ class UI {
   /// Clicks the topmost widget at the point; returns the widget that received the click, or nullptr
   /// (nothing there, a blocking panel, or a widget that is not interactable).
   static Selectable* ClickAt(Vec2 screenPoint);
+  /// Clicks what a hit test found, as ClickAt does with the test it makes.
+  static Selectable* Click(const Hit& hit);
   /// Clicks the widget at a path at its centre, through the same hit test; false (and a log line that
   /// names the blocker) when something else is on top or the widget is missing or not interactable.
   static bool Click(std::string_view path);
