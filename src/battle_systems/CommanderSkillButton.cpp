@@ -56,6 +56,7 @@ void CommanderSkillButton::Init(int _nCommanderCode, const nlohmann::json* _jd) 
     if (m_remainCountText) Show(m_remainCountText->gameObject(), false);
     if (m_reloadText) Show(m_reloadText->gameObject(), false);
   }
+  gameObject()->SetActive(true);
 }
 
 void CommanderSkillButton::Set_CostPanel() {

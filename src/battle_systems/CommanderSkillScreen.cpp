@@ -35,6 +35,7 @@ CommanderSkillButton* Build_Button(engine::Object* canvas, int index) {
   button->m_continueImage->type = engine::Image::Type::Filled;
   button->m_continueObj = button->m_continueImage->gameObject();
   button->m_continueObj->SetActive(false);
+  o->SetActive(false);  // shown once the chosen commander's skill is in it
   return button;
 }
 

@@ -4,5 +4,6 @@
 
 class CommanderController;
 
-/// Builds both buttons and hands them to the controller, which sets them up when the commander is chosen.
+/// Builds both buttons, hidden, and hands them to the controller, which sets them up and shows them when
+/// the commander is chosen.
 void Build_CommanderSkillButtons(CommanderController& commander);
