@@ -18,6 +18,7 @@
 #include "battle_systems/CardController.h"
 #include "battle_systems/CardHandLayout.h"
 #include "battle_systems/CommanderScreen.h"
+#include "battle_systems/CommanderSkillScreen.h"
 #include "battle_systems/InGameMissionScreen.h"
 #include "battle_systems/InGameStoreScreen.h"
 #include "battle_systems/ScrollScreen.h"
@@ -131,6 +132,7 @@ void GameScene::Build_Battle() {
   hub->m_castleController->m_castleSpawnTr = castleSpawn;
   hub->m_cardController = CardHandLayout::Build();
   hub->m_commanderController = Build_CommanderScreen();
+  Build_CommanderSkillButtons(*hub->m_commanderController);
   Build_GameOverScreen(*hub);
 }
 

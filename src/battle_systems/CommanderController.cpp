@@ -9,6 +9,7 @@
 #include "battle_systems/CardController.h"
 #include "battle_systems/CommandPanel.h"
 #include "battle_systems/CommanderDetailPanel.h"
+#include "battle_systems/CommanderSkillButton.h"
 #include "battle_systems/InGameRelicController.h"
 #include "core/data/ChartCell.h"
 #include "core/data/ChartManager.h"
@@ -230,4 +231,22 @@ void CommanderController::Complete_CommanderSelectPanel_AlphaDown() {
 
 void CommanderController::Update() {
   if (m_isUpdateCommaderSkill) Update_Skill();
+}
+
+// ---------------- Skills ----------------
+
+void CommanderController::Init_CommanderSkill() {
+  for (CommanderSkillButton* button : m_arrSkillBtn)
+    if (button) button->Init(m_nSelectCommander, m_jd_Commander);
+}
+
+void CommanderController::Use_Commander_Passive_Skill(int _nCommanderCode, int _nIndex) {
+  if (_nCommanderCode != m_nSelectCommander || _nIndex < 0 || _nIndex >= static_cast<int>(m_arrSkillBtn.size())) return;
+  CommanderSkillButton* button = m_arrSkillBtn[static_cast<size_t>(_nIndex)];
+  if (button && button->Get_Skill() && !button->Get_IsActiveSkill()) button->Use();
+}
+
+void CommanderController::Update_Skill() {
+  for (CommanderSkillButton* button : m_arrSkillBtn)
+    if (button) button->Update_Skill();
 }

@@ -1,10 +1,10 @@
 // The commander choice that opens every stage battle: the tiles of the commanders, the OK step with its
 // result tile, the deck built from the chosen commander's chart cards and the player's start cards, the
 // unique characteristics the rest of the battle asks about, the stage title, and the battle opening in
-// its fixed order. The commander's two skills live in the skill layer; the calls into them are virtual
-// and do nothing here.
+// its fixed order. The commander's two skills live on their two buttons, which it builds and updates.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,6 +17,7 @@
 
 class CanvasGroupController;
 class CommandPanel;
+class CommanderSkillButton;
 class CommanderDetailPanel;
 class GameManager;
 namespace engine {
@@ -48,11 +49,11 @@ class CommanderController : public engine::Behaviour {
   void Open_Commander_Detail(int code);
 
   /// Builds both skill buttons from the chosen commander and its chart.
-  virtual void Init_CommanderSkill() {}
+  virtual void Init_CommanderSkill();
   /// Uses a passive skill of the chosen commander, when that skill is passive.
-  virtual void Use_Commander_Passive_Skill(int /*_nCommanderCode*/, int /*_nIndex*/) {}
+  virtual void Use_Commander_Passive_Skill(int _nCommanderCode, int _nIndex);
   /// The per-frame update of both skills once they are built.
-  virtual void Update_Skill() {}
+  virtual void Update_Skill();
 
   virtual bool Check_Commander_Unique_Characteristic(int _nCommanderCode, int _nLevel) const;
   int Get_CommanderCode() const { return m_nSelectCommander; }
@@ -81,6 +82,8 @@ class CommanderController : public engine::Behaviour {
   /// Makes one tile under the tile container.
   std::function<CommandPanel*(engine::Object* parent)> m_tileFactory;
   CommanderDetailPanel* m_commanderDetailPanel = nullptr;
+  /// The skill buttons of skill index 0 and 1, set by whoever builds the battle screen.
+  std::array<CommanderSkillButton*, 2> m_arrSkillBtn{};
 
  protected:
   void Update() override;

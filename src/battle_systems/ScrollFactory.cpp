@@ -2,7 +2,11 @@
 
 #include <set>
 
+#include "battle_systems/Scroll_Spell.h"
+
 namespace {
+
+const std::string kPrefix = "Scroll_";
 
 // The codes of every grade's block: grade × 100 + index.
 constexpr int kCodesPerGrade[] = {18, 16, 20, 25};
@@ -21,5 +25,9 @@ const std::set<std::string>& ClassNames() {
 
 std::shared_ptr<Scroll_Base> ScrollFactory::Create(const std::string& className) {
   if (!ClassNames().count(className)) return nullptr;
+  const int code = std::stoi(className.substr(kPrefix.size()));
+  const Scroll_Spell::SpellBook& book = Scroll_Spell::Get_SpellBook();
+  if (auto spell = book.find(code); spell != book.end()) return std::make_shared<Scroll_Spell>(spell->second);
+  // The deck-editing codes replace the use flow with the card picker's.
   return std::make_shared<Scroll_Base>();
 }

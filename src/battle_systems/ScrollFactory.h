@@ -1,5 +1,5 @@
 // Makes the scroll object of a code from its class name, "Scroll_" plus the code. Every code of the
-// scroll chart (0-17, 100-115, 200-219, 300-324) has a class; the spell layer gives each its effect.
+// scroll chart (0-17, 100-115, 200-219, 300-324) has a class; a spell's class carries its effect.
 #pragma once
 
 #include <memory>

@@ -83,8 +83,10 @@ TEST_F(GameSceneTest, OpenedAloneItReadiesStageZeroAndTheStartButtonSendsTheEnem
     EXPECT_LT(at.y, engine::Screen::height());
   }
   // The ready countdown runs; the start button begins the wave and the counters show the stage money.
+  // Commander 0's opening skill adds half the stage money again.
+  const int startRedJelly = hub->Get_Stage_StartRedJelly();
   EXPECT_EQ(engine::UI::Find<engine::Text>("BattleCanvas/RedJellyPanelHome/RedJellyPanel/Value")->text,
-            UtilManager::CalcMoneyToString(hub->Get_Stage_StartRedJelly()));
+            UtilManager::CalcMoneyToString(startRedJelly + startRedJelly / 2));
   Frames(8, 0.125f);
   EXPECT_EQ(engine::UI::Find<engine::Text>("BattleCanvas/Ready/ReadyTime")->text, "59");
   ASSERT_TRUE(engine::UI::Click("BattleCanvas/Ready/StartWave"));
