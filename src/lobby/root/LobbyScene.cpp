@@ -38,6 +38,9 @@
 #include "server/AdsManager.h"
 #include "shop/ShopBehaviours.h"
 #include "shop/StoreController.h"
+#include "social/AttendanceBehaviours.h"
+#include "social/AttendanceController.h"
+#include "social/CloudEventController.h"
 #include "social/QuestBehaviours.h"
 #include "social/QuestController.h"
 
@@ -46,7 +49,8 @@ namespace {
 void Ensure_Charts() {
   for (const char* name : {"AssetBundle", "Stage_Info", "Ant_Info", "Account_Level", "Castle_Info", "Relic_Info",
                            "Card_Reinforce", "Card_Gacha", "Equipment_Gacha", "Relic_Gacha", "Rune_Gacha",
-                           "Quest_Info", "Achievement_Info"})
+                           "Quest_Info", "Achievement_Info", "Attendance", "Event_Attendance",
+                           "Event_PurchaseBonus"})
     ChartManager::Instance().EnsureDefaultChart(name);
   const int stages = ChartCell::RowCount(ChartManager::Instance().GetChart("Stage_Info"));
   for (int m = 0; m < stages; ++m) ChartManager::Instance().EnsureDefaultChart(engine::Format("Stage_{0}_Info", m));
@@ -106,6 +110,7 @@ void LobbyScene::Build_Lobby() {
   layout->InstantiateAll(nullptr);
   engine::Object* canvas = engine::Object::Find(kCanvasName);
   if (canvas) Build_ShopPanels(*canvas);
+  if (canvas) Build_AttendanceWindows(*canvas);
   if (canvas) Build_QuestWindow(*canvas);
   LobbyShopLinks* links = nullptr;
   if (LobbyManager* lobby = LobbyManager::Instance()) links = lobby->gameObject()->AddComponent<LobbyShopLinks>();
@@ -157,6 +162,30 @@ void LobbyScene::Build_QuestWindow(engine::Object& canvas) {
   button->SetSiblingIndex(battle->GetSiblingIndex() + 1);
 }
 
+// The attendance board and the events window lie under the quest window and the reward popup that
+// their claims open; their lobby buttons stand with the lobby's own. Controllers already in the scene
+// keep their places.
+void LobbyScene::Build_AttendanceWindows(engine::Object& canvas) {
+  if (!AttendanceController::Instance()) Build_WindowWithButton(canvas, "UI_AttendancePanel", "AttendanceButton");
+  if (!CloudEventController::Instance()) Build_WindowWithButton(canvas, "UI_EventPanel", "EventButton");
+}
+
+void LobbyScene::Build_WindowWithButton(engine::Object& canvas, const char* name, const char* buttonName) {
+  auto window = AssetBundleManager::Instance().LoadGameObject(name);
+  if (!window) {
+    engine::Log::Error("the lobby's {0} is not in the asset package", name);
+    return;
+  }
+  engine::Object* made = window->Instantiate(&canvas);
+  if (!made) return;
+  if (engine::Object* popup = canvas.FindChild("GetItemPanel")) made->SetSiblingIndex(popup->GetSiblingIndex());
+  engine::Object* button = made->FindChild(buttonName);
+  engine::Object* battle = canvas.FindChild("BattleButton");
+  if (!button || !battle) return;
+  button->SetParent(&canvas);
+  button->SetSiblingIndex(battle->GetSiblingIndex() + 1);
+}
+
 void RegisterLobbyScenes() {
   using engine::BehaviourRegistry;
   BehaviourRegistry::Register<LobbyManager>("LobbyManager");
@@ -178,5 +207,6 @@ void RegisterLobbyScenes() {
   RegisterCardBehaviours();
   RegisterShopBehaviours();  // the box panel and the inventory the lobby builds
   RegisterQuestBehaviours();
+  RegisterAttendanceBehaviours();
   engine::SceneManager::Register(LobbyScene::kSceneName, LobbyScene::BuildScene);
 }
