@@ -10,12 +10,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 #include "lobby/LobbySceneFixture.h"
 #include "lobby/root/LobbyGetItemController.h"
 #include "lobby/root/LobbyGetItemObject.h"
 #include "social/AttendanceController.h"
 #include "social/AttendanceObject.h"
 #include "social/AttendanceWindowFixture.h"
+#include "social/CloudEventController.h"
 
 namespace {
 
@@ -29,14 +31,15 @@ class LobbyAttendanceTest : public hgtest::LobbySceneTest {
     for (const char* name : {"Quest_Info", "Achievement_Info", "Attendance"})
       ChartManager::Instance().SetChart(name, hgtest::DefaultChart(name));
   }
-  /// Opens the lobby with the board at this state (the default chart unless a test names its own).
-  void OpenAt(int curr, int prev, int level = 0) {
+  /// Opens the lobby with the board at this state, and the board's window as a person would.
+  void OpenAt(int curr, int prev, int level = 0, bool isWindowOpen = true) {
     P().Set_Attendance_Current(curr);
     P().Set_Attendance_Previous(prev);
     P().Set_Attendance_Level(level);
     OpenLobby();
     ASSERT_NE(Board(), nullptr);
     ASSERT_EQ(Board()->Get_Tiles().size(), 28u);
+    if (isWindowOpen) Click("LobbyCanvas/AttendanceButton");
     link_.saves.clear();
   }
   static AttendanceController* Board() { return AttendanceController::Instance(); }
@@ -184,6 +187,14 @@ TEST_F(LobbyAttendanceTest, AStoneRewardOfEveryKindGrantsEachKind) {
   EXPECT_EQ(Popup()->Get_Num(), 3);
   for (int kind = 0; kind < 3; ++kind)
     EXPECT_EQ(P().Get_ReinforceStone(static_cast<Player::eReinforceStone>(kind)), 3) << kind;
+}
+
+// The windows start closed: a tap on the lobby's own buttons reaches them.
+TEST_F(LobbyAttendanceTest, TheLobbyOpensWithTheBoardAndTheEventsWindowClosed) {
+  OpenAt(0, -1, 0, false);
+  EXPECT_FALSE(Board()->Get_IsOpen());
+  EXPECT_FALSE(CloudEventController::Instance()->Get_IsOpen());
+  EXPECT_TRUE(engine::UI::Click("LobbyCanvas/BattleButton"));
 }
 
 }  // namespace
