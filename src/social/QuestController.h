@@ -13,6 +13,9 @@
 #include "social/QuestPanel.h"
 
 class AchievementPanel;
+namespace platform {
+enum class ReferenceKind;
+}
 class CanvasGroupController;
 namespace engine {
 class Button;
@@ -45,6 +48,10 @@ class QuestController : public engine::Behaviour, public engine::SceneSingleton<
   /// rainbow jelly only. Never fails: unknown kinds grant nothing and `error` is left empty.
   bool Insert_Reward(const std::string& type, const std::string& subType, int code, const std::string& reward,
                      std::string& error, int extra);
+  /// Insert_Reward without clearing the popup: the reward's entries follow those already there, and the
+  /// grant is reported as coming from `source`. Answers the save section the reward touches ("" for none).
+  static std::string Append_Reward(const std::string& type, const std::string& subType, int code,
+                                   const std::string& reward, int extra, platform::ReferenceKind source);
   /// Whether a claim's extra amount adds to the reward: gold and rainbow jelly only.
   static bool Get_IsExtraReward(const std::string& reward);
   /// After a claim: saves the reward's section and "Quest" behind the wait panel, then opens the popup.

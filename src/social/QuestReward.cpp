@@ -30,6 +30,7 @@ constexpr int kMaxEntryCount = 1000;
 struct stSource {
   std::string sCategory;
   std::string sName;
+  platform::ReferenceKind eKind = platform::ReferenceKind::Quests;
 };
 
 bool Number(const Fields& f, size_t i, int& out) { return i < f.size() && ChartCell::ParseInt(f[i], out); }
@@ -41,7 +42,7 @@ void Repeat(int count, eItem kind, const std::string& data) {
 void Report_Item(const stSource& source, platform::ItemCategory category, const std::string& item, int quantity) {
   ServerLink& link = ServerLink::Get();
   link.Get_AnalyticsEvent().ItemGet(link.Get_UserIndate(), category, item, static_cast<float>(quantity),
-                                    platform::ReferenceKind::Quests, source.sCategory, source.sName);
+                                    source.eKind, source.sCategory, source.sName);
 }
 
 void Grant_Currency(bool isGold, int amount, const stSource& source) {
@@ -52,7 +53,7 @@ void Grant_Currency(bool isGold, int amount, const stSource& source) {
   ServerLink& link = ServerLink::Get();
   link.Get_AnalyticsEvent().CurrencyGet(link.Get_UserIndate(), isGold ? "Gold" : "RBJ", static_cast<float>(amount),
                                         static_cast<float>(counter::Add(before, amount)),
-                                        platform::ReferenceKind::Quests, source.sCategory, source.sName);
+                                        source.eKind, source.sCategory, source.sName);
 }
 
 /// The stone kind of field 1: "RANDOM" draws one of the kinds anew at each grant.
@@ -73,9 +74,14 @@ bool Grant(const ItemCodeManager::stReward& r, int extra, const stSource& source
     case eKind::E_GOLD: Grant_Currency(true, counter::Add(n, extra), source); return true;
     case eKind::E_RBJ: Grant_Currency(false, counter::Add(n, extra), source); return true;
     case eKind::E_STONE:
-      if (!StoneKind(f, a)) return false;
+      if (f[1] == "ALL") {
+        for (int kind = 0; kind < kStoneKinds && n > 0; ++kind)
+          RewardPopup::Get().Add_Item(eItem::E_REINFORCE_STONE, engine::Format("{0}/{1}", kind, n));
+      } else {
+        if (!StoneKind(f, a)) return false;
+        if (n > 0) RewardPopup::Get().Add_Item(eItem::E_REINFORCE_STONE, engine::Format("{0}/{1}", a, n));
+      }
       if (n <= 0) return true;
-      RewardPopup::Get().Add_Item(eItem::E_REINFORCE_STONE, engine::Format("{0}/{1}", a, n));
       Report_Item(source, platform::ItemCategory::Material, "ReinforceStone_" + f[1], n);
       return true;
     case eKind::E_TICKET:
@@ -129,15 +135,19 @@ bool QuestController::Get_IsExtraReward(const std::string& reward) {
 bool QuestController::Insert_Reward(const std::string& type, const std::string& subType, int code,
                                     const std::string& reward, std::string& error, int extra) {
   RewardPopup::Get().Clear();
-  m_sSaveColumn.clear();
   error.clear();
+  m_sSaveColumn = Append_Reward(type, subType, code, reward, extra, platform::ReferenceKind::Quests);
+  return true;
+}
+
+std::string QuestController::Append_Reward(const std::string& type, const std::string& subType, int code,
+                                           const std::string& reward, int extra, platform::ReferenceKind kind) {
   const ItemCodeManager::stReward decoded = ItemCodeManager::Decode_Reward(reward);
-  const stSource source{subType, engine::Format("{0}_{1}", type, code)};
+  const stSource source{subType, engine::Format("{0}_{1}", type, code), kind};
   if (!decoded.isSuccess || !Grant(decoded, extra, source)) {
     engine::Log::Warning("{0} reward \"{1}\" does not read ({2}); nothing is granted", source.sName, reward,
                          decoded.sMessage.empty() ? "a field is not a number" : decoded.sMessage);
-    return true;
+    return "";
   }
-  m_sSaveColumn = SectionOf(decoded.eKind);
-  return true;
+  return SectionOf(decoded.eKind);
 }

@@ -39,6 +39,9 @@
 #include "server/AdsManager.h"
 #include "shop/ShopBehaviours.h"
 #include "shop/StoreController.h"
+#include "social/AttendanceBehaviours.h"
+#include "social/AttendanceController.h"
+#include "social/CloudEventController.h"
 #include "social/QuestBehaviours.h"
 #include "social/QuestController.h"
 #include "social/account/AccountBehaviours.h"
@@ -50,7 +53,8 @@ void Ensure_Charts() {
                            "Card_Reinforce", "Card_Gacha", "Equipment_Gacha", "Relic_Gacha", "Rune_Gacha",
                            "Quest_Info", "Achievement_Info", "Relic_Reinforce", "Equipment_MainOption",
                            "Equipment_SubOption", "Equipment_Reinforce", "Rune_MainOption", "Rune_SubOption",
-                           "Rune_Reinforce", "Commander_0", "Commander_1", "Commander_2", "Commander_Level"})
+                           "Rune_Reinforce", "Commander_0", "Commander_1", "Commander_2", "Commander_Level",
+                           "Attendance", "Event_Attendance", "Event_PurchaseBonus"})
     ChartManager::Instance().EnsureDefaultChart(name);
   const int stages = ChartCell::RowCount(ChartManager::Instance().GetChart("Stage_Info"));
   for (int m = 0; m < stages; ++m) ChartManager::Instance().EnsureDefaultChart(engine::Format("Stage_{0}_Info", m));
@@ -110,6 +114,7 @@ void LobbyScene::Build_Lobby() {
   layout->InstantiateAll(nullptr);
   engine::Object* canvas = engine::Object::Find(kCanvasName);
   if (canvas) Build_ShopPanels(*canvas);
+  if (canvas) Build_AttendanceWindows(*canvas);
   if (canvas) Build_QuestWindow(*canvas);
   LobbyShopLinks* links = nullptr;
   if (LobbyManager* lobby = LobbyManager::Instance()) links = lobby->gameObject()->AddComponent<LobbyShopLinks>();
@@ -161,6 +166,30 @@ void LobbyScene::Build_QuestWindow(engine::Object& canvas) {
   button->SetSiblingIndex(battle->GetSiblingIndex() + 1);
 }
 
+// The attendance board and the events window lie under the quest window and the reward popup that
+// their claims open; their lobby buttons stand with the lobby's own. Controllers already in the scene
+// keep their places.
+void LobbyScene::Build_AttendanceWindows(engine::Object& canvas) {
+  if (!AttendanceController::Instance()) Build_WindowWithButton(canvas, "UI_AttendancePanel", "AttendanceButton");
+  if (!CloudEventController::Instance()) Build_WindowWithButton(canvas, "UI_EventPanel", "EventButton");
+}
+
+void LobbyScene::Build_WindowWithButton(engine::Object& canvas, const char* name, const char* buttonName) {
+  auto window = AssetBundleManager::Instance().LoadGameObject(name);
+  if (!window) {
+    engine::Log::Error("the lobby's {0} is not in the asset package", name);
+    return;
+  }
+  engine::Object* made = window->Instantiate(&canvas);
+  if (!made) return;
+  if (engine::Object* popup = canvas.FindChild("GetItemPanel")) made->SetSiblingIndex(popup->GetSiblingIndex());
+  engine::Object* button = made->FindChild(buttonName);
+  engine::Object* battle = canvas.FindChild("BattleButton");
+  if (!button || !battle) return;
+  button->SetParent(&canvas);
+  button->SetSiblingIndex(battle->GetSiblingIndex() + 1);
+}
+
 void RegisterLobbyScenes() {
   using engine::BehaviourRegistry;
   BehaviourRegistry::Register<LobbyManager>("LobbyManager");
@@ -184,5 +213,6 @@ void RegisterLobbyScenes() {
   RegisterShopBehaviours();  // the box panel and the inventory the lobby builds
   RegisterQuestBehaviours();
   RegisterAccountBehaviours();
+  RegisterAttendanceBehaviours();
   engine::SceneManager::Register(LobbyScene::kSceneName, LobbyScene::BuildScene);
 }

@@ -26,6 +26,9 @@ class LobbyScene : public engine::Behaviour {
   void Build_Lobby();
   static void Build_ShopPanels(engine::Object& canvas);
   static void Build_QuestWindow(engine::Object& canvas);
+  static void Build_AttendanceWindows(engine::Object& canvas);
+  /// A window template with its own lobby button, which moves to stand with the lobby's buttons.
+  static void Build_WindowWithButton(engine::Object& canvas, const char* name, const char* buttonName);
   bool m_isReady = false;
 };
 

@@ -1,0 +1,18 @@
+// What the attendance and events window tests share: the shipped texts in English, so toasts and day
+// texts read as a player sees them.
+#pragma once
+
+#include <string>
+
+#include "core/data/LanguageManager.h"
+#include "platform/Resources.h"
+
+namespace hgtest {
+
+inline void UseShippedTexts() {
+  platform::Resources::SetRoot(std::string(HG_SOURCE_DIR) + "/data");
+  LanguageManager::Set_LanguageCode(1);
+  LanguageManager::Instance().Load_LanguagePack();
+}
+
+}  // namespace hgtest
