@@ -40,6 +40,8 @@
 #include "shop/ShopBehaviours.h"
 #include "shop/StoreController.h"
 #include "social/QuestBehaviours.h"
+#include "social/CloudNoticeController.h"
+#include "social/NoticeBehaviours.h"
 #include "social/QuestController.h"
 #include "social/account/AccountBehaviours.h"
 
@@ -110,7 +112,7 @@ void LobbyScene::Build_Lobby() {
   layout->InstantiateAll(nullptr);
   engine::Object* canvas = engine::Object::Find(kCanvasName);
   if (canvas) Build_ShopPanels(*canvas);
-  if (canvas) Build_QuestWindow(*canvas);
+  if (canvas) Build_ButtonWindows(*canvas);
   LobbyShopLinks* links = nullptr;
   if (LobbyManager* lobby = LobbyManager::Instance()) links = lobby->gameObject()->AddComponent<LobbyShopLinks>();
   // The rewarded video of the ad-paid gacha offers, behind the lobby's dark wait panel.
@@ -142,19 +144,24 @@ void LobbyScene::Build_ShopPanels(engine::Object& canvas) {
     if (engine::Object* o = canvas.FindChild(overlay)) o->SetAsLastSibling();
 }
 
-// The quest window lies under the reward popup that its claims open; its lobby button stands with the
-// lobby's own buttons, under every window. A quest controller already in the scene keeps its place.
-void LobbyScene::Build_QuestWindow(engine::Object& canvas) {
-  if (QuestController::Instance()) return;
-  auto window = AssetBundleManager::Instance().LoadGameObject("UI_QuestPanel");
+// The quest and notice windows lie under the reward popup that the quest claims open; their lobby
+// buttons stand with the lobby's own buttons, under every window. A controller already in the scene keeps
+// its place.
+void LobbyScene::Build_ButtonWindows(engine::Object& canvas) {
+  if (!QuestController::Instance()) Build_ButtonWindow(canvas, "UI_QuestPanel", "QuestButton");
+  if (!CloudNoticeController::Instance()) Build_ButtonWindow(canvas, "UI_CloudNoticePanel", "NoticeButton");
+}
+
+void LobbyScene::Build_ButtonWindow(engine::Object& canvas, const char* templateName, const char* buttonName) {
+  auto window = AssetBundleManager::Instance().LoadGameObject(templateName);
   if (!window) {
-    engine::Log::Error("the lobby's UI_QuestPanel is not in the asset package");
+    engine::Log::Error("the lobby's {0} is not in the asset package", templateName);
     return;
   }
   engine::Object* made = window->Instantiate(&canvas);
   if (!made) return;
   if (engine::Object* popup = canvas.FindChild("GetItemPanel")) made->SetSiblingIndex(popup->GetSiblingIndex());
-  engine::Object* button = made->FindChild("QuestButton");
+  engine::Object* button = made->FindChild(buttonName);
   engine::Object* battle = canvas.FindChild("BattleButton");
   if (!button || !battle) return;
   button->SetParent(&canvas);
@@ -183,6 +190,7 @@ void RegisterLobbyScenes() {
   RegisterGearBehaviours();
   RegisterShopBehaviours();  // the box panel and the inventory the lobby builds
   RegisterQuestBehaviours();
+  RegisterNoticeBehaviours();
   RegisterAccountBehaviours();
   engine::SceneManager::Register(LobbyScene::kSceneName, LobbyScene::BuildScene);
 }

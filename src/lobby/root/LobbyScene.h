@@ -25,7 +25,10 @@ class LobbyScene : public engine::Behaviour {
   engine::Routine Prepare();
   void Build_Lobby();
   static void Build_ShopPanels(engine::Object& canvas);
-  static void Build_QuestWindow(engine::Object& canvas);
+  /// The quest and notice windows, each with its lobby button.
+  static void Build_ButtonWindows(engine::Object& canvas);
+  /// A window of the template under the canvas whose button joins the lobby's buttons.
+  static void Build_ButtonWindow(engine::Object& canvas, const char* templateName, const char* buttonName);
   bool m_isReady = false;
 };
 
