@@ -144,15 +144,17 @@ void LobbyScene::Build_ShopPanels(engine::Object& canvas) {
     if (engine::Object* o = canvas.FindChild(overlay)) o->SetAsLastSibling();
 }
 
-// The quest and notice windows lie under the reward popup that the quest claims open; their lobby
-// buttons stand with the lobby's own buttons, under every window. A controller already in the scene keeps
-// its place.
+// The quest window lies right under the reward popup that its claims open, the notice window under the
+// store window; their lobby buttons stand with the lobby's own buttons, under every window. A
+// controller already in the scene keeps its place.
 void LobbyScene::Build_ButtonWindows(engine::Object& canvas) {
-  if (!QuestController::Instance()) Build_ButtonWindow(canvas, "UI_QuestPanel", "QuestButton");
-  if (!CloudNoticeController::Instance()) Build_ButtonWindow(canvas, "UI_CloudNoticePanel", "NoticeButton");
+  if (!QuestController::Instance()) Build_ButtonWindow(canvas, "UI_QuestPanel", "QuestButton", "GetItemPanel");
+  if (!CloudNoticeController::Instance())
+    Build_ButtonWindow(canvas, "UI_CloudNoticePanel", "NoticeButton", "StoreWindow");
 }
 
-void LobbyScene::Build_ButtonWindow(engine::Object& canvas, const char* templateName, const char* buttonName) {
+void LobbyScene::Build_ButtonWindow(engine::Object& canvas, const char* templateName, const char* buttonName,
+                                    const char* under) {
   auto window = AssetBundleManager::Instance().LoadGameObject(templateName);
   if (!window) {
     engine::Log::Error("the lobby's {0} is not in the asset package", templateName);
@@ -160,12 +162,13 @@ void LobbyScene::Build_ButtonWindow(engine::Object& canvas, const char* template
   }
   engine::Object* made = window->Instantiate(&canvas);
   if (!made) return;
-  if (engine::Object* popup = canvas.FindChild("GetItemPanel")) made->SetSiblingIndex(popup->GetSiblingIndex());
   engine::Object* button = made->FindChild(buttonName);
   engine::Object* battle = canvas.FindChild("BattleButton");
-  if (!button || !battle) return;
-  button->SetParent(&canvas);
-  button->SetSiblingIndex(battle->GetSiblingIndex() + 1);
+  if (button && battle) {
+    button->SetParent(&canvas);
+    button->SetSiblingIndex(battle->GetSiblingIndex() + 1);
+  }
+  if (engine::Object* above = canvas.FindChild(under)) made->SetSiblingIndex(above->GetSiblingIndex());
 }
 
 void RegisterLobbyScenes() {

@@ -27,8 +27,10 @@ class LobbyScene : public engine::Behaviour {
   static void Build_ShopPanels(engine::Object& canvas);
   /// The quest and notice windows, each with its lobby button.
   static void Build_ButtonWindows(engine::Object& canvas);
-  /// A window of the template under the canvas whose button joins the lobby's buttons.
-  static void Build_ButtonWindow(engine::Object& canvas, const char* templateName, const char* buttonName);
+  /// A window of the template, right under the canvas child named `under`, whose button joins the
+  /// lobby's buttons.
+  static void Build_ButtonWindow(engine::Object& canvas, const char* templateName, const char* buttonName,
+                                 const char* under);
   bool m_isReady = false;
 };
 
