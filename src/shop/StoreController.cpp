@@ -19,6 +19,7 @@
 #include "shop/Store_Package.h"
 #include "shop/Store_Subscribe.h"
 #include "shop/Store_Terms.h"
+#include "shop/Store_Tower.h"
 #include "social/CloudEventController.h"
 
 namespace {
@@ -46,7 +47,8 @@ bool StoreController::Build(engine::Object* canvas, TemplateSource source) {
   engine::Object* other = Make(source, "StoreTerms", canvas);
   engine::Object* won = Make(source, "StoreTerms", canvas);
   engine::Object* pass = Make(source, "StorePassPanel", canvas);
-  if (!window || !rowTemplate || !other || !won || !pass) return false;
+  std::shared_ptr<const engine::ObjectTemplate> towerTemplate = source("StoreTowerRow");
+  if (!window || !rowTemplate || !other || !won || !pass || !towerTemplate) return false;
 
   m_arrTabImage.clear();
   m_arrTabPanelObj.clear();
@@ -62,13 +64,14 @@ bool StoreController::Build(engine::Object* canvas, TemplateSource source) {
   m_store_Normal = m_arrTabPanelObj[0]->AddComponent<Store_Normal>();
   m_store_Package = m_arrTabPanelObj[1]->AddComponent<Store_Package>();
   m_store_Subscribe = m_arrTabPanelObj[2]->AddComponent<Store_Subscribe>();
+  m_store_Tower = m_arrTabPanelObj[3]->AddComponent<Store_Tower>();
   m_terms_Other = other->AddComponent<Store_Terms_Other>();
   m_terms_WON = won->AddComponent<Store_Terms_WON>();
   m_store_Subscribe->m_antpassPanel = pass->AddComponent<Store_AntPassPanel>();
   Store_Subscribe* passes = m_store_Subscribe;
   const bool ok =
       m_store_Normal->Bind(m_arrTabPanelObj[0], rowTemplate) && m_store_Package->Bind(m_arrTabPanelObj[1], rowTemplate) &&
-      m_store_Subscribe->Bind(m_arrTabPanelObj[2], rowTemplate) &&
+      m_store_Subscribe->Bind(m_arrTabPanelObj[2], rowTemplate) && m_store_Tower->Bind(m_arrTabPanelObj[3], towerTemplate) &&
       store_views::Find(m_arrTabPanelObj[1], "ResetText", m_store_Package->m_resetText) &&
       store_views::Find(window, "PassShortcut", m_store_Subscribe->m_antpass_DirectBtnImg) &&
       store_views::OnClick(window, "PassShortcut", [passes] { passes->OnClick_Direct_Open_AntPass(); }) &&
@@ -90,6 +93,7 @@ void StoreController::Init() {
   if (m_store_Normal) m_store_Normal->Init();
   if (m_store_Package) m_store_Package->Init();
   if (m_store_Subscribe) m_store_Subscribe->Init();
+  if (m_store_Tower) m_store_Tower->Init();
   OnClick_Tab(0);
 }
 
@@ -158,7 +162,7 @@ void StoreController::Open_Terms(const StoreProduct& product, std::function<void
   if (!m_terms_WON) return;
   // The cash panel's purchase pays first; the product is granted only for a completed payment.
   auto pay = [this, product, success = std::move(success)](bool) {
-    Request_Payment(product, [success] {
+    Request_Payment(std::to_string(product.Get_UUID()), product.Get_PriceToInt(), [success] {
       if (success) success(true);
     });
   };
@@ -166,10 +170,10 @@ void StoreController::Open_Terms(const StoreProduct& product, std::function<void
                     product.Get_IncludeItem(), pay);
 }
 
-void StoreController::Request_Payment(const StoreProduct& product, std::function<void()> paid) {
+void StoreController::Request_Payment(const std::string& productId, int price, std::function<void()> paid) {
   Open_WaitPanel();
   std::weak_ptr<bool> alive = m_alive;
-  platform::PaymentRequest request{std::to_string(product.Get_UUID()), product.Get_PriceToInt(), "KRW"};
+  platform::PaymentRequest request{productId, price, "KRW"};
   platform::PaymentProvider::Get().Purchase(request, [this, alive, paid = std::move(paid)](const platform::PaymentResult& r) {
     if (alive.expired()) return;
     Close_WaitPanel();

@@ -21,6 +21,7 @@ class Store_Item;
 class Store_Normal;
 class Store_Package;
 class Store_Subscribe;
+class Store_Tower;
 class Store_Terms_Other;
 class Store_Terms_WON;
 class StoreProduct;
@@ -34,7 +35,8 @@ class StoreController : public engine::Behaviour, public engine::SceneSingleton<
 
   ~StoreController() override;
 
-  /// Finds the window's templates by name ("StoreWindow", "StoreRow", "StoreTerms", "StorePassPanel").
+  /// Finds the window's templates by name ("StoreWindow", "StoreRow", "StoreTerms",
+  /// "StorePassPanel", "StoreTowerRow").
   using TemplateSource = std::function<std::shared_ptr<const engine::ObjectTemplate>(const std::string&)>;
 
   // Text codes.
@@ -74,6 +76,9 @@ class StoreController : public engine::Behaviour, public engine::SceneSingleton<
   void Complete_Purchase(const StoreProduct& product, bool isCash, Store_Item* record,
                          const std::function<void(Store_Item&)>& updateRecord, const std::function<void()>& refresh,
                          const std::function<void()>& onSaved);
+  /// Asks the payment provider to charge the price for the product id; `paid` runs only when it reports
+  /// the payment completed. The wait panel covers the request.
+  void Request_Payment(const std::string& productId, int price, std::function<void()> paid);
   /// Opens the product's confirmation: the gold or rainbow-jelly panel, or the cash panel whose
   /// purchase pays through the payment provider before `success` runs with the cash flag.
   void Open_Terms(const StoreProduct& product, std::function<void(bool)> success);
@@ -94,6 +99,7 @@ class StoreController : public engine::Behaviour, public engine::SceneSingleton<
   /// The window's package tab; nullptr until the window has built it.
   Store_Package* m_store_Package = nullptr;
   Store_Subscribe* m_store_Subscribe = nullptr;
+  Store_Tower* m_store_Tower = nullptr;
   engine::Object* m_waitPanel = nullptr;
 
  protected:
@@ -101,8 +107,6 @@ class StoreController : public engine::Behaviour, public engine::SceneSingleton<
   void Update() override;
 
  private:
-  /// Asks the payment provider to charge for the product; `paid` runs only when it reports completed.
-  void Request_Payment(const StoreProduct& product, std::function<void()> paid);
   /// Expires when the window goes, so that a late payment answer finds nothing to grant to.
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

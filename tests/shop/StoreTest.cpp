@@ -8,8 +8,10 @@
 #include "core/data/ItemCodeManager.h"
 #include "core/data/LanguageManager.h"
 #include "core/services/ServiceBehaviours.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "platform/LocalPayment.h"
@@ -22,6 +24,8 @@
 #include "shop/Store_Package.h"
 #include "shop/Store_Subscribe.h"
 #include "shop/Store_Terms.h"
+#include "shop/Store_Tower.h"
+#include "shop/Store_TowerObject.h"
 #include "social/CloudEventController.h"
 #include "support/Files.h"
 #include "support/FuzzInputs.h"
@@ -199,6 +203,11 @@ class StoreWindowTest : public hgtest::PlayerTestBase {
     };
     charts.SetChart("Store_Subscribe", hgtest::MakeChart({pass("2000", "2001/2002"), pass("2001", "2000/2002"),
                                                           pass("2002", "2000/2001")}));
+    auto castle = [](const std::string& name) {
+      return hgtest::ChartRow{{"Castle_Name_Eng", name}, {"Castle_Name_Kor", name}, {"Barrier_Name_Eng", name + " wall"},
+                              {"Barrier_Name_Kor", name + " wall"}};
+    };
+    charts.SetChart("Castle_Info", hgtest::MakeChart({castle("Home"), castle("Stone"), castle("Steel")}));
   }
   static void SetPayment(const std::string& answer) {
     platform::PaymentProvider::Install(
@@ -453,6 +462,96 @@ TEST_F(StoreWindowTest, PackageLinksOpenThePurchaseOnlyForARowThatCanBeBought) {
   store_->Open_NormalTab(2);
   EXPECT_TRUE(Shown(store_->m_arrTabPanelObj[0]));
   EXPECT_TRUE(Shown(Row(store_->m_store_Normal, 22)->gameObject()));
+}
+
+// ---------------- Castle skins ----------------
+
+class StoreTowerTest : public StoreWindowTest {
+ protected:
+  Store_TowerObject* Tile(int code) const {
+    Store_TowerObject* tile = store_->m_store_Tower->Find_Tile(code);
+    EXPECT_TRUE(tile) << code;
+    return tile;
+  }
+  static bool Locked(const Store_TowerObject* tile) {
+    const bool cash = !tile->m_purchaseButton_Cash->interactable && Shown(tile->m_lockPanel_Cash);
+    const bool rbj = !tile->m_purchaseButton_RBJ->interactable && Shown(tile->m_lockPanel_RBJ);
+    EXPECT_EQ(cash, rbj) << "both buttons lock together";
+    return cash && rbj;
+  }
+};
+
+TEST_F(StoreTowerTest, TheTabListsEveryCastleButTheFirstWithPricesAndTheOwnershipBonus) {
+  std::vector<int> codes;
+  for (const Store_TowerObject* tile : store_->m_store_Tower->Get_Tiles()) codes.push_back(tile->Get_Castle_Code());
+  EXPECT_EQ(codes, (std::vector<int>{1, 2}));
+  const Store_TowerObject* stone = Tile(1);
+  EXPECT_EQ(stone->m_nameText->text, "Stone");
+  EXPECT_EQ(stone->m_castleImage->sprite, "Castle_Center_1");
+  EXPECT_EQ(stone->m_barrier_RightImage->sprite, "Castle_Barrier_1");
+  EXPECT_EQ(stone->m_priceText_Cash->text, "₩ 11,000");
+  EXPECT_EQ(stone->m_priceText_RBJ->text, "5,000");
+  const auto line = [](int code, int value) { return engine::Format(Text(code), value); };
+  EXPECT_EQ(stone->m_expText->text, line(420, 10) + "\n" + line(421, 10) + "\n" + line(422, 10) + "\n" + line(423, 10));
+  EXPECT_EQ(stone->Get_IncludeItem(), "ㆍStone-ㆍStone wall");
+  EXPECT_FALSE(Locked(stone));
+}
+
+// Exactly the price in rainbow jelly buys the castle: the balance goes to 0, the tile locks, the popup
+// shows the one castle entry, and money and castles are saved together.
+TEST_F(StoreTowerTest, BuyingWithRainbowJellyLocksTheTileGrantsTheCastleAndSavesMoneyAndCastles) {
+  P().Add_RainbowJelly(4999);
+  store_->OnClick_Open();
+  store_->OnClick_Tab(3);
+  Click(Tile(1)->gameObject(), "BuyRBJ");
+  ASSERT_TRUE(Shown(OtherPanel()));
+  EXPECT_EQ(store_->m_terms_Other->m_nameText->text, "Stone");
+  EXPECT_EQ(store_->m_terms_Other->m_priceText->text, "5,000");
+  EXPECT_EQ(store_->m_terms_Other->m_includeItemText->text, "ㆍStone\nㆍStone wall");
+  EXPECT_EQ(store_->m_terms_Other->m_castleImage->sprite, "Castle_Center_1");
+  Click(OtherPanel(), "Box/Purchase");
+  EXPECT_TRUE(Shown(OtherPanel())) << "one short: the panel stays";
+  EXPECT_TRUE(engine::Log::CapturedContains(Text(157)));
+  EXPECT_FALSE(P().Get_Contains_Castle(1));
+  EXPECT_TRUE(Saves().empty());
+
+  P().Add_RainbowJelly(1);
+  Click(OtherPanel(), "Box/Purchase");
+  EXPECT_EQ(P().Get_RainbowJelly(), 0);
+  EXPECT_TRUE(P().Get_Contains_Castle(1));
+  EXPECT_TRUE(Locked(Tile(1)));
+  EXPECT_FALSE(Locked(Tile(2))) << "the other tiles are unchanged";
+  EXPECT_EQ(popup_.entries, (std::vector<Entry>{{eItem::E_TOWER, "1"}}));
+  EXPECT_EQ(Saves(), (std::vector<std::string>{"SaveTime/Money/Castle"}));
+  EXPECT_EQ(popup_.opens, 1);
+  EXPECT_TRUE(popup_.isStart) << "the castle's popup celebrates";
+  EXPECT_EQ(popup_.escape, UtilManager::void_void(store_, &StoreController::Close));
+  EXPECT_FALSE(store_->Get_IsWaiting());
+
+  Click(Tile(1)->gameObject(), "BuyRBJ");
+  Click(Tile(1)->gameObject(), "BuyCash");
+  EXPECT_FALSE(Shown(OtherPanel()) || Shown(CashPanel())) << "an owned castle opens no confirmation";
+}
+
+TEST_F(StoreTowerTest, TheCashPriceIsGrantedOnlyWhenThePaymentCompletes) {
+  store_->OnClick_Open();
+  store_->OnClick_Tab(3);
+  SetPayment("decline");
+  Click(Tile(2)->gameObject(), "BuyCash");
+  ASSERT_TRUE(Shown(CashPanel()));
+  EXPECT_EQ(store_->m_terms_WON->m_priceText->text, "₩ 11,000");
+  Click(CashPanel(), "Box/Purchase");
+  EXPECT_FALSE(P().Get_Contains_Castle(2));
+  EXPECT_TRUE(Saves().empty());
+  EXPECT_FALSE(store_->Get_IsWaiting());
+
+  SetPayment("approve");
+  Click(Tile(2)->gameObject(), "BuyCash");
+  Click(CashPanel(), "Box/Purchase");
+  EXPECT_TRUE(P().Get_Contains_Castle(2));
+  EXPECT_TRUE(Locked(Tile(2)));
+  EXPECT_EQ(popup_.entries, (std::vector<Entry>{{eItem::E_TOWER, "2"}}));
+  EXPECT_EQ(Saves(), (std::vector<std::string>{"SaveTime/Money/Castle"}));
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ class RecordingServerLink final : public ServerLink {
 
   /// Each save as "SaveTime/<sections>" when the save time was asked, else "<sections>".
   std::vector<std::string> saves;
+  /// The sections of the blocking saves alone, in order.
+  std::vector<std::string> blockingSaves;
   std::vector<std::pair<std::string, nlohmann::json>> logs;
   TimePoint serverTime{};
   std::string userIndate = "test-player";
@@ -30,6 +32,7 @@ class RecordingServerLink final : public ServerLink {
   }
   void Start_DataSave(const std::string& sections, void_void done) override {
     saves.push_back("SaveTime/" + sections);
+    blockingSaves.push_back(sections);
     if (done) done();
   }
   void Async_Insert_Log(const std::string& type, nlohmann::json param) override {

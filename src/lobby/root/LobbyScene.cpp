@@ -43,6 +43,8 @@
 #include "social/AttendanceController.h"
 #include "social/CloudEventController.h"
 #include "social/QuestBehaviours.h"
+#include "social/CloudNoticeController.h"
+#include "social/NoticeBehaviours.h"
 #include "social/QuestController.h"
 #include "social/account/AccountBehaviours.h"
 
@@ -114,8 +116,7 @@ void LobbyScene::Build_Lobby() {
   layout->InstantiateAll(nullptr);
   engine::Object* canvas = engine::Object::Find(kCanvasName);
   if (canvas) Build_ShopPanels(*canvas);
-  if (canvas) Build_AttendanceWindows(*canvas);
-  if (canvas) Build_QuestWindow(*canvas);
+  if (canvas) Build_ButtonWindows(*canvas);
   LobbyShopLinks* links = nullptr;
   if (LobbyManager* lobby = LobbyManager::Instance()) links = lobby->gameObject()->AddComponent<LobbyShopLinks>();
   // The rewarded video of the ad-paid gacha offers, behind the lobby's dark wait panel.
@@ -147,47 +148,35 @@ void LobbyScene::Build_ShopPanels(engine::Object& canvas) {
     if (engine::Object* o = canvas.FindChild(overlay)) o->SetAsLastSibling();
 }
 
-// The quest window lies under the reward popup that its claims open; its lobby button stands with the
-// lobby's own buttons, under every window. A quest controller already in the scene keeps its place.
-void LobbyScene::Build_QuestWindow(engine::Object& canvas) {
-  if (QuestController::Instance()) return;
-  auto window = AssetBundleManager::Instance().LoadGameObject("UI_QuestPanel");
+// The attendance board and the events window lie under the quest window, and it right under the reward
+// popup that their claims open; the notice window lies under the store window. Their lobby buttons
+// stand with the lobby's own buttons, under every window. A controller already in the scene keeps its
+// place.
+void LobbyScene::Build_ButtonWindows(engine::Object& canvas) {
+  if (!AttendanceController::Instance())
+    Build_ButtonWindow(canvas, "UI_AttendancePanel", "AttendanceButton", "GetItemPanel");
+  if (!CloudEventController::Instance()) Build_ButtonWindow(canvas, "UI_EventPanel", "EventButton", "GetItemPanel");
+  if (!QuestController::Instance()) Build_ButtonWindow(canvas, "UI_QuestPanel", "QuestButton", "GetItemPanel");
+  if (!CloudNoticeController::Instance())
+    Build_ButtonWindow(canvas, "UI_CloudNoticePanel", "NoticeButton", "StoreWindow");
+}
+
+void LobbyScene::Build_ButtonWindow(engine::Object& canvas, const char* templateName, const char* buttonName,
+                                    const char* under) {
+  auto window = AssetBundleManager::Instance().LoadGameObject(templateName);
   if (!window) {
-    engine::Log::Error("the lobby's UI_QuestPanel is not in the asset package");
+    engine::Log::Error("the lobby's {0} is not in the asset package", templateName);
     return;
   }
   engine::Object* made = window->Instantiate(&canvas);
   if (!made) return;
-  if (engine::Object* popup = canvas.FindChild("GetItemPanel")) made->SetSiblingIndex(popup->GetSiblingIndex());
-  engine::Object* button = made->FindChild("QuestButton");
-  engine::Object* battle = canvas.FindChild("BattleButton");
-  if (!button || !battle) return;
-  button->SetParent(&canvas);
-  button->SetSiblingIndex(battle->GetSiblingIndex() + 1);
-}
-
-// The attendance board and the events window lie under the quest window and the reward popup that
-// their claims open; their lobby buttons stand with the lobby's own. Controllers already in the scene
-// keep their places.
-void LobbyScene::Build_AttendanceWindows(engine::Object& canvas) {
-  if (!AttendanceController::Instance()) Build_WindowWithButton(canvas, "UI_AttendancePanel", "AttendanceButton");
-  if (!CloudEventController::Instance()) Build_WindowWithButton(canvas, "UI_EventPanel", "EventButton");
-}
-
-void LobbyScene::Build_WindowWithButton(engine::Object& canvas, const char* name, const char* buttonName) {
-  auto window = AssetBundleManager::Instance().LoadGameObject(name);
-  if (!window) {
-    engine::Log::Error("the lobby's {0} is not in the asset package", name);
-    return;
-  }
-  engine::Object* made = window->Instantiate(&canvas);
-  if (!made) return;
-  if (engine::Object* popup = canvas.FindChild("GetItemPanel")) made->SetSiblingIndex(popup->GetSiblingIndex());
   engine::Object* button = made->FindChild(buttonName);
   engine::Object* battle = canvas.FindChild("BattleButton");
-  if (!button || !battle) return;
-  button->SetParent(&canvas);
-  button->SetSiblingIndex(battle->GetSiblingIndex() + 1);
+  if (button && battle) {
+    button->SetParent(&canvas);
+    button->SetSiblingIndex(battle->GetSiblingIndex() + 1);
+  }
+  if (engine::Object* above = canvas.FindChild(under)) made->SetSiblingIndex(above->GetSiblingIndex());
 }
 
 void RegisterLobbyScenes() {
@@ -212,6 +201,7 @@ void RegisterLobbyScenes() {
   RegisterGearBehaviours();
   RegisterShopBehaviours();  // the box panel and the inventory the lobby builds
   RegisterQuestBehaviours();
+  RegisterNoticeBehaviours();
   RegisterAccountBehaviours();
   RegisterAttendanceBehaviours();
   engine::SceneManager::Register(LobbyScene::kSceneName, LobbyScene::BuildScene);

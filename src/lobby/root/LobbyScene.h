@@ -25,10 +25,12 @@ class LobbyScene : public engine::Behaviour {
   engine::Routine Prepare();
   void Build_Lobby();
   static void Build_ShopPanels(engine::Object& canvas);
-  static void Build_QuestWindow(engine::Object& canvas);
-  static void Build_AttendanceWindows(engine::Object& canvas);
-  /// A window template with its own lobby button, which moves to stand with the lobby's buttons.
-  static void Build_WindowWithButton(engine::Object& canvas, const char* name, const char* buttonName);
+  /// The attendance, events, quest and notice windows, each with its lobby button.
+  static void Build_ButtonWindows(engine::Object& canvas);
+  /// A window of the template, right under the canvas child named `under`, whose button joins the
+  /// lobby's buttons.
+  static void Build_ButtonWindow(engine::Object& canvas, const char* templateName, const char* buttonName,
+                                 const char* under);
   bool m_isReady = false;
 };
 

@@ -5,6 +5,8 @@
 #include "social/account/Account_Profile.h"
 #include "social/account/Account_ProfileIcon.h"
 #include "social/account/Account_ProfileIconObject.h"
+#include "social/account/Account_Tower.h"
+#include "social/account/Account_TowerObject.h"
 #include "social/account/LevelUpRewardObject.h"
 #include "social/commander/Account_Commander.h"
 #include "social/commander/Account_CommanderCharacteristic.h"
@@ -24,6 +26,8 @@ void RegisterAccountBehaviours() {
   BehaviourRegistry::Register<Account_ProfileIcon>("Account_ProfileIcon");
   BehaviourRegistry::Register<Account_ProfileIconObject>("Account_ProfileIconObject");
   BehaviourRegistry::Register<LevelUpRewardObject>("LevelUpRewardObject");
+  BehaviourRegistry::Register<Account_Tower>("Account_Tower");
+  BehaviourRegistry::Register<Account_TowerObject>("Account_TowerObject");
   BehaviourRegistry::Register<Account_Commander>("Account_Commander");
   BehaviourRegistry::Register<Account_CommanderObject>("Account_CommanderObject");
   BehaviourRegistry::Register<Account_CommanderGetPanel>("Account_CommanderGetPanel");
