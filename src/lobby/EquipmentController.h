@@ -86,4 +86,5 @@ class EquipmentController : public GearWindow, public engine::SceneSingleton<Equ
   void OnClick_OpenButton() override { Open(); }
   void On_Tab(int nIndex) override;
   void On_Built() override;
+  GearGachaTab* Build_GachaTab() override;
 };

@@ -33,4 +33,5 @@ class RelicController : public GearWindow, public engine::SceneSingleton<RelicCo
   void OnClick_OpenButton() override { OnClick_Open_RelicPanel(); }
   void On_Tab(int nIndex) override;
   void On_Built() override;
+  GearGachaTab* Build_GachaTab() override;
 };

@@ -99,4 +99,5 @@ class RuneController : public GearWindow, public engine::SceneSingleton<RuneCont
   void OnClick_OpenButton() override { Open(); }
   void On_Tab(int nIndex) override;
   void On_Built() override;
+  GearGachaTab* Build_GachaTab() override;
 };

@@ -2,11 +2,22 @@
 
 #include "core/data/ChartManager.h"
 #include "core/player/Player.h"
-#include "lobby/gear/GearGachaTab.h"
 #include "lobby/gear/GearOptionText.h"
 #include "lobby/gear/PossessionEquipment.h"
+#include "shop/GachaStrip.h"
+
+namespace {
+
+constexpr int kGachaTab = 1;
+
+}  // namespace
 
 void EquipmentController::On_Built() { m_possessionEquipment = m_window->GetComponentInChildren<PossessionEquipment>(true); }
+
+GearGachaTab* EquipmentController::Build_GachaTab() {
+  return GachaStrip::Build<EquipmentBox>(Get_TabPanel(kGachaTab),
+                                         UtilManager::void_void(this, &EquipmentController::Close));
+}
 
 void EquipmentController::Init() {
   m_jd_EquipmentMainOption = ChartManager::Instance().GetChart("Equipment_MainOption");

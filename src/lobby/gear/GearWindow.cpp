@@ -50,8 +50,8 @@ void GearWindow::Build_Window() {
       }
   if (engine::Object* pages = m_window->FindChild("Pages"))
     for (const auto& page : pages->children()) m_arrTabPanel.push_back(page.get());
-  m_gachaTab = m_window->GetComponentInChildren<GearGachaTab>(true);
   On_Built();
+  m_gachaTab = Build_GachaTab();
   m_window->SetActive(false);
 }
 
@@ -91,6 +91,11 @@ void GearWindow::Hide_Window(const UtilManager::void_void& close, bool isUnwind)
 
 void GearWindow::Refresh_GachaStorageText() {
   if (m_gachaTab) m_gachaTab->Refresh_StorageText();
+}
+
+engine::Object* GearWindow::Get_TabPanel(int nIndex) const {
+  const bool inside = nIndex >= 0 && nIndex < static_cast<int>(m_arrTabPanel.size());
+  return inside ? m_arrTabPanel[static_cast<size_t>(nIndex)] : nullptr;
 }
 
 bool GearWindow::Get_IsOpen() const { return m_window && m_window->activeSelf(); }

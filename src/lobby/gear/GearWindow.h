@@ -43,6 +43,10 @@ class GearWindow : public engine::Behaviour {
   virtual void On_Tab(int nIndex) = 0;
   /// Finds the family's parts in the freshly made window.
   virtual void On_Built() {}
+  /// Makes the family's gacha strip in its page of the freshly made window; nullptr when it cannot.
+  virtual GearGachaTab* Build_GachaTab() = 0;
+  /// The window's tab page, or nullptr past the window's pages.
+  engine::Object* Get_TabPanel(int nIndex) const;
 
   /// Shows the window, redraws the gacha tab's storage text, makes `close` the back-key action and lends
   /// the window the top bar with the caption text.

@@ -1,9 +1,9 @@
 #include "lobby/RelicController.h"
 
 #include "core/data/ChartManager.h"
-#include "lobby/gear/GearGachaTab.h"
 #include "lobby/gear/GearOptionText.h"
 #include "lobby/gear/PossessionRelicPanel.h"
+#include "shop/GachaStrip.h"
 
 namespace {
 
@@ -13,6 +13,11 @@ constexpr int kGachaTab = 1;
 }  // namespace
 
 void RelicController::On_Built() { m_possessionRelicPanel = m_window->GetComponentInChildren<PossessionRelicPanel>(true); }
+
+GearGachaTab* RelicController::Build_GachaTab() {
+  return GachaStrip::Build<RelicBoxPanel>(Get_TabPanel(kGachaTab),
+                                          UtilManager::void_void(this, &RelicController::OnClick_Close_RelicPanel));
+}
 
 void RelicController::Init() {
   m_jd_RelicInfo = ChartManager::Instance().GetChart("Relic_Info");

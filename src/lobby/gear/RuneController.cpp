@@ -3,9 +3,9 @@
 #include "core/data/ChartManager.h"
 #include "core/data/ItemCodeManager.h"
 #include "core/player/Player.h"
-#include "lobby/gear/GearGachaTab.h"
 #include "lobby/gear/GearOptionText.h"
 #include "lobby/gear/PossessionRunePanel.h"
+#include "shop/GachaStrip.h"
 
 namespace {
 
@@ -15,6 +15,10 @@ constexpr int kGachaTab = 2;
 }  // namespace
 
 void RuneController::On_Built() { m_possessionRunePanel = m_window->GetComponentInChildren<PossessionRunePanel>(true); }
+
+GearGachaTab* RuneController::Build_GachaTab() {
+  return GachaStrip::Build<RuneBoxPanel>(Get_TabPanel(kGachaTab), UtilManager::void_void(this, &RuneController::Close));
+}
 
 void RuneController::Init() {
   m_jd_RuneMainOption = ChartManager::Instance().GetChart("Rune_MainOption");
