@@ -55,6 +55,22 @@ void GearWindow::Build_Window() {
   m_window->SetActive(false);
 }
 
+engine::Object* GearWindow::Build_Hidden(const std::string& sTemplate) {
+  auto tpl = AssetBundleManager::Instance().LoadGameObject(sTemplate);
+  if (!tpl) {
+    engine::Log::Error("the gear template {0} is not in the asset package", sTemplate);
+    return nullptr;
+  }
+  engine::Object* made = tpl->Instantiate(engine::Object::Find(LobbyScene::kCanvasName));
+  if (m_window) made->SetSiblingIndex(m_window->GetSiblingIndex() + 1);
+  made->SetActive(false);
+  return made;
+}
+
+void GearWindow::Log_MissingCard(const std::string& sTemplate) {
+  engine::Log::Error("the gear template {0} holds no information card", sTemplate);
+}
+
 void GearWindow::OnClick_Tab(int nIndex) {
   for (size_t i = 0; i < m_arrTabBtnImg.size(); ++i)
     m_arrTabBtnImg[i]->color = static_cast<int>(i) == nIndex ? kTabChosen : engine::Color::White();

@@ -1,6 +1,7 @@
 #include "lobby/RelicController.h"
 
 #include "core/data/ChartManager.h"
+#include "lobby/gear/GearMoreInformations.h"
 #include "lobby/gear/GearOptionText.h"
 #include "lobby/gear/PossessionRelicPanel.h"
 #include "shop/GachaStrip.h"
@@ -12,7 +13,10 @@ constexpr int kGachaTab = 1;
 
 }  // namespace
 
-void RelicController::On_Built() { m_possessionRelicPanel = m_window->GetComponentInChildren<PossessionRelicPanel>(true); }
+void RelicController::On_Built() {
+  m_possessionRelicPanel = m_window->GetComponentInChildren<PossessionRelicPanel>(true);
+  m_relicMoreInformation = Build_Card<RelicMoreInformation>("UI_RelicMoreInformation");
+}
 
 GearGachaTab* RelicController::Build_GachaTab() {
   return GachaStrip::Build<RelicBoxPanel>(Get_TabPanel(kGachaTab),
@@ -26,7 +30,10 @@ void RelicController::Init() {
 }
 
 void RelicController::On_Tab(int nIndex) {
-  if (nIndex == kStorageTab && m_possessionRelicPanel) m_possessionRelicPanel->Refresh();
+  if (nIndex == kStorageTab && m_possessionRelicPanel) {
+    m_possessionRelicPanel->Refresh();
+    m_possessionRelicPanel->Refresh_EquipRelicObject();
+  }
   if (nIndex == kGachaTab) Refresh_GachaStorageText();
 }
 
@@ -39,3 +46,7 @@ void RelicController::OnClick_Close_RelicPanel() {
 }
 
 int RelicController::Get_NeedExp(int nLevel) { return gear_text::NeedExp("Relic_Reinforce", nLevel); }
+
+void RelicController::Open_RelicMoreInformation(int uuid, UtilManager::void_void escapeMethod) {
+  if (m_relicMoreInformation) m_relicMoreInformation->Open(uuid, std::move(escapeMethod));
+}
