@@ -144,12 +144,17 @@ def detail(family):
     else:
         parts.append(label("Explanation", "", (0, -40), (380, 150), 18, 0))
         props["m_expText"] = ref(base + "/Select/Explanation")
-    parts.append(node("Lock", [rect((160, 190), (48, 48)), image("#FFFFFF", "Icon_Unlock")]))
+    parts.append(node("Lock", [rect((160, 190), (48, 48)), image("#FFFFFF", "Icon_Unlock"), {"type": "Button"},
+                               {"type": "BtnClickSoundAddListener"}]))
+    props["m_lockButton"] = ref(base + "/Select/Lock")
     if f["equip"]:
         parts.append(button("Equip", "Equip", (0, -200), (180, 50), "#27AE60"))
         parts.append(button("Unequip", "Unequip", (0, -200), (180, 50), "#7F8C8D"))
         props["m_equipButton"] = ref(base + "/Select/Equip")
         props["m_unequipButton"] = ref(base + "/Select/Unequip")
+    if family == "Relic":
+        props["m_relicEquip"] = ref("Pages/Page_0/RelicEquip")
+        props["m_sRelicDetailObjectPrefab"] = "UI_RelicDetailObject"
     return node("Detail", [rect((400, -20), (420, 500)), image("#00000066"), {"type": f["detail"], "properties": props}],
                 [node("Select", [stretch()], parts, active=False),
                  label("Empty", "Choose an item from the list.", (0, 0), (380, 60), 22)])
@@ -164,11 +169,14 @@ def storage_page(family):
                                                                "captionText": ref(base + "/Order/Label")}}],
                  [node("Label", text(None, 20))])
     storage = label("Storage", "", (-230, 205), (780, 32), 20, 5)
-    grid = node("List", [rect((-230, -45), (780, 460)), image("#00000044"),
+    is_relic = family == "Relic"
+    # The relic page keeps room above its list for the row of relic slots.
+    grid_pos, grid_size = ((-230, -95), (780, 360)) if is_relic else ((-230, -45), (780, 460))
+    grid = node("List", [rect(grid_pos, grid_size), image("#00000044"),
                          {"type": "ScrollRect", "properties": {"content": ref(base + "/List/Content"),
                                                                "horizontal": False, "vertical": True}},
                          {"type": "RectMask2D"}],
-                [node("Content", [rect((0, 0), (780, 460), (0.5, 1), (0.5, 1)),
+                [node("Content", [rect((0, 0), grid_size, (0.5, 1), (0.5, 1)),
                                   {"type": "GridLayoutGroup", "properties": {"cellSize": [112, 132], "spacing": [10, 10],
                                                                              "constraint": 1, "constraintCount": 6}},
                                   {"type": "ContentSizeFitter", "properties": {"verticalFit": 2}}])])
@@ -182,8 +190,82 @@ def storage_page(family):
         "m_dropDown_Order": ref(base + "/Order"),
         "m_detailPanel": ref(base + "/Detail"),
     }
-    return node("Page_0", [stretch(), {"type": f["list"], "properties": props}],
-                grades + [order, storage, grid, check, detail(family)])
+    children = grades + [order, storage, grid, check, detail(family)]
+    if is_relic:
+        children.insert(3, relic_slots())
+        children.append(relic_equip())
+        props["m_arrEquipRelicObj"] = [ref(f"{base}/Slots/Slot_{i}") for i in range(6)]
+    return node("Page_0", [stretch(), {"type": f["list"], "properties": props}], children)
+
+
+# The account levels that open the six relic slots; the stage panel's row carries the same values.
+RELIC_SLOT_LEVELS = (0, 1, 2, 4, 6, 8)
+
+
+def relic_slot(i, base, defense=False):
+    path = f"{base}/Slot_{i}"
+    props = {"m_nIndex": i, "m_nUnlockLevel": RELIC_SLOT_LEVELS[i], "m_isDefensePanel": defense,
+             "m_gradeImage": ref(path), "m_equipObj": ref(path + "/Equip"), "m_emptyObj": ref(path + "/Empty"),
+             "m_relicImage": ref(path + "/Equip/Relic"), "m_levelText": ref(path + "/Equip/Level"),
+             "m_nameText": ref(path + "/Equip/Name"), "m_lockObj": ref(path + "/Lock"), "m_selectButton": ref(path)}
+    return node(f"Slot_{i}", [rect((-325 + 130 * i, 0), (120, 80)), image("#FFFFFF", "GradePanel_0"), {"type": "Button"},
+                              {"type": "BtnClickSoundAddListener"}, {"type": "RelicEquipObject", "properties": props}],
+                [node("Equip", [stretch()], [node("Relic", [rect((-30, 8), (50, 50)), image()]),
+                                             label("Level", "", (30, 18), (60, 24), 16),
+                                             label("Name", "", (0, -28), (116, 22), 14)], active=False),
+                 label("Empty", "Empty", (0, 0), (110, 30), 18),
+                 node("Lock", [stretch(), image("#000000AA")], [node("Text", text("Locked", 16))], active=False)])
+
+
+def relic_slots():
+    return node("Slots", [rect((-230, 150), (780, 80))], [relic_slot(i, "Pages/Page_0/Slots") for i in range(6)])
+
+
+def relic_side(name, pos, base, button_name, button_caption):
+    path = f"{base}/{name}"
+    return node(name, [rect(pos, (300, 440)), image("#00000066")],
+                [node("Grade", [rect((0, 130), (120, 120)), image("#FFFFFF", "GradePanel_0")],
+                      [node("Relic", [rect((0, 0), (100, 100)), image()])]),
+                 label("Level", "", (0, 50), (280, 28), 20), label("Name", "", (0, 15), (280, 32), 22),
+                 label("Exp", "", (0, -85), (280, 150), 16, 0),
+                 button(button_name, button_caption, (0, -190), (160, 46), "#27AE60")]), {
+        "GradeImage": ref(path + "/Grade"), "RelicImage": ref(path + "/Grade/Relic"), "LevelText": ref(path + "/Level"),
+        "NameText": ref(path + "/Name"), "ExpText": ref(path + "/Exp")}
+
+
+def relic_equip():
+    base = "Pages/Page_0/RelicEquip/Panel"
+    slot_side, slot_refs = relic_side("Slot", (-420, 0), base, "Unequip", "Unequip")
+    chosen_side, chosen_refs = relic_side("Chosen", (420, 0), base, "Equip", "Equip")
+    props = {"m_panel": ref(base), "m_contentTr": ref(base + "/List/Content"),
+             "m_unequipButton": ref(base + "/Slot/Unequip"), "m_equipButton": ref(base + "/Chosen/Equip"),
+             "m_closeButton": ref(base + "/Close"), "m_dropDown_Sort": ref(base + "/Sort")}
+    props.update({"m_equip" + k: v for k, v in slot_refs.items()})
+    props.update({"m_select" + k: v for k, v in chosen_refs.items()})
+    grid = node("List", [rect((0, -20), (460, 480)), image("#00000044"),
+                         {"type": "ScrollRect", "properties": {"content": ref(base + "/List/Content"),
+                                                               "horizontal": False, "vertical": True}},
+                         {"type": "RectMask2D"}],
+                [node("Content", [rect((0, 0), (460, 480), (0.5, 1), (0.5, 1)),
+                                  {"type": "GridLayoutGroup", "properties": {"cellSize": [100, 120], "spacing": [10, 10],
+                                                                             "constraint": 1, "constraintCount": 4}},
+                                  {"type": "ContentSizeFitter", "properties": {"verticalFit": 2}}])])
+    sort = node("Sort", [rect((0, 250), (200, 44)), image("#34495E"),
+                         {"type": "Dropdown", "properties": {"options": ["Grade", "Level", "Type"], "value": 0,
+                                                             "captionText": ref(base + "/Sort/Label")}}],
+                [node("Label", text(None, 20))])
+    panel = node("Panel", [stretch(), image("#101820F0")],
+                 [slot_side, grid, chosen_side, sort, button("Close", "X", (580, 300), (60, 60), "#C0392B")], active=False)
+    return node("RelicEquip", [stretch(), {"type": "RelicEquip", "properties": props}], [panel])
+
+
+def relic_detail_object():
+    props = {"m_runeBGImage": ref(""), "m_runeImage": ref("Item"), "m_levelText": ref("Level"),
+             "m_selectImgObj": ref("Selected"), "m_selectButton": ref("")}
+    return node("RelicDetailObject", [rect((0, 0), (100, 120)), image("#FFFFFF", "GradePanel_0"), {"type": "Button"},
+                                      {"type": "RelicDetailObject", "properties": props}],
+                [node("Item", [rect((0, 10), (76, 76)), image()]), label("Level", "", (0, -46), (100, 24), 16),
+                 node("Selected", [stretch(), image("#F1C40F88")], active=False)])
 
 
 def window(family):
@@ -211,6 +293,33 @@ def tile(family):
                                     {"type": f["tile"], "properties": props}], children)
 
 
+def more_information(family):
+    f = FAMILIES[family]
+    props = {"m_bgImage": ref("Card/BG"), "m_itemImage": ref("Card/BG/Item"), "m_progressImage": ref("Card/Exp/Fill"),
+             "m_levelText": ref("Card/Level"), "m_nameText": ref("Card/Name"), "m_expText": ref("Card/Exp/Text"),
+             "m_confirmButton": ref("Card/Confirm")}
+    parts = [node("BG", [rect((0, 170), (120, 120)), image("#FFFFFF", "GradePanel_0")],
+                  [node("Item", [rect((0, 0), (100, 100)), image()])]),
+             label("Name", "", (0, 90), (420, 36), 24), label("Level", "", (0, 55), (420, 30), 20),
+             node("Exp", [rect((0, 20), (360, 28)), image("#34495E")],
+                  [node("Fill", [stretch(), {"type": "Image", "properties": {"color": "#27AE60", "type": 3,
+                                                                             "fillMethod": 0, "fillOrigin": 0}}]),
+                   node("Text", text("", 18))])]
+    if f["options"]:
+        parts.append(label("Main", "", (0, -20), (400, 30), 20, 3))
+        parts += [label(f"Sub_{i}", "", (0, -55 - 32 * i), (400, 30), 18, 3) for i in range(4)]
+        props["m_mainOptionText"] = ref("Card/Main")
+        props["m_arrSubOptionText"] = [ref(f"Card/Sub_{i}") for i in range(4)]
+    else:
+        parts.append(label("Explanation", "", (0, -80), (400, 150), 18, 0))
+        props["m_explanationText"] = ref("Card/Explanation")
+    parts.append(button("Confirm", "OK", (0, -230), (180, 50), "#27AE60"))
+    return node(f"{family}MoreInformation", [stretch(), image("#000000CC"), {"type": "CanvasGroup"},
+                                             {"type": "CanvasGroupController"},
+                                             {"type": f"{family}MoreInformation", "properties": props}],
+                [node("Card", [rect((0, 0), (460, 540)), image("#1B2631")], parts)], active=False)
+
+
 def write(name, obj):
     with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as out:
         out.write(json.dumps(obj, ensure_ascii=False))
@@ -220,6 +329,8 @@ def main():
     for family in FAMILIES:
         write(f"UI_{family}Panel", window(family))
         write(f"UI_{family}Object", tile(family))
+        write(f"UI_{family}MoreInformation", more_information(family))
+    write("UI_RelicDetailObject", relic_detail_object())
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@
 #include "engine/Service.h"
 #include "lobby/gear/GearWindow.h"
 
+class EquipmentMoreInformation;
 class PossessionEquipment;
 
 class EquipmentController : public GearWindow, public engine::SceneSingleton<EquipmentController> {
@@ -76,14 +77,16 @@ class EquipmentController : public GearWindow, public engine::SceneSingleton<Equ
   static int Get_NeedExp(int nLevel);
 
   /// The information card of the held item with that id; its close makes the action current.
-  virtual void Open_MoreInformation(int /*uuid*/, UtilManager::void_void /*escapeMethod*/) {}
+  void Open_MoreInformation(int uuid, UtilManager::void_void escapeMethod);
 
   const nlohmann::json* m_jd_EquipmentMainOption = nullptr;
   const nlohmann::json* m_jd_EquipmentSubOption = nullptr;
   PossessionEquipment* m_possessionEquipment = nullptr;
+  EquipmentMoreInformation* m_equipmentMoreInformation = nullptr;
 
  protected:
   void OnClick_OpenButton() override { Open(); }
   void On_Tab(int nIndex) override;
   void On_Built() override;
+  GearGachaTab* Build_GachaTab() override;
 };

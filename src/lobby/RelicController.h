@@ -9,6 +9,7 @@
 #include "engine/Service.h"
 #include "lobby/gear/GearWindow.h"
 
+class RelicMoreInformation;
 class PossessionRelicPanel;
 
 class RelicController : public GearWindow, public engine::SceneSingleton<RelicController> {
@@ -24,13 +25,15 @@ class RelicController : public GearWindow, public engine::SceneSingleton<RelicCo
   static int Get_NeedExp(int nLevel);
 
   /// The information card of the held relic with that id; its close makes the action current.
-  virtual void Open_RelicMoreInformation(int /*uuid*/, UtilManager::void_void /*escapeMethod*/) {}
+  void Open_RelicMoreInformation(int uuid, UtilManager::void_void escapeMethod);
 
   const nlohmann::json* m_jd_RelicInfo = nullptr;
   PossessionRelicPanel* m_possessionRelicPanel = nullptr;
+  RelicMoreInformation* m_relicMoreInformation = nullptr;
 
  protected:
   void OnClick_OpenButton() override { OnClick_Open_RelicPanel(); }
   void On_Tab(int nIndex) override;
   void On_Built() override;
+  GearGachaTab* Build_GachaTab() override;
 };

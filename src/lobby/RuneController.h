@@ -12,6 +12,7 @@
 #include "engine/Service.h"
 #include "lobby/gear/GearWindow.h"
 
+class RuneMoreInformation;
 class PossessionRunePanel;
 
 class RuneController : public GearWindow, public engine::SceneSingleton<RuneController> {
@@ -89,14 +90,16 @@ class RuneController : public GearWindow, public engine::SceneSingleton<RuneCont
   static int Get_NeedExp(int nLevel);
 
   /// The information card of the held rune with that id; its close makes the action current.
-  virtual void Open_RuneMoreInformation(int /*uuid*/, UtilManager::void_void /*escapeMethod*/) {}
+  void Open_RuneMoreInformation(int uuid, UtilManager::void_void escapeMethod);
 
   const nlohmann::json* m_jd_RuneMainOption = nullptr;
   const nlohmann::json* m_jd_RuneSubOption = nullptr;
   PossessionRunePanel* m_possessionRunePanel = nullptr;
+  RuneMoreInformation* m_runeMoreInformation = nullptr;
 
  protected:
   void OnClick_OpenButton() override { Open(); }
   void On_Tab(int nIndex) override;
   void On_Built() override;
+  GearGachaTab* Build_GachaTab() override;
 };

@@ -1,7 +1,8 @@
 // A family's strip of gacha offers: one offer per row of the family's offer chart, made from the offer
 // layout under the strip's list, the family's free legend claim and, for gear, the storage line. A
 // strip is built into the page of the window that shows it (the card window's gacha tab, a gear
-// window's gacha tab); that window's close is where the reward popup of a draw or a claim returns.
+// window's gacha tab, which it serves as); that window's close is where the reward popup of a draw or a
+// claim returns.
 #pragma once
 
 #include <memory>
@@ -9,8 +10,8 @@
 #include <vector>
 
 #include "core/services/UtilManager.h"
-#include "engine/Behaviour.h"
 #include "engine/ObjectTemplate.h"
+#include "lobby/gear/GearGachaTab.h"
 #include "shop/GachaFamily.h"
 #include "shop/GachaOfferObject.h"
 
@@ -21,7 +22,7 @@ class Object;
 class Text;
 }  // namespace engine
 
-class GachaStrip : public engine::Behaviour {
+class GachaStrip : public GearGachaTab {
  public:
   /// The package's layouts of a strip and of one offer.
   static constexpr const char* kStripTemplate = "UI_GachaStrip";
@@ -40,9 +41,9 @@ class GachaStrip : public engine::Behaviour {
   }
 
   /// One offer per chart row, the list sized to them, the claim and the storage line redrawn.
-  void Init();
+  void Init() override;
   /// Gear: "{0} : {1} / {2}", the storage text, the items held and the storage capacity.
-  void Refresh_StorageText();
+  void Refresh_StorageText() override;
   /// The back action the reward popup of this strip's draws restores: the hosting window's close, or the
   /// lobby's final action when the window gave none.
   UtilManager::void_void Get_CloseWindow() const {

@@ -2,11 +2,26 @@
 
 #include "core/data/ChartManager.h"
 #include "core/player/Player.h"
-#include "lobby/gear/GearGachaTab.h"
+#include "lobby/gear/GearMoreInformations.h"
 #include "lobby/gear/GearOptionText.h"
 #include "lobby/gear/PossessionEquipment.h"
+#include "shop/GachaStrip.h"
 
-void EquipmentController::On_Built() { m_possessionEquipment = m_window->GetComponentInChildren<PossessionEquipment>(true); }
+namespace {
+
+constexpr int kGachaTab = 1;
+
+}  // namespace
+
+void EquipmentController::On_Built() {
+  m_possessionEquipment = m_window->GetComponentInChildren<PossessionEquipment>(true);
+  m_equipmentMoreInformation = Build_Card<EquipmentMoreInformation>("UI_EquipmentMoreInformation");
+}
+
+GearGachaTab* EquipmentController::Build_GachaTab() {
+  return GachaStrip::Build<EquipmentBox>(Get_TabPanel(kGachaTab),
+                                         UtilManager::void_void(this, &EquipmentController::Close));
+}
 
 void EquipmentController::Init() {
   m_jd_EquipmentMainOption = ChartManager::Instance().GetChart("Equipment_MainOption");
@@ -41,3 +56,7 @@ std::string EquipmentController::Get_MainOptionMark(int nUUID) const {
 }
 
 int EquipmentController::Get_NeedExp(int nLevel) { return gear_text::NeedExp("Equipment_Reinforce", nLevel); }
+
+void EquipmentController::Open_MoreInformation(int uuid, UtilManager::void_void escapeMethod) {
+  if (m_equipmentMoreInformation) m_equipmentMoreInformation->Open(uuid, std::move(escapeMethod));
+}

@@ -2,10 +2,15 @@
 
 #include "core/data/ItemCodeManager.h"
 #include "core/data/LanguageManager.h"
+#include "core/player/Player.h"
+#include "core/player/SceneMoveDataManager.h"
+#include "core/services/ServerLink.h"
+#include "core/services/SoundManager.h"
 #include "engine/Format.h"
 #include "engine/Property.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/Analytics.h"
 #include "lobby/EquipmentController.h"
 #include "lobby/gear/EquipmentObject.h"
 #include "lobby/gear/GearOptionLines.h"
@@ -31,7 +36,61 @@ void EquipmentDetailPanel::Init(Equipment* item, EquipmentObject* tile) {
     gear_lines::Write(*item, *names, item->Get_MainAbility(), m_mainOptiontext, m_arrSubOptionText);
 }
 
+void EquipmentDetailPanel::OnClick_Equip() {
+  Equipment* item = EquipmentFamily::Find(m_nSelectUUID);
+  if (!item) return;
+  Player& player = Player::Instance();
+  const int minLevel = ItemCodeManager::Get_Equipment_MinEquipLevel();
+  if (player.Get_AccountLevel() < minLevel)
+    return Toast(engine::Format(LanguageManager::Get_Text(kMinLevelText), minLevel));
+  Ant_Info* ant = player.Get_AntInfo(item->Get_AntCode());
+  if (!ant || !ant->Get_IsPossession()) return Toast(LanguageManager::Get_Text(kNotOwnedText));
+  if (ant->Get_WeaponUUID() >= 0) player.Unequip_Equipment(ant->Get_WeaponUUID());
+  ant->Set_WeaponUUID(item->Get_UUID());
+  player.Equip_Equipment(item->Get_UUID());
+  SoundManager::Instance().Play_EffectSound("Rune_Equip", true, true);
+  After_Wear(*item, true);
+}
+
+void EquipmentDetailPanel::OnClick_Unequip() {
+  Equipment* item = EquipmentFamily::Find(m_nSelectUUID);
+  if (!item) return;
+  Player& player = Player::Instance();
+  if (Ant_Info* ant = player.Get_AntInfo(item->Get_AntCode()); ant && ant->Get_WeaponUUID() >= 0) {
+    player.Unequip_Equipment(ant->Get_WeaponUUID());
+    ant->Set_WeaponUUID(-1);
+  }
+  player.Unequip_Equipment(item->Get_UUID());  // a weapon its ant's card does not name is taken off as well
+  After_Wear(*item, false);
+}
+
+// The list's redraw of the selected item shows the equip or the unequip button by its new flag.
+void EquipmentDetailPanel::After_Wear(const Equipment& item, bool isEquip) {
+  const int ant = item.Get_AntCode();
+  Reselect(item.Get_UUID());
+  SceneMoveDataManager::Instance().Refresh_Equipment_Stats(ant);
+  Save("Ant/Equipment", true);
+  const Ant_Info* card = Player::Instance().Get_AntInfo(ant);
+  ServerLink& link = ServerLink::Get();
+  link.Get_AnalyticsEvent().CharacterItemEquip(
+      link.Get_UserIndate(), engine::Format("Ant_{0}", ant), engine::Format("Equipment_{0}_{1}", ant, item.Get_Grade()),
+      platform::ItemCategory::Equipment, isEquip ? platform::EquipStatus::Equip : platform::EquipStatus::Unequip,
+      card ? std::optional<int>(card->Get_Level()) : std::nullopt, item.Get_Level());
+}
+
 EquipmentObject* EquipmentDetailPanel::Get_EquipmentObject() const { return static_cast<EquipmentObject*>(m_tile); }
+
+void EquipmentDetailPanel::OnClick_Open_ReinforcePanel() {
+  const Equipment* item = EquipmentFamily::Find(m_nSelectUUID);
+  if (!item) return;
+  if (item->Get_Level() >= kMaxLevel) return Toast(LanguageManager::Get_Text(kMaxLevelText));
+  m_eSelectContent = eSelectContent::E_REINFORCE;
+}
+
+void EquipmentDetailPanel::OnClick_Open_Decompose() {
+  if (!Any_Unequipped<EquipmentFamily>()) return Toast(LanguageManager::Get_Text(kAllEquippedText));
+  m_eSelectContent = eSelectContent::E_DECOMPOSE;
+}
 
 bool EquipmentDetailPanel::SetProperty(const std::string& name, const nlohmann::json& value) {
   using engine::prop::ReadRef;

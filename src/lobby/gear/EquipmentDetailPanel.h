@@ -1,19 +1,38 @@
 // The equipment detail beside the storage list: the selected weapon with its ant, its name, level and
-// options at its level, or the empty state when nothing is selected.
+// options at its level, or the empty state when nothing is selected; its lock, and wearing it on its ant.
 #pragma once
 
 #include <vector>
 
 #include "lobby/gear/GearDetailPanel.h"
+#include "lobby/gear/GearFamily.h"
 
-class Equipment;
 class EquipmentObject;
 
 class EquipmentDetailPanel : public GearDetailPanel {
  public:
+  enum class eSelectContent { E_REINFORCE = 0, E_CHANGE_SECONDARY_STAT = 1, E_DECOMPOSE = 2, E_EQUIP = 3, E_NONE = 4 };
+  static constexpr int kMaxLevelText = 1020;
+  static constexpr int kAllEquippedText = 1209;
+  static constexpr int kMinLevelText = 518;
+  static constexpr int kNotOwnedText = 1216;
+
+  EquipmentDetailPanel() : GearDetailPanel("Equipment", true) {}
   /// Shows the item, or the empty state for none.
   void Init(Equipment* item, EquipmentObject* tile);
   EquipmentObject* Get_EquipmentObject() const;
+  /// Puts the weapon on its ant in place of the one it wears; refused below the account level or for an
+  /// ant not owned.
+  void OnClick_Equip() override;
+  void OnClick_Unequip() override;
+
+  /// Refused at the top level; otherwise the detail objects now serve the reinforcement.
+  void OnClick_Open_ReinforcePanel();
+  void OnClick_Open_ChangeSecondaryStat() { m_eSelectContent = eSelectContent::E_CHANGE_SECONDARY_STAT; }
+  /// Refused when every held item of the family is in use; otherwise the detail objects serve it.
+  void OnClick_Open_Decompose();
+  eSelectContent Get_SelectContent() const { return m_eSelectContent; }
+  void Set_SelectContent(eSelectContent mode) { m_eSelectContent = mode; }
 
   bool SetProperty(const std::string& name, const nlohmann::json& value) override;
 
@@ -21,4 +40,13 @@ class EquipmentDetailPanel : public GearDetailPanel {
   engine::Image* m_antIconImage = nullptr;
   engine::Text* m_mainOptiontext = nullptr;
   std::vector<engine::Text*> m_arrSubOptionText;
+
+ protected:
+  bool Flip_SelectLock() override { return Flip_Lock<EquipmentFamily>(m_nSelectUUID); }
+
+  eSelectContent m_eSelectContent = eSelectContent::E_REINFORCE;
+
+ private:
+  /// The selected weapon is now on or off its ant: list, battle bonus, save and the analytics event.
+  void After_Wear(const Equipment& item, bool isEquip);
 };

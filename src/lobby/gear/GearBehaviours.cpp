@@ -4,9 +4,13 @@
 #include "lobby/EquipmentController.h"
 #include "lobby/RelicController.h"
 #include "lobby/RuneController.h"
+#include "lobby/gear/GearMoreInformations.h"
 #include "lobby/gear/PossessionEquipment.h"
 #include "lobby/gear/PossessionRelicPanel.h"
 #include "lobby/gear/PossessionRunePanel.h"
+#include "lobby/gear/RelicDetailObject.h"
+#include "lobby/gear/RelicEquip.h"
+#include "lobby/gear/RelicEquipObject.h"
 
 void RegisterGearBehaviours() {
   using engine::BehaviourRegistry;
@@ -22,4 +26,10 @@ void RegisterGearBehaviours() {
   BehaviourRegistry::Register<EquipmentDetailPanel>("EquipmentDetailPanel");
   BehaviourRegistry::Register<RuneDetailPanel>("RuneDetailPanel");
   BehaviourRegistry::Register<RelicDetailPanel>("RelicDetailPanel");
+  BehaviourRegistry::Register<RelicDetailObject>("RelicDetailObject");
+  BehaviourRegistry::Register<RelicEquipObject>("RelicEquipObject");
+  BehaviourRegistry::Register<RelicEquip>("RelicEquip");
+  BehaviourRegistry::Register<EquipmentMoreInformation>("EquipmentMoreInformation");
+  BehaviourRegistry::Register<RuneMoreInformation>("RuneMoreInformation");
+  BehaviourRegistry::Register<RelicMoreInformation>("RelicMoreInformation");
 }

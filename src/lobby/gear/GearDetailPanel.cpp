@@ -1,11 +1,15 @@
 #include "lobby/gear/GearDetailPanel.h"
 
+#include "core/services/ServerLink.h"
+#include "core/ui/NoticeController.h"
 #include "engine/Format.h"
 #include "engine/Object.h"
 #include "engine/Property.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "lobby/LobbyManager.h"
+#include "lobby/gear/GearStorageBase.h"
 
 namespace {
 
@@ -14,6 +18,39 @@ void Show(engine::Object* o, bool on) {
 }
 
 }  // namespace
+
+void GearDetailPanel::Awake() {
+  if (m_equipButton) m_equipButton->onClick.AddListener([this] { OnClick_Equip(); });
+  if (m_unequipButton) m_unequipButton->onClick.AddListener([this] { OnClick_Unequip(); });
+  if (m_lockButton) m_lockButton->onClick.AddListener([this] { OnClick_Lock(); });
+}
+
+void GearDetailPanel::OnClick_Lock() {
+  const int uuid = m_nSelectUUID;
+  if (!Flip_SelectLock()) return;
+  Reselect(uuid);
+  Save(m_sSaveSection, m_isLockWait);
+}
+
+void GearDetailPanel::Reselect(int uuid) {
+  if (m_storage) m_storage->Refresh_AndSelect(uuid);
+}
+
+void GearDetailPanel::Save(const std::string& sections, bool isWait) {
+  LobbyManager* lobby = isWait ? LobbyManager::Instance() : nullptr;
+  if (lobby) lobby->Open_WaitPanel();
+  UtilManager::void_void done;
+  if (isWait) done = UtilManager::void_void(this, &GearDetailPanel::Success_DataSave);
+  ServerLink::Get().Async_Start_DataSave(sections, done, true);
+}
+
+void GearDetailPanel::Success_DataSave() {
+  if (LobbyManager* lobby = LobbyManager::Instance()) lobby->Close_WaitPanel();
+}
+
+void GearDetailPanel::Toast(const std::string& text) {
+  if (NoticeController* notices = NoticeController::Instance()) notices->Set_Notice(text);
+}
 
 bool GearDetailPanel::Keep(int uuid, GearTileBase* tile) {
   m_nSelectUUID = uuid;
@@ -45,5 +82,6 @@ bool GearDetailPanel::SetProperty(const std::string& name, const nlohmann::json&
   if (name == "m_lockImage") return ReadRef(value, m_lockImage);
   if (name == "m_equipButton") return ReadRef(value, m_equipButton);
   if (name == "m_unequipButton") return ReadRef(value, m_unequipButton);
+  if (name == "m_lockButton") return ReadRef(value, m_lockButton);
   return Behaviour::SetProperty(name, value);
 }

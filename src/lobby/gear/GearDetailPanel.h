@@ -1,13 +1,16 @@
 // What the three gear detail panels share: the selected item's id and tile, the content shown with an
 // item and the text shown without one, its grade background, picture, name and level, the lock icon and
-// the equip buttons. Each family fills in its own names, pictures and option texts.
+// the equip buttons; the lock, and the saves that follow a change of the selected item. Each family fills
+// in its own names, pictures, option texts and what equipping means.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Behaviour.h"
 
+class GearStorageBase;
 class GearTileBase;
 namespace engine {
 class Button;
@@ -18,9 +21,21 @@ class Text;
 
 class GearDetailPanel : public engine::Behaviour {
  public:
+  /// The top level of equipment and runes.
+  static constexpr int kMaxLevel = 50;
+
   /// The selected item's id, -1 while none is selected.
   int Get_SelectUUID() const { return m_nSelectUUID; }
   bool Get_IsEmpty() const { return m_nSelectUUID < 0; }
+  /// The storage list whose selection this panel shows; it refreshes after a change.
+  void Set_Storage(GearStorageBase* storage) { m_storage = storage; }
+
+  /// Flips the selected item's lock, selects it again in the re-sorted list and saves the family.
+  void OnClick_Lock();
+  virtual void OnClick_Equip() {}
+  virtual void OnClick_Unequip() {}
+  /// The completion of a save behind the wait panel: the panel closes.
+  void Success_DataSave();
 
   bool SetProperty(const std::string& name, const nlohmann::json& value) override;
 
@@ -33,8 +48,21 @@ class GearDetailPanel : public engine::Behaviour {
   engine::Image* m_lockImage = nullptr;
   engine::Button* m_equipButton = nullptr;
   engine::Button* m_unequipButton = nullptr;
+  engine::Button* m_lockButton = nullptr;
 
  protected:
+  /// The family's save section, and whether a lock change waits behind the wait panel for its save.
+  GearDetailPanel(const char* sSaveSection, bool isLockWait) : m_sSaveSection(sSaveSection), m_isLockWait(isLockWait) {}
+
+  void Awake() override;
+  /// Flips the lock of the selected held item; false when none is selected.
+  virtual bool Flip_SelectLock() = 0;
+  /// Refreshes the storage list, which clears the selection, and selects this id's item there again.
+  void Reselect(int uuid);
+  /// Saves the sections with the save time; with isWait behind the lobby's wait panel until it completes.
+  void Save(const std::string& sections, bool isWait);
+  static void Toast(const std::string& text);
+
   /// Keeps the selection; without an item shows the empty state and answers false.
   bool Keep(int uuid, GearTileBase* tile);
   /// The parts every family shows the same way, and the content in place of the empty text.
@@ -42,4 +70,23 @@ class GearDetailPanel : public engine::Behaviour {
 
   int m_nSelectUUID = -1;
   GearTileBase* m_tile = nullptr;
+  GearStorageBase* m_storage = nullptr;
+  const char* m_sSaveSection;
+  bool m_isLockWait;
 };
+
+/// Some held item of the family (any grade) is not in use, so a decomposition has material.
+template <class Family>
+bool Any_Unequipped() {
+  for (const auto& [uuid, item] : Family::Held())
+    if (!item.Get_IsEquipped()) return true;
+  return false;
+}
+
+/// Flips the lock of the family's held item with that id; false when none is held.
+template <class Family>
+bool Flip_Lock(int uuid) {
+  typename Family::Item* item = uuid >= 0 ? Family::Find(uuid) : nullptr;
+  if (item) item->Set_IsLock(!item->Get_IsLock());
+  return item != nullptr;
+}

@@ -1,5 +1,5 @@
 // The gacha tab that sits in a gear window's tab pages: the window starts it with the lobby and has it
-// redraw its storage text whenever the window opens or its tab is chosen. The gacha offers implement it.
+// redraw its storage text whenever the window opens or its tab is chosen. The shop's gacha strips serve as it.
 #pragma once
 
 #include "engine/Behaviour.h"

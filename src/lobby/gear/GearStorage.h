@@ -71,6 +71,12 @@ class GearStorage : public GearStorageBase {
         m_listTile[i]->Set_SiblingIndex(static_cast<int>(i));
   }
 
+  void Refresh_AndSelect(int uuid) override {
+    Refresh();
+    Item* item = Family::Find(uuid);
+    if (Tile* tile = Find(item)) Select(item, tile);
+  }
+
   /// The first shown tile that shows this very item, or nullptr.
   Tile* Find(const Item* item) const {
     if (!item) return nullptr;
@@ -96,6 +102,10 @@ class GearStorage : public GearStorageBase {
   Detail* m_detailPanel = nullptr;
 
  protected:
+  void Awake() override {
+    GearStorageBase::Awake();
+    if (m_detailPanel) m_detailPanel->Set_Storage(this);
+  }
   void OnEnable() override {
     if constexpr (Family::kRefreshWhenShown) Refresh();
   }

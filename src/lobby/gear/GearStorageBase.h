@@ -27,6 +27,8 @@ class GearStorageBase : public engine::Behaviour {
   virtual void Refresh() = 0;
   /// Puts the shown tiles in the sort order, then the locked ones first and the equipped before them.
   virtual void Sort() = 0;
+  /// Refreshes and selects the held item with that id again, when its grade is the one shown.
+  virtual void Refresh_AndSelect(int uuid) = 0;
 
   bool SetProperty(const std::string& name, const nlohmann::json& value) override;
 

@@ -50,9 +50,25 @@ void GearWindow::Build_Window() {
       }
   if (engine::Object* pages = m_window->FindChild("Pages"))
     for (const auto& page : pages->children()) m_arrTabPanel.push_back(page.get());
-  m_gachaTab = m_window->GetComponentInChildren<GearGachaTab>(true);
   On_Built();
+  m_gachaTab = Build_GachaTab();
   m_window->SetActive(false);
+}
+
+engine::Object* GearWindow::Build_Hidden(const std::string& sTemplate) {
+  auto tpl = AssetBundleManager::Instance().LoadGameObject(sTemplate);
+  if (!tpl) {
+    engine::Log::Error("the gear template {0} is not in the asset package", sTemplate);
+    return nullptr;
+  }
+  engine::Object* made = tpl->Instantiate(engine::Object::Find(LobbyScene::kCanvasName));
+  if (m_window) made->SetSiblingIndex(m_window->GetSiblingIndex() + 1);
+  made->SetActive(false);
+  return made;
+}
+
+void GearWindow::Log_MissingCard(const std::string& sTemplate) {
+  engine::Log::Error("the gear template {0} holds no information card", sTemplate);
 }
 
 void GearWindow::OnClick_Tab(int nIndex) {
@@ -91,6 +107,11 @@ void GearWindow::Hide_Window(const UtilManager::void_void& close, bool isUnwind)
 
 void GearWindow::Refresh_GachaStorageText() {
   if (m_gachaTab) m_gachaTab->Refresh_StorageText();
+}
+
+engine::Object* GearWindow::Get_TabPanel(int nIndex) const {
+  const bool inside = nIndex >= 0 && nIndex < static_cast<int>(m_arrTabPanel.size());
+  return inside ? m_arrTabPanel[static_cast<size_t>(nIndex)] : nullptr;
 }
 
 bool GearWindow::Get_IsOpen() const { return m_window && m_window->activeSelf(); }

@@ -43,6 +43,19 @@ class GearWindow : public engine::Behaviour {
   virtual void On_Tab(int nIndex) = 0;
   /// Finds the family's parts in the freshly made window.
   virtual void On_Built() {}
+  /// Makes the family's gacha strip in its page of the freshly made window; nullptr when it cannot.
+  virtual GearGachaTab* Build_GachaTab() = 0;
+  /// The family's information card made hidden under the lobby canvas, outside the window: other
+  /// screens open it while the window is closed. nullptr (logged) when the template lacks the card.
+  template <class Card>
+  Card* Build_Card(const std::string& sTemplate) {
+    engine::Object* made = Build_Hidden(sTemplate);
+    Card* card = made ? made->GetComponent<Card>() : nullptr;
+    if (made && !card) Log_MissingCard(sTemplate);
+    return card;
+  }
+  /// The window's tab page, or nullptr past the window's pages.
+  engine::Object* Get_TabPanel(int nIndex) const;
 
   /// Shows the window, redraws the gacha tab's storage text, makes `close` the back-key action and lends
   /// the window the top bar with the caption text.
@@ -53,6 +66,8 @@ class GearWindow : public engine::Behaviour {
   void Refresh_GachaStorageText();
 
  private:
+  engine::Object* Build_Hidden(const std::string& sTemplate);
+  static void Log_MissingCard(const std::string& sTemplate);
   void Build_Window();
   void Raise_Window();
 };

@@ -3,9 +3,10 @@
 #include "core/data/ChartManager.h"
 #include "core/data/ItemCodeManager.h"
 #include "core/player/Player.h"
-#include "lobby/gear/GearGachaTab.h"
+#include "lobby/gear/GearMoreInformations.h"
 #include "lobby/gear/GearOptionText.h"
 #include "lobby/gear/PossessionRunePanel.h"
+#include "shop/GachaStrip.h"
 
 namespace {
 
@@ -14,7 +15,14 @@ constexpr int kGachaTab = 2;
 
 }  // namespace
 
-void RuneController::On_Built() { m_possessionRunePanel = m_window->GetComponentInChildren<PossessionRunePanel>(true); }
+void RuneController::On_Built() {
+  m_possessionRunePanel = m_window->GetComponentInChildren<PossessionRunePanel>(true);
+  m_runeMoreInformation = Build_Card<RuneMoreInformation>("UI_RuneMoreInformation");
+}
+
+GearGachaTab* RuneController::Build_GachaTab() {
+  return GachaStrip::Build<RuneBoxPanel>(Get_TabPanel(kGachaTab), UtilManager::void_void(this, &RuneController::Close));
+}
 
 void RuneController::Init() {
   m_jd_RuneMainOption = ChartManager::Instance().GetChart("Rune_MainOption");
@@ -50,3 +58,7 @@ std::string RuneController::Get_MainOptionMark(int nUUID) const {
 }
 
 int RuneController::Get_NeedExp(int nLevel) { return gear_text::NeedExp("Rune_Reinforce", nLevel); }
+
+void RuneController::Open_RuneMoreInformation(int uuid, UtilManager::void_void escapeMethod) {
+  if (m_runeMoreInformation) m_runeMoreInformation->Open(uuid, std::move(escapeMethod));
+}

@@ -1,5 +1,6 @@
 #include "lobby/gear/RuneDetailPanel.h"
 
+#include "core/data/LanguageManager.h"
 #include "engine/Property.h"
 #include "engine/ui/Text.h"
 #include "lobby/RuneController.h"
@@ -24,6 +25,18 @@ void RuneDetailPanel::Init(Rune* item, RuneObject* tile) {
 }
 
 RuneObject* RuneDetailPanel::Get_RuneObject() const { return static_cast<RuneObject*>(m_tile); }
+
+void RuneDetailPanel::OnClick_Open_ReinforcePanel() {
+  const Rune* item = RuneFamily::Find(m_nSelectUUID);
+  if (!item) return;
+  if (item->Get_Level() >= kMaxLevel) return Toast(LanguageManager::Get_Text(kMaxLevelText));
+  m_eSelectContent = eSelectContent::E_REINFORCE;
+}
+
+void RuneDetailPanel::OnClick_Open_Decompose() {
+  if (!Any_Unequipped<RuneFamily>()) return Toast(LanguageManager::Get_Text(kAllEquippedText));
+  m_eSelectContent = eSelectContent::E_DECOMPOSE;
+}
 
 bool RuneDetailPanel::SetProperty(const std::string& name, const nlohmann::json& value) {
   using engine::prop::ReadRef;
