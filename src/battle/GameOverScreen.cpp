@@ -9,6 +9,7 @@
 #include "battle/GameOver_MoreInformation_Ant.h"
 #include "battle/GameOver_MoreInformation_Scroll.h"
 #include "battle/GameOver_RewardItem.h"
+#include "battle_systems/ScreenWidgets.h"
 #include "core/ui/CanvasGroupController.h"
 #include "engine/Animator.h"
 #include "engine/Object.h"
@@ -34,30 +35,9 @@ const engine::Color kButton{0.85f, 0.35f, 0.25f, 1};
 const engine::Color kGold{1, 0.85f, 0.3f, 1};
 const engine::Color kBarBack{0.05f, 0.05f, 0.08f, 1};
 
-engine::Object* Node(engine::Object* parent, const std::string& name, Vec2 at, Vec2 size) {
-  engine::Object* o = engine::UI::CreateObject(name, parent);
-  engine::RectTransform::Of(o)->Place({0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
-  return o;
-}
-
-engine::Image* Picture(engine::Object* parent, const std::string& name, Vec2 at, Vec2 size, engine::Color color,
-                       const std::string& sprite = "") {
-  auto* image = Node(parent, name, at, size)->AddComponent<engine::Image>();
-  image->color = color;
-  image->sprite = sprite;
-  image->raycastTarget = false;
-  return image;
-}
-
-engine::Text* Label(engine::Object* parent, const std::string& name, Vec2 at, Vec2 size, int fontSize,
-                    const std::string& text = "") {
-  auto* label = Node(parent, name, at, size)->AddComponent<engine::Text>();
-  label->fontSize = fontSize;
-  label->alignment = engine::TextAnchor::MiddleCenter;
-  label->outline = true;
-  label->text = text;
-  return label;
-}
+using widgets::Label;
+using widgets::Node;
+using widgets::Picture;
 
 engine::Object* FullScreen(engine::Object* parent, const std::string& name, engine::Color color) {
   engine::Object* o = engine::UI::CreateObject(name, parent);

@@ -7,6 +7,7 @@
 #include "battle_systems/CommanderDetailPanel.h"
 #include "battle_systems/CommanderStartCardObject.h"
 #include "battle_systems/CommanderUnitDetail.h"
+#include "battle_systems/ScreenWidgets.h"
 #include "core/ui/CanvasGroupController.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -30,30 +31,9 @@ const engine::Color kPanel{0.12f, 0.14f, 0.2f, 1};
 const engine::Color kButton{0.85f, 0.35f, 0.25f, 1};
 const engine::Color kGold{1, 0.85f, 0.3f, 1};
 
-engine::Object* Node(engine::Object* parent, const std::string& name, Vec2 at, Vec2 size) {
-  engine::Object* o = engine::UI::CreateObject(name, parent);
-  engine::RectTransform::Of(o)->Place({0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
-  return o;
-}
-
-engine::Image* Picture(engine::Object* parent, const std::string& name, Vec2 at, Vec2 size, engine::Color color,
-                       const std::string& sprite = "") {
-  auto* image = Node(parent, name, at, size)->AddComponent<engine::Image>();
-  image->color = color;
-  image->sprite = sprite;
-  image->raycastTarget = false;
-  return image;
-}
-
-engine::Text* Label(engine::Object* parent, const std::string& name, Vec2 at, Vec2 size, int fontSize,
-                    const std::string& text = "") {
-  auto* label = Node(parent, name, at, size)->AddComponent<engine::Text>();
-  label->fontSize = fontSize;
-  label->alignment = engine::TextAnchor::MiddleCenter;
-  label->outline = true;
-  label->text = text;
-  return label;
-}
+using widgets::Label;
+using widgets::Node;
+using widgets::Picture;
 
 engine::Object* FullScreen(engine::Object* parent, const std::string& name) {
   engine::Object* o = engine::UI::CreateObject(name, parent);
@@ -61,10 +41,7 @@ engine::Object* FullScreen(engine::Object* parent, const std::string& name) {
   return o;
 }
 
-CanvasGroupController* Fader(engine::Object* o) {
-  o->AddComponent<engine::CanvasGroup>();
-  return o->AddComponent<CanvasGroupController>();
-}
+using widgets::Fader;
 
 engine::Object* Press(engine::Object* parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
                       std::function<void()> onClick) {
