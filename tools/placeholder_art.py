@@ -297,19 +297,47 @@ def effect(name, color):
     return name, c
 
 
+# The picture family of each projectile kind a chart cell names; energy balls keep art number 0.
+PROJECTILE_ART = {"ARROW_DIRECT": "Arrow", "ARROW_HOWITZER": "Arrow", "BALL_DIRECT": "Ball", "BALL_HOWITZER": "Ball",
+                  "BOOMERANG": "Boomerang"}
+
+
+def projectile_sprite(family, tint):
+    """One projectile picture: an arrow, a ball, an energy ball or a boomerang, its body in the given tint."""
+    if family == "Arrow":
+        c = Canvas(64, 16)
+        c.rect(0, 6, 52, 10, tint)
+        c.polygon([(52, 0), (64, 8), (52, 16)], (200, 200, 210, 255))
+    elif family == "Ball":
+        c = Canvas(24, 24)
+        c.disc(12, 12, 11, tint)
+    elif family == "EnergyBall":
+        c = Canvas(32, 32)
+        c.disc(16, 16, 15, (120, 80, 255, 140))
+        c.disc(16, 16, 8, (220, 200, 255, 255))
+    else:
+        c = Canvas(40, 40)
+        c.polygon([(2, 38), (20, 2), (38, 38), (20, 20)], tint)
+    return c
+
+
 def projectile_sprites():
-    """Art number 0 of each projectile kind: an arrow, a ball, an energy ball and a boomerang."""
-    arrow = Canvas(48, 12)
-    arrow.rect(0, 5, 40, 7, (150, 110, 60, 255))
-    arrow.polygon([(40, 0), (48, 6), (40, 12)], (200, 200, 210, 255))
-    ball = Canvas(24, 24)
-    ball.disc(12, 12, 11, (70, 70, 80, 255))
-    energy = Canvas(32, 32)
-    energy.disc(16, 16, 15, (120, 80, 255, 140))
-    energy.disc(16, 16, 8, (220, 200, 255, 255))
-    boomerang = Canvas(40, 40)
-    boomerang.polygon([(2, 38), (20, 2), (38, 38), (20, 20)], (200, 140, 50, 255))
-    return [("Arrow_0", arrow), ("Ball_0", ball), ("EnergyBall_0", energy), ("Boomerang_0", boomerang)]
+    """Art number 0 of each projectile kind, and every art number a unit chart's "Projectile_Info" or a castle
+    (the castle throws balls of its own code) asks for, tinted by that number so shots tell apart."""
+    base = {"Arrow": (150, 110, 60), "Ball": (70, 70, 80), "EnergyBall": None, "Boomerang": (200, 140, 50)}
+    out = {f"{family}_0": projectile_sprite(family, tint) for family, tint in base.items()}
+    wanted = set()
+    for chart in ("Ant_Info", "Enemy_Info", "Boss_Info"):
+        for r in rows(chart):
+            kind, _, number = str(r.get("Projectile_Info", "")).partition(",")
+            if kind.strip() in PROJECTILE_ART and to_int(number.strip(), -1) > 0:
+                wanted.add((PROJECTILE_ART[kind.strip()], to_int(number.strip())))
+    for r in rows("Castle_Info"):
+        if to_int(r.get("Code")) > 0:
+            wanted.add(("Ball", to_int(r.get("Code"))))
+    for family, number in sorted(wanted):
+        out[f"{family}_{number}"] = projectile_sprite(family, hue(number, 0.45, 0.6, 0.75))
+    return sorted(out.items())
 
 
 # ---------------- The whole set ----------------

@@ -1,5 +1,6 @@
 // A battle frame drawn offscreen with the shipped package and its placeholder art: the castle, an ant and
-// an enemy on the ground, the counters and a damage number leave ink where they stand.
+// an enemy on the ground, an arrow in flight between them, the counters and a damage number leave ink where
+// they stand.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -27,6 +28,9 @@
 #include "support/EngineTest.h"
 #include "support/Files.h"
 #include "units/AI_Info.h"
+#include "units/AttackInfo.h"
+#include "units/Projectile.h"
+#include "units/ProjectileManager.h"
 
 namespace {
 
@@ -34,6 +38,9 @@ using Dir = GameManager::eDirection;
 
 constexpr engine::Vec3 kEnemyAt{5, -3, 0};
 constexpr engine::Vec3 kAntAt{-3, -3, 0};
+constexpr engine::Vec3 kArrowAt{2, -1.5f, 0};
+constexpr int kArrowDirect = 1;
+constexpr int kArrowArt = 12;  // an art number the charts name, not the kind's art 0
 
 AI_Info* FirstOf(GameManager::Registry& registry) {
   for (auto& [code, units] : registry)
@@ -42,7 +49,7 @@ AI_Info* FirstOf(GameManager::Registry& registry) {
 }
 
 // Once the battle is set up it brings an enemy and an ant onto the field, shows a critical hit over the
-// enemy, and holds both where the checks look for them.
+// enemy, has the ant loose an arrow at it, and holds all three where the checks look for them.
 class ShotDirector : public engine::Behaviour {
  protected:
   void LateUpdate() override {
@@ -59,14 +66,29 @@ class ShotDirector : public engine::Behaviour {
     }
     if (enemy_) enemy_->gameObject()->setPosition(kEnemyAt);
     if (ant_) ant_->gameObject()->setPosition(kAntAt);
+    if (enemy_ && ant_ && !arrow_) Loose_Arrow(*hub);
+    if (arrow_) arrow_->setPosition(kArrowAt);
     // The commander choice and the opening hand dim the field; this frame checks the field itself.
     for (const char* cover : {"CardCanvas", "CommanderCanvas"})
       if (engine::Object* o = engine::Object::Find(cover)) o->SetActive(false);
   }
 
  private:
+  void Loose_Arrow(GameManager& hub) {
+    ProjectileManager::stProjectleInfo info;
+    info.Init(ProjectileManager::eProjectileOption::E_DIRECT, enemy_->gameObject()->layer, ant_->gameObject()->layer,
+              AI_Base::eClassType::E_NONE, kArrowDirect, kArrowArt, 1, ConditionManager::eBuffDebuff::None, 0, 0, 1,
+              Skill_Base::eSkill::NONE, 0, 0);
+    hit_.Init(AI_Base::eAttackType::E_AD, 1, AttackInfo::E_NONE);
+    hub.m_projectileManager->Spawn_Projectile(ant_->Get_AI(), info, kEnemyAt, &hit_, nullptr);
+    const auto& shots = hub.m_projectileManager->Get_Projectiles(kArrowDirect);
+    if (!shots.empty()) arrow_ = shots.front()->gameObject();
+  }
+
   AI_Info* enemy_ = nullptr;
   AI_Info* ant_ = nullptr;
+  engine::Object* arrow_ = nullptr;
+  AttackInfo hit_;
 };
 
 void BuildBattleShot() {
@@ -131,6 +153,8 @@ TEST_F(BattleScreenshotTest, UnitsCountersAndADamageNumberLeaveInkWhereTheyStand
   // The enemy (code 0: green, 0.8 x 1 units) stands on x 959; the ant (code 0: orange) on x 449.
   EXPECT_GT(count(935, 490, 983, 550, near({103, 229, 153})), 400) << "no enemy";
   EXPECT_GT(count(425, 490, 473, 550, near({229, 137, 103})), 400) << "no ant";
+  // The arrow held at (2, -1.5): its steel head, not a labelled stand-in box.
+  EXPECT_GT(count(740, 430, 800, 480, near({200, 200, 210})), 15) << "no arrow in flight";
   // The castle (2 x 3 units of stone) on the ants' spot in the middle.
   EXPECT_GT(count(590, 380, 690, 550, near({204, 187, 163})), 2000) << "no castle";
   // The critical hit's yellow outline over the enemy, about 1.4 units up.
