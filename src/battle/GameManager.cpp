@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/AI_InfoController.h"
 #include "battle/GameOverController.h"
 #include "battle/InGameOptionController.h"
 #include "battle/InGameTutorialController.h"
@@ -55,6 +56,11 @@ void GameManager::Start() {
   Find_SceneMarkers();
   if (m_eGameMode != eGameMode::E_STAGE) return;
   Set_Up_Stage();
+}
+
+void GameManager::Set_CameraAndUnitInfo(bool on) {
+  if (m_moveCamera) m_moveCamera->Set_CanMove(on);
+  if (m_aiInfoController) m_aiInfoController->Set_IsCanShowUnitInfo(on);
 }
 
 void GameManager::Update() { m_fPlayTime += engine::Time::deltaTime(); }

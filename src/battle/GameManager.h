@@ -24,6 +24,7 @@ class DamageController;
 class GameOverController;
 class InGameMissionController;
 class InGameOptionController;
+class AI_InfoController;
 class InGameRelicController;
 class InGameStoreController;
 class MoneyController;
@@ -68,6 +69,7 @@ class GameManager : public engine::Behaviour, public engine::SceneSingleton<Game
   WaveController* m_waveController = nullptr;
   CastleController* m_castleController = nullptr;
   InGameOptionController* m_InGameOptionController = nullptr;
+  AI_InfoController* m_aiInfoController = nullptr;
   GameOverController* m_gameOverController = nullptr;
   ReplaceController* m_replaceController = nullptr;
   StatsManager* m_statsManager = nullptr;
@@ -92,6 +94,8 @@ class GameManager : public engine::Behaviour, public engine::SceneSingleton<Game
   std::string Get_StageName() const;
   float Get_PlayTime() const { return m_fPlayTime; }
   MoveCamera* Get_MoveCamera() const { return m_moveCamera; }
+  /// Camera drag and tap-to-inspect together, as every panel over the field holds them back and lets go.
+  void Set_CameraAndUnitInfo(bool on);
   CastleController* Get_CastleController() const { return m_castleController; }
 
   // ---------------- Statistics ----------------

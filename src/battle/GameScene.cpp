@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/BattleAidScreens.h"
 #include "battle/BattleBehaviours.h"
 #include "battle/BattleScreen.h"
 #include "battle/CameraShake.h"
@@ -133,6 +134,9 @@ void GameScene::Build_Battle() {
   hub->m_cardController = CardHandLayout::Build();
   hub->m_commanderController = Build_CommanderScreen();
   Build_CommanderSkillButtons(*hub->m_commanderController);
+  Build_ReplaceScreen(*hub);
+  Build_AI_InfoScreen(*hub);
+  Build_OptionScreen(*hub);
   Build_GameOverScreen(*hub);
 }
 

@@ -47,7 +47,7 @@ void CardController::End_Tutorial(int step) {
 }
 
 void CardController::Set_CameraCanMove(bool on) {
-  if (GameManager* hub = Hub(); hub && hub->m_moveCamera) hub->m_moveCamera->m_isCanMove = on;
+  if (GameManager* hub = Hub()) hub->Set_CameraAndUnitInfo(on);
 }
 
 // ---------------- Positions ----------------

@@ -45,9 +45,8 @@ MoneyController* Money() {
 
 }  // namespace
 
-// Unit information on a tap has no switch yet; the camera's drag is the one the window holds back.
 void InGameStoreController::Set_CameraAndUnitInfo(bool on) {
-  if (GameManager* hub = GameManager::Instance(); hub && hub->m_moveCamera) hub->m_moveCamera->m_isCanMove = on;
+  if (GameManager* hub = GameManager::Instance()) hub->Set_CameraAndUnitInfo(on);
 }
 
 void InGameStoreController::OnClick_Open_Store() {

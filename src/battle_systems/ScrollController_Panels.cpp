@@ -33,9 +33,8 @@ void ScrollController::End_Tutorial(int step) {
     tutorial->End_Tutorial();
 }
 
-// Unit information on a tap has no switch yet; the camera's drag is the one the list holds back.
 void ScrollController::Set_CameraAndUnitInfo(bool on) {
-  if (GameManager* hub = GameManager::Instance(); hub && hub->m_moveCamera) hub->m_moveCamera->m_isCanMove = on;
+  if (GameManager* hub = GameManager::Instance()) hub->Set_CameraAndUnitInfo(on);
 }
 
 void ScrollController::OnClick_Open_ScrollInfo() {

@@ -5,11 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "battle/GameManager.h"
 #include "battle/GameScene.h"
+#include "battle_systems/CardController.h"
 #include "core/data/ChartManager.h"
 #include "core/player/Player.h"
 #include "core/services/ServiceBehaviours.h"
 #include "engine/Json.h"
+#include "engine/Object.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/UI.h"
 #include "physics/PhysicsBehaviours.h"
 #include "support/AssetPackageFixture.h"
 #include "support/EngineTest.h"
@@ -41,6 +46,24 @@ class GameSceneFixture : public EngineTest {
   void TearDown() override {
     EngineTest::TearDown();
     folders_.reset();
+  }
+  /// Loads the battle, picks the first commander and keeps the dealt hand, as a person would; true once
+  /// the hand takes touches.
+  bool Open_Battle() {
+    engine::SceneManager::LoadSceneImmediate(GameScene::kSceneName);
+    for (int i = 0; i < 120 && !Battle_Ready(); ++i) {
+      Frames(1, 0.125f);
+      engine::UI::Click("CommanderCanvas/CommanderSelectPanel/OkBtn");
+      engine::UI::Click("CommanderCanvas/CommanderSelectPanel/ResultPanel/ConfirmBtn");
+      engine::UI::Click("CardCanvas/CardInitPanel/ConfirmBtn");
+    }
+    return Battle_Ready();
+  }
+  static bool Battle_Ready() {
+    engine::Object* o = engine::Object::Find("GameScene");
+    GameScene* scene = o ? o->GetComponent<GameScene>() : nullptr;
+    GameManager* hub = GameManager::Instance();
+    return scene && scene->Get_IsReady() && hub && hub->m_cardController && hub->m_cardController->Get_IsCardCanTouch();
   }
   std::unique_ptr<TempFolders> folders_;
   RecordingServerLink link_;

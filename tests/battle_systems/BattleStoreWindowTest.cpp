@@ -27,12 +27,6 @@ using BattleStoreWindowTest = hgtest::GameSceneFixture;
 using eItemType = InGameStoreController::eItemType;
 constexpr float kStep = 1.0f / 64;
 
-bool Ready() {
-  engine::Object* o = engine::Object::Find("GameScene");
-  GameScene* scene = o ? o->GetComponent<GameScene>() : nullptr;
-  return scene && scene->Get_IsReady() && GameManager::Instance()->m_cardController->Get_IsCardCanTouch();
-}
-
 TEST_F(BattleStoreWindowTest, APersonBuysAUnitSeesItInTheHandRefreshesAndOpensASlot) {
   ChartManager::Instance().SetChart(
       "Scroll_Info",
@@ -48,14 +42,7 @@ TEST_F(BattleStoreWindowTest, APersonBuysAUnitSeesItInTheHandRefreshesAndOpensAS
     ant.Init(code, grade, 1, 0, -1, true);
     Player::Instance().Add_AntInfo(ant);
   }
-  engine::SceneManager::LoadSceneImmediate(GameScene::kSceneName);
-  for (int i = 0; i < 120 && !Ready(); ++i) {
-    Frames(1, 0.125f);
-    engine::UI::Click("CommanderCanvas/CommanderSelectPanel/OkBtn");
-    engine::UI::Click("CommanderCanvas/CommanderSelectPanel/ResultPanel/ConfirmBtn");
-    engine::UI::Click("CardCanvas/CardInitPanel/ConfirmBtn");
-  }
-  ASSERT_TRUE(Ready());
+  ASSERT_TRUE(Open_Battle());
   GameManager* hub = GameManager::Instance();
   CardController* cards = hub->m_cardController;
   InGameStoreController* store = hub->m_storeController;

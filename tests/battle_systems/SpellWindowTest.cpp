@@ -24,26 +24,13 @@ namespace {
 using SpellWindowTest = hgtest::GameSceneFixture;
 constexpr float kStep = 1.0f / 64;
 
-bool Ready() {
-  engine::Object* o = engine::Object::Find("GameScene");
-  GameScene* scene = o ? o->GetComponent<GameScene>() : nullptr;
-  return scene && scene->Get_IsReady() && GameManager::Instance()->m_cardController->Get_IsCardCanTouch();
-}
-
 std::string TextAt(const std::string& path) { return engine::UI::Find<engine::Text>(path)->text; }
 
 TEST_F(SpellWindowTest, APersonUsesAScrollFromTheListAndFiresACommanderSkill) {
   ChartManager::Instance().SetChart(
       "Scroll_Info",
       engine::ParseJson(hgtest::ReadFile(std::string(HG_SOURCE_DIR) + "/data/charts/Scroll_Info.json")).value);
-  engine::SceneManager::LoadSceneImmediate(GameScene::kSceneName);
-  for (int i = 0; i < 120 && !Ready(); ++i) {
-    Frames(1, 0.125f);
-    engine::UI::Click("CommanderCanvas/CommanderSelectPanel/OkBtn");
-    engine::UI::Click("CommanderCanvas/CommanderSelectPanel/ResultPanel/ConfirmBtn");
-    engine::UI::Click("CardCanvas/CardInitPanel/ConfirmBtn");
-  }
-  ASSERT_TRUE(Ready());
+  ASSERT_TRUE(Open_Battle());
   GameManager* hub = GameManager::Instance();
   MoneyController* money = hub->m_moneyController;
 

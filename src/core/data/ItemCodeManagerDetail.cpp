@@ -29,17 +29,20 @@ std::string ShortestText(float value) {
   return text == "-0" ? "0" : text;
 }
 
-std::string TwoDecimalText(float value) {
+std::string TwoDecimalText(float value) { return DecimalText(value, 2); }
+
+std::string DecimalText(float value, int places) {
   // Rounds the shortest decimal text (what the value reads as), half away from zero, so 0.125 shows
   // as 0.13 rather than following the binary value's rounding.
+  const size_t keep = static_cast<size_t>(std::max(places, 0));
   std::string text = ShortestText(value);
   const bool negative = !text.empty() && text[0] == '-';
   if (negative) text.erase(0, 1);
   size_t dot = text.find('.');
   std::string whole = dot == std::string::npos ? text : text.substr(0, dot);
   std::string frac = dot == std::string::npos ? "" : text.substr(dot + 1);
-  const bool roundUp = frac.size() > 2 && frac[2] >= '5';
-  frac.resize(std::min<size_t>(frac.size(), 2), '0');
+  const bool roundUp = frac.size() > keep && frac[keep] >= '5';
+  frac.resize(std::min(frac.size(), keep), '0');
   std::string digits = whole + frac;
   if (roundUp) {
     int i = static_cast<int>(digits.size()) - 1;

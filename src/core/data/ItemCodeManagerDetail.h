@@ -23,5 +23,7 @@ void LogDataFault(std::string_view chart, std::string_view column, std::string_v
 std::string ShortestText(float value);
 /// At most two decimals with trailing zeros dropped ("12.5", "3", "0.33").
 std::string TwoDecimalText(float value);
+/// At most that many decimals with trailing zeros dropped, rounded as TwoDecimalText rounds.
+std::string DecimalText(float value, int places);
 
 }  // namespace itemcode_detail

@@ -1,0 +1,65 @@
+#include "battle/BattleAidScreens.h"
+
+#include <string>
+
+#include "battle/GameManager.h"
+#include "battle/InGameOptionController.h"
+#include "battle_systems/ScreenWidgets.h"
+#include "engine/ui/Toggle.h"
+
+namespace {
+
+using namespace widgets;
+
+constexpr int kCanvasOrder = 30;  // over every other battle panel: it pauses them all
+const engine::Color kShade{0, 0, 0, 0.75f};
+
+engine::Toggle* Build_Switch(engine::Object* box, const char* name, const char* caption, float y, engine::Object*& check) {
+  engine::Object* o = Node(box, name, {0, y}, {420, 56});
+  o->AddComponent<engine::Image>()->color = {0.17f, 0.24f, 0.31f, 1};
+  auto* toggle = o->AddComponent<engine::Toggle>();
+  Label(o, "Label", {-60, 0}, {280, 50}, 24, caption);
+  check = Picture(o, "Check", {170, 0}, {40, 40}, kGold)->gameObject();
+  return toggle;
+}
+
+void Build_Surrender(engine::Object* screen, InGameOptionController* options) {
+  engine::Object* o = Node(screen, "SurrenderPanel", {0, 0}, {520, 260});
+  o->AddComponent<engine::Image>()->color = kPanel;
+  Label(o, "Text", {0, 50}, {480, 80}, 26, "SURRENDER?");
+  Press(o, "ConfirmBtn", {-110, -70}, {180, 56}, "YES", [options] { options->OnClick_Surrender(); });
+  Press(o, "CancelBtn", {110, -70}, {180, 56}, "NO", [options] { options->OnClick_Close_SurrenderPanel(); });
+  options->m_surrenderPanel = o;
+  o->SetActive(false);
+}
+
+}  // namespace
+
+void Build_OptionScreen(GameManager& hub) {
+  engine::Object* canvas = engine::UI::CreateCanvas("OptionCanvas", kCanvasOrder);
+  auto* options = hub.gameObject()->AddComponent<InGameOptionController>();
+  hub.m_InGameOptionController = options;
+  // Left of the wave's clock in the top right corner.
+  Press(Aid_ButtonCanvas(), "OptionBtn", {-285, -50}, {64, 64}, "II", [options] { options->OnClick_Open_Option(); }, {1, 1});
+  engine::Object* speed = Press(Aid_ButtonCanvas(), "SpeedBtn", {-365, -50}, {80, 64}, "x1.0",
+                                [options] { options->OnClick_Change_TimeScale(); }, {1, 1});
+  options->m_speedText = speed->GetComponentInChildren<engine::Text>();
+  engine::Object* screen = engine::UI::CreateObject("OptionPanel", canvas);
+  engine::RectTransform::Of(screen)->Stretch();
+  screen->AddComponent<engine::Image>()->color = kShade;
+  options->m_optionPanel = screen;
+  engine::Object* box = Node(screen, "Box", {0, 0}, {560, 620});
+  box->AddComponent<engine::Image>()->color = kPanel;
+  options->m_titleText = Label(box, "Title", {0, 270}, {520, 44}, 26);
+  options->m_bgmToggle = Build_Switch(box, "BGM", "Music", 190, options->m_arrCheckObj[0]);
+  options->m_soundEffectToggle = Build_Switch(box, "EffectSound", "Effect sounds", 125, options->m_arrCheckObj[1]);
+  options->m_vibrationToggle = Build_Switch(box, "Vibe", "Vibration", 60, options->m_arrCheckObj[2]);
+  options->m_bgmToggle->onValueChanged.AddListener([options](bool on) { options->OnValueChange_BGM(on); });
+  options->m_soundEffectToggle->onValueChanged.AddListener([options](bool on) { options->OnValueChange_SoundEffect(on); });
+  options->m_vibrationToggle->onValueChanged.AddListener([options](bool on) { options->OnValueChange_Vibration(on); });
+  Node(box, "Relics", {0, -80}, {520, 180});
+  Press(box, "SurrenderBtn", {-130, -260}, {200, 56}, "SURRENDER", [options] { options->OnClick_Open_SurrenderPanel(); });
+  Press(box, "CloseBtn", {130, -260}, {200, 56}, "CONTINUE", [options] { options->OnClick_Close_Option(); });
+  Build_Surrender(screen, options);
+  screen->SetActive(false);
+}
