@@ -156,6 +156,11 @@ void RelicEquip::Select_Relic(RelicDetailObject* tile) {
   Refresh_Sides();
 }
 
+bool RelicEquip::On_Pick(GearDetailObjectBase& tile) {
+  Select_Relic(tile.Get_IsSelect() ? static_cast<RelicDetailObject*>(&tile) : nullptr);
+  return true;
+}
+
 void RelicEquip::OnClick_Equip() {
   Player& player = Player::Instance();
   if (m_nSelectRelicUUID < 0 || !player.Get_RelicOfUUID(m_nSelectRelicUUID)) return;

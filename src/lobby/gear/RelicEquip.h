@@ -9,6 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/ObjectTemplate.h"
+#include "lobby/gear/GearPickTarget.h"
 
 class Relic;
 class RelicDetailObject;
@@ -32,7 +33,7 @@ struct RelicEquipSide {
   void Show(Relic* relic) const;
 };
 
-class RelicEquip : public engine::Behaviour {
+class RelicEquip : public engine::Behaviour, public GearPickTarget {
  public:
   enum class eSortOrder { E_RANK = 0, E_LEVEL = 1, E_TYPE = 2 };
   static constexpr int kNoneText = 516;
@@ -45,6 +46,8 @@ class RelicEquip : public engine::Behaviour {
             int nSlot);
   /// A list tile picked (the tile) or unpicked (nullptr); another picked tile is flipped back.
   void Select_Relic(RelicDetailObject* tile);
+  bool On_Pick(GearDetailObjectBase& tile) override;
+  void OnClick_Close() override { OnClick_Close_SelectEquipRelicPanel(); }
   void OnClick_Equip();
   void OnClick_Unequip();
   /// Hides the panel; the relic window's close takes the back key again.
