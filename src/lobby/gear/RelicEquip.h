@@ -9,10 +9,11 @@
 
 #include "engine/Behaviour.h"
 #include "engine/ObjectTemplate.h"
+#include "lobby/gear/GearFamily.h"
+#include "lobby/gear/GearMaterialList.h"
 #include "lobby/gear/GearPickTarget.h"
+#include "lobby/gear/RelicDetailObject.h"
 
-class Relic;
-class RelicDetailObject;
 namespace engine {
 class Button;
 class Dropdown;
@@ -79,8 +80,8 @@ class RelicEquip : public engine::Behaviour, public GearPickTarget {
  private:
   void Rebuild_List();
   void Sort();
+  static GearMaterialList<RelicFamily, RelicDetailObject>::TypeKey CodeKey();
   void Refresh_Sides();
-  RelicDetailObject* Take_Tile(size_t index);
   /// The storage list and the slot row show the change, then the panel for the slot's new relic, saved.
   void After_Change(int nSlotRelicUUID);
 
@@ -88,4 +89,5 @@ class RelicEquip : public engine::Behaviour, public GearPickTarget {
   int m_nEquipRelicUUID = -1;
   int m_nSelectRelicUUID = -1;
   RelicDetailObject* m_selectRelicDetailObj = nullptr;
+  GearMaterialList<RelicFamily, RelicDetailObject> m_list;
 };

@@ -30,7 +30,6 @@ class RuneDetailPanel : public GearDetailPanel {
   /// Refused when every held item of the family is in use; otherwise the detail objects serve it.
   void OnClick_Open_Decompose();
   eSelectContent Get_SelectContent() const { return m_eSelectContent; }
-  void Set_SelectContent(eSelectContent mode) { m_eSelectContent = mode; }
   /// The sub-panel that hears detail-object taps in that mode (the secondary-option re-roll hands itself in).
   void Set_PickTarget(eSelectContent mode, GearPickTarget* target) {
     GearDetailPanel::Set_PickTarget(static_cast<int>(mode), target);
