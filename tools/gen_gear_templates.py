@@ -148,16 +148,24 @@ def detail(family):
                                {"type": "BtnClickSoundAddListener"}]))
     props["m_lockButton"] = ref(base + "/Select/Lock")
     if f["equip"]:
-        parts.append(button("Equip", "Equip", (0, -200), (180, 50), "#27AE60"))
-        parts.append(button("Unequip", "Unequip", (0, -200), (180, 50), "#7F8C8D"))
+        parts.append(button("Equip", "Equip", (90, -200), (160, 50), "#27AE60"))
+        parts.append(button("Unequip", "Unequip", (90, -200), (160, 50), "#7F8C8D"))
         props["m_equipButton"] = ref(base + "/Select/Equip")
         props["m_unequipButton"] = ref(base + "/Select/Unequip")
+    parts.append(button("Reinforce", "Reinforce", (-90, -200) if f["equip"] else (0, -200), (160, 50), "#2980B9"))
+    props["m_reinforceButton"] = ref(base + "/Select/Reinforce")
+    props["m_decomposeButton"] = ref(base + "/Decompose")
+    props["m_sReinforcePrefab"] = f"UI_{family}Reinforce"
+    props["m_sDecomposePrefab"] = f"UI_{family}Decompose"
+    if family != "Relic":
+        props[f"m_s{family}DetailObjectPrefab"] = f"UI_{family}DetailObject"
     if family == "Relic":
         props["m_relicEquip"] = ref("Pages/Page_0/RelicEquip")
         props["m_sRelicDetailObjectPrefab"] = "UI_RelicDetailObject"
     return node("Detail", [rect((400, -20), (420, 500)), image("#00000066"), {"type": f["detail"], "properties": props}],
                 [node("Select", [stretch()], parts, active=False),
-                 label("Empty", "Choose an item from the list.", (0, 0), (380, 60), 22)])
+                 label("Empty", "Choose an item from the list.", (0, 0), (380, 60), 22),
+                 button("Decompose", "Decompose", (-150, 220), (110, 40), "#8E44AD", font=18)])
 
 
 def storage_page(family):
@@ -259,13 +267,133 @@ def relic_equip():
     return node("RelicEquip", [stretch(), {"type": "RelicEquip", "properties": props}], [panel])
 
 
-def relic_detail_object():
-    props = {"m_runeBGImage": ref(""), "m_runeImage": ref("Item"), "m_levelText": ref("Level"),
-             "m_selectImgObj": ref("Selected"), "m_selectButton": ref("")}
-    return node("RelicDetailObject", [rect((0, 0), (100, 120)), image("#FFFFFF", "GradePanel_0"), {"type": "Button"},
-                                      {"type": "RelicDetailObject", "properties": props}],
-                [node("Item", [rect((0, 10), (76, 76)), image()]), label("Level", "", (0, -46), (100, 24), 16),
-                 node("Selected", [stretch(), image("#F1C40F88")], active=False)])
+# The pickable items of the sub-panels' lists: the picture fields keep each family's names.
+DETAIL_OBJECT_PICTURES = {"Equipment": ("m_equipmentBGImage", "m_equipmentImage"),
+                          "Rune": ("m_runeBGImage", "m_runeImage"), "Relic": ("m_runeBGImage", "m_runeImage")}
+
+
+def detail_object(family):
+    bg, picture = DETAIL_OBJECT_PICTURES[family]
+    props = {bg: ref(""), picture: ref("Item"), "m_levelText": ref("Level"), "m_selectImgObj": ref("Selected"),
+             "m_selectButton": ref(""), "m_moreInformationButton": ref("Info")}
+    children = [node("Item", [rect((0, 10), (76, 76)), image()]), label("Level", "", (0, -46), (100, 24), 16)]
+    if FAMILIES[family]["ant"]:
+        children.append(node("AntGrade", [rect((-32, 42), (30, 30)), image("#FFFFFF", "GradePanel_0")],
+                             [node("AntIcon", [rect((0, 0), (26, 26)), image()])]))
+        props["m_antGradePanelImg"] = ref("AntGrade")
+        props["m_antIconImage"] = ref("AntGrade/AntIcon")
+    children.append(node("Selected", [stretch(), image("#F1C40F88")], active=False))
+    children.append(button("Info", "i", (36, 46), (28, 28), "#34495E", font=16))
+    return node(f"{family}DetailObject", [rect((0, 0), (100, 120)), image("#FFFFFF", "GradePanel_0"), {"type": "Button"},
+                                          {"type": f"{family}DetailObject", "properties": props}], children)
+
+
+def material_grid(size):
+    return node("List", [rect((0, -20), size), image("#00000044"),
+                         {"type": "ScrollRect", "properties": {"content": ref("Panel/List/Content"),
+                                                               "horizontal": False, "vertical": True}},
+                         {"type": "RectMask2D"}],
+                [node("Content", [rect((0, 0), size, (0.5, 1), (0.5, 1)),
+                                  {"type": "GridLayoutGroup", "properties": {"cellSize": [100, 120], "spacing": [10, 10],
+                                                                             "constraint": 1, "constraintCount": 4}},
+                                  {"type": "ContentSizeFitter", "properties": {"verticalFit": 2}}])])
+
+
+def batch_toggles(y):
+    """One toggle per grade that picks or unpicks every shown item of that grade."""
+    return [node(f"Batch_{g}", [rect((-330 + 110 * g, y), (100, 40)), image("#2C3E50"), {"type": "Toggle"},
+                                {"type": "ToggleSoundAddListener"}],
+                 [node("Label", text(None, 18, code=GRADE_TEXTS[g])),
+                  node("Check", [rect((40, 0), (16, 16)), image("#F1C40F")])]) for g in range(4)]
+
+
+def sort_dropdown(options, pos):
+    return node("Sort", [rect(pos, (180, 40)), image("#34495E"),
+                         {"type": "Dropdown", "properties": {"options": options, "value": 0,
+                                                             "captionText": ref("Panel/Sort/Label")}}],
+                [node("Label", text(None, 18))])
+
+
+def sub_panel(name, behaviour, props, children):
+    props.update({"m_contentTr": ref("Panel/List/Content"), "m_dropDown_Sort": ref("Panel/Sort"),
+                  "m_arrDecomToggle": [ref(f"Panel/Batch_{g}") for g in range(4)], "m_closeButton": ref("Panel/Close")})
+    panel = node("Panel", [rect((0, 0), (1180, 640)), image("#101820F0")],
+                 children + batch_toggles(280) + [button("Close", "X", (560, 290), (50, 50), "#C0392B")])
+    return node(name, [stretch(), image("#000000AA"), {"type": "CanvasGroup"}, {"type": "CanvasGroupController"},
+                       {"type": behaviour, "properties": props}], [panel], active=False)
+
+
+REINFORCE_ORDERS = {"Equipment": ["Grade", "Level"], "Rune": ["Grade", "Level"], "Relic": ["Grade", "Level", "Type"]}
+DECOMPOSE_ORDERS = {"Equipment": ["Grade", "Level", "Ant"], "Rune": ["Grade", "Level"], "Relic": ["Grade", "Level", "Type"]}
+# The chance in percent of gold, then of one reinforce stone, when a piece is decomposed.
+DECOMPOSE_PROBABILITY = {"Equipment": [70, 30], "Rune": [70, 30], "Relic": [60, 40]}
+STONE_STEPS = (-10, -1, 1, 10)
+
+
+def reinforce_target(family):
+    """The target's side of the reinforce panel: pictures, level, name, stat lines and the experience bar."""
+    f = FAMILIES[family]
+    base = "Panel/Target"
+    props = {"m_selectBGImage": ref(base + "/BG"), "m_selectImage": ref(base + "/BG/Item"),
+             "m_levelText": ref(base + "/Level"), "m_addLevelText": ref(base + "/AddLevel"),
+             "m_nameText": ref(base + "/Name"), "m_expProgressImg": ref(base + "/Exp/Fill"),
+             "m_expText": ref(base + "/Exp/Text")}
+    parts = [node("BG", [rect((0, 200), (110, 110)), image("#FFFFFF", "GradePanel_0")],
+                  [node("Item", [rect((0, 0), (90, 90)), image()])]),
+             label("Level", "", (-40, 125), (160, 30), 20), label("AddLevel", "", (80, 125), (100, 30), 20),
+             label("Name", "", (0, 90), (340, 32), 22),
+             node("Exp", [rect((0, 55), (320, 26)), image("#34495E")],
+                  [node("Fill", [stretch(), {"type": "Image", "properties": {"color": "#27AE60", "type": 3,
+                                                                             "fillMethod": 0, "fillOrigin": 0}}]),
+                   node("Text", text("", 16))])]
+    if f["ant"]:
+        parts.append(node("AntGrade", [rect((-45, 240), (36, 36)), image("#FFFFFF", "GradePanel_0")],
+                          [node("AntIcon", [rect((0, 0), (30, 30)), image()])]))
+        props["m_antGradePanelImage"] = ref(base + "/AntGrade")
+        props["m_antIconImage"] = ref(base + "/AntGrade/AntIcon")
+    if f["options"]:
+        parts.append(label("Main", "", (-40, 10), (260, 28), 18, 3))
+        parts.append(label("AddMain", "", (130, 10), (80, 28), 18, 5))
+        parts += [label(f"Sub_{i}", "", (-40, -25 - 30 * i), (260, 28), 16, 3) for i in range(4)]
+        parts += [label(f"AddSub_{i}", "", (130, -25 - 30 * i), (80, 28), 16, 5) for i in range(4)]
+        props["m_mainOptionText"] = ref(base + "/Main")
+        props["m_addMainOptionText"] = ref(base + "/AddMain")
+        props["m_arrSubOptionText"] = [ref(f"{base}/Sub_{i}") for i in range(4)]
+        props["m_arrAddSubOptionText"] = [ref(f"{base}/AddSub_{i}") for i in range(4)]
+    else:
+        parts.append(label("Explanation", "", (0, -60), (340, 160), 16, 0))
+        props["m_explanationText"] = ref(base + "/Explanation")
+    return node("Target", [rect((-400, -20), (360, 560)), image("#00000066")], parts), props
+
+
+def reinforce_payment():
+    base = "Panel/Pay"
+    props = {"m_possessionGoldText": ref(base + "/Gold"), "m_needGoldText": ref(base + "/NeedGold"),
+             "m_PossessionReinforceStoneText": ref(base + "/Stones"), "m_reinforceButton": ref(base + "/Reinforce"),
+             "m_arrStoneButton": [ref(f"{base}/Stone_{i}") for i in range(len(STONE_STEPS))],
+             "m_nArrStoneStep": list(STONE_STEPS)}
+    steps = [button(f"Stone_{i}", f"{step:+d}", (-105 + 70 * i, 20), (64, 40), "#34495E", font=18)
+             for i, step in enumerate(STONE_STEPS)]
+    parts = [label("GoldCaption", "Gold", (-60, 200), (120, 30), 18), label("Gold", "", (60, 200), (140, 30), 18),
+             label("NeedCaption", "Cost", (-60, 160), (120, 30), 18), label("NeedGold", "", (60, 160), (140, 30), 18),
+             label("StoneCaption", "Stones", (-60, 80), (120, 30), 18), label("Stones", "", (60, 80), (140, 30), 18)]
+    parts += steps + [button("Reinforce", "Reinforce", (0, -200), (220, 60), "#27AE60")]
+    return node("Pay", [rect((420, -20), (300, 560)), image("#00000066")], parts), props
+
+
+def reinforce_panel(family):
+    target, props = reinforce_target(family)
+    pay, pay_props = reinforce_payment()
+    props.update(pay_props)
+    return sub_panel(f"{family}Reinforce", f"{family}Reinforce", props,
+                     [target, material_grid((440, 500)), pay, sort_dropdown(REINFORCE_ORDERS[family], (450, 240))])
+
+
+def decompose_panel(family):
+    props = {"m_fArrProbability": DECOMPOSE_PROBABILITY[family], "m_decomposeButton": ref("Panel/Decompose")}
+    return sub_panel(f"{family}Decompose", f"{family}Decompose", props,
+                     [material_grid((440, 500)), sort_dropdown(DECOMPOSE_ORDERS[family], (450, 240)),
+                      button("Decompose", "Decompose", (420, -200), (220, 60), "#8E44AD")])
 
 
 def window(family):
@@ -330,7 +458,9 @@ def main():
         write(f"UI_{family}Panel", window(family))
         write(f"UI_{family}Object", tile(family))
         write(f"UI_{family}MoreInformation", more_information(family))
-    write("UI_RelicDetailObject", relic_detail_object())
+        write(f"UI_{family}DetailObject", detail_object(family))
+        write(f"UI_{family}Reinforce", reinforce_panel(family))
+        write(f"UI_{family}Decompose", decompose_panel(family))
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "lobby/EquipmentController.h"
 #include "lobby/card/CardFigure.h"
 #include "lobby/card/CardProgress.h"
 #include "lobby/card/LobbyCardDetail_Right.h"
@@ -162,7 +163,12 @@ void LobbyCardDetail_Left::OnClick_Open_EquipEqupiment() {
 }
 
 void LobbyCardDetail_Left::OnClick_WeaponDetail() {
-  engine::Log::Info("the equipment information card is not built yet");
+  const Ant_Info* info = Get_AntInfo();
+  EquipmentController* equipments = EquipmentController::Instance();
+  if (!info || info->nEquipWeaponUUID < 0 || !equipments || !m_possessionCard) return;
+  equipments->Open_MoreInformation(info->nEquipWeaponUUID,
+                                   UtilManager::void_void(m_possessionCard, &PossessionCard::OnClick_Close_DetailPanel));
+  Set_IsDragPaging(false);
 }
 
 bool LobbyCardDetail_Left::SetProperty(const std::string& name, const nlohmann::json& value) {

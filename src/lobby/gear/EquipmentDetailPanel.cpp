@@ -12,7 +12,10 @@
 #include "engine/ui/Text.h"
 #include "platform/Analytics.h"
 #include "lobby/EquipmentController.h"
+#include "engine/ui/Button.h"
+#include "lobby/gear/EquipmentDecompose.h"
 #include "lobby/gear/EquipmentObject.h"
+#include "lobby/gear/EquipmentReinforce.h"
 #include "lobby/gear/GearOptionLines.h"
 
 namespace {
@@ -20,6 +23,16 @@ namespace {
 constexpr int kWeaponText = 186;
 
 }  // namespace
+
+void EquipmentDetailPanel::Awake() {
+  GearDetailPanel::Awake();
+  m_equipmentReinforce = Build_SubPanel<EquipmentReinforce>(m_sReinforcePrefab);
+  m_equipmentDecompose = Build_SubPanel<EquipmentDecompose>(m_sDecomposePrefab);
+  Set_PickTarget(eSelectContent::E_REINFORCE, m_equipmentReinforce);
+  Set_PickTarget(eSelectContent::E_DECOMPOSE, m_equipmentDecompose);
+  if (m_reinforceButton) m_reinforceButton->onClick.AddListener([this] { OnClick_Open_ReinforcePanel(); });
+  if (m_decomposeButton) m_decomposeButton->onClick.AddListener([this] { OnClick_Open_Decompose(); });
+}
 
 void EquipmentDetailPanel::Init(Equipment* item, EquipmentObject* tile) {
   if (!Keep(item ? item->Get_UUID() : -1, tile)) return;
@@ -85,11 +98,13 @@ void EquipmentDetailPanel::OnClick_Open_ReinforcePanel() {
   if (!item) return;
   if (item->Get_Level() >= kMaxLevel) return Toast(LanguageManager::Get_Text(kMaxLevelText));
   m_eSelectContent = eSelectContent::E_REINFORCE;
+  if (m_equipmentReinforce) m_equipmentReinforce->Open(Get_DetailObjects(), Get_DetailObjectPrefab(), *item);
 }
 
 void EquipmentDetailPanel::OnClick_Open_Decompose() {
   if (!Any_Unequipped<EquipmentFamily>()) return Toast(LanguageManager::Get_Text(kAllEquippedText));
   m_eSelectContent = eSelectContent::E_DECOMPOSE;
+  if (m_equipmentDecompose) m_equipmentDecompose->Open(Get_DetailObjects(), Get_DetailObjectPrefab());
 }
 
 bool EquipmentDetailPanel::SetProperty(const std::string& name, const nlohmann::json& value) {
@@ -98,5 +113,10 @@ bool EquipmentDetailPanel::SetProperty(const std::string& name, const nlohmann::
   if (name == "m_antIconImage") return ReadRef(value, m_antIconImage);
   if (name == "m_mainOptiontext") return ReadRef(value, m_mainOptiontext);
   if (name == "m_arrSubOptionText") return engine::prop::ReadRefs(value, m_arrSubOptionText);
+  if (name == "m_reinforceButton") return ReadRef(value, m_reinforceButton);
+  if (name == "m_decomposeButton") return ReadRef(value, m_decomposeButton);
+  if (name == "m_sEquipmentDetailObjectPrefab") return engine::prop::Read(value, m_sEquipmentDetailObjectPrefab);
+  if (name == "m_sReinforcePrefab") return engine::prop::Read(value, m_sReinforcePrefab);
+  if (name == "m_sDecomposePrefab") return engine::prop::Read(value, m_sDecomposePrefab);
   return GearDetailPanel::SetProperty(name, value);
 }

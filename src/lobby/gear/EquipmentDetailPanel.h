@@ -7,7 +7,10 @@
 #include "lobby/gear/GearDetailPanel.h"
 #include "lobby/gear/GearFamily.h"
 
+class EquipmentDecompose;
+class EquipmentDetailObject;
 class EquipmentObject;
+class EquipmentReinforce;
 
 class EquipmentDetailPanel : public GearDetailPanel {
  public:
@@ -33,6 +36,18 @@ class EquipmentDetailPanel : public GearDetailPanel {
   void OnClick_Open_Decompose();
   eSelectContent Get_SelectContent() const { return m_eSelectContent; }
   void Set_SelectContent(eSelectContent mode) { m_eSelectContent = mode; }
+  /// The sub-panel that hears detail-object taps in that mode (the secondary-option re-roll and the card
+  /// detail's weapon choice hand themselves in).
+  void Set_PickTarget(eSelectContent mode, GearPickTarget* target) {
+    GearDetailPanel::Set_PickTarget(static_cast<int>(mode), target);
+  }
+  bool Get_IsPickMode() const override { return m_eSelectContent != eSelectContent::E_NONE; }
+  GearPickTarget* Get_PickTarget() const override { return Pick_Target(static_cast<int>(m_eSelectContent)); }
+  /// The pool of detail objects the sub-panels list, and their template, loaded on first use.
+  std::vector<EquipmentDetailObject*>* Get_DetailObjects() { return &m_listEqupmentDetailObject; }
+  std::shared_ptr<const engine::ObjectTemplate> Get_DetailObjectPrefab() {
+    return Load_DetailObjectPrefab(m_sEquipmentDetailObjectPrefab);
+  }
 
   bool SetProperty(const std::string& name, const nlohmann::json& value) override;
 
@@ -40,8 +55,18 @@ class EquipmentDetailPanel : public GearDetailPanel {
   engine::Image* m_antIconImage = nullptr;
   engine::Text* m_mainOptiontext = nullptr;
   std::vector<engine::Text*> m_arrSubOptionText;
+  engine::Button* m_reinforceButton = nullptr;
+  engine::Button* m_decomposeButton = nullptr;
+  std::vector<EquipmentDetailObject*> m_listEqupmentDetailObject;
+  std::string m_sEquipmentDetailObjectPrefab;
+  /// The sub-panels' templates, made beside this panel when it wakes.
+  std::string m_sReinforcePrefab;
+  std::string m_sDecomposePrefab;
+  EquipmentReinforce* m_equipmentReinforce = nullptr;
+  EquipmentDecompose* m_equipmentDecompose = nullptr;
 
  protected:
+  void Awake() override;
   bool Flip_SelectLock() override { return Flip_Lock<EquipmentFamily>(m_nSelectUUID); }
 
   eSelectContent m_eSelectContent = eSelectContent::E_REINFORCE;

@@ -4,13 +4,19 @@
 #include "lobby/EquipmentController.h"
 #include "lobby/RelicController.h"
 #include "lobby/RuneController.h"
+#include "lobby/gear/EquipmentDecompose.h"
+#include "lobby/gear/EquipmentReinforce.h"
 #include "lobby/gear/GearMoreInformations.h"
 #include "lobby/gear/PossessionEquipment.h"
 #include "lobby/gear/PossessionRelicPanel.h"
 #include "lobby/gear/PossessionRunePanel.h"
+#include "lobby/gear/RelicDecompose.h"
 #include "lobby/gear/RelicDetailObject.h"
 #include "lobby/gear/RelicEquip.h"
 #include "lobby/gear/RelicEquipObject.h"
+#include "lobby/gear/RelicReinforce.h"
+#include "lobby/gear/RuneDecompose.h"
+#include "lobby/gear/RuneReinforce.h"
 
 void RegisterGearBehaviours() {
   using engine::BehaviourRegistry;
@@ -32,4 +38,12 @@ void RegisterGearBehaviours() {
   BehaviourRegistry::Register<EquipmentMoreInformation>("EquipmentMoreInformation");
   BehaviourRegistry::Register<RuneMoreInformation>("RuneMoreInformation");
   BehaviourRegistry::Register<RelicMoreInformation>("RelicMoreInformation");
+  BehaviourRegistry::Register<EquipmentDetailObject>("EquipmentDetailObject");
+  BehaviourRegistry::Register<RuneDetailObject>("RuneDetailObject");
+  BehaviourRegistry::Register<EquipmentReinforce>("EquipmentReinforce");
+  BehaviourRegistry::Register<RuneReinforce>("RuneReinforce");
+  BehaviourRegistry::Register<RelicReinforce>("RelicReinforce");
+  BehaviourRegistry::Register<EquipmentDecompose>("EquipmentDecompose");
+  BehaviourRegistry::Register<RuneDecompose>("RuneDecompose");
+  BehaviourRegistry::Register<RelicDecompose>("RelicDecompose");
 }

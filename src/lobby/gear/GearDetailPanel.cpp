@@ -1,8 +1,10 @@
 #include "lobby/gear/GearDetailPanel.h"
 
+#include "core/services/AssetBundleManager.h"
 #include "core/services/ServerLink.h"
 #include "core/ui/NoticeController.h"
 #include "engine/Format.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Property.h"
 #include "engine/ui/Button.h"
@@ -69,6 +71,42 @@ void GearDetailPanel::Show_Common(int grade, const std::string& picture, bool is
   if (m_unequipButton) Show(m_unequipButton->gameObject(), isEquipped);
   Show(m_selectObj, true);
   Show(m_emptyTxtObj, false);
+}
+
+void GearDetailPanel::Set_PickTarget(int nMode, GearPickTarget* target) {
+  if (nMode < 0) return;
+  if (m_arrPickTarget.size() <= static_cast<size_t>(nMode)) m_arrPickTarget.resize(static_cast<size_t>(nMode) + 1);
+  m_arrPickTarget[static_cast<size_t>(nMode)] = target;
+}
+
+GearPickTarget* GearDetailPanel::Pick_Target(int nMode) const {
+  const bool inside = nMode >= 0 && static_cast<size_t>(nMode) < m_arrPickTarget.size();
+  return inside ? m_arrPickTarget[static_cast<size_t>(nMode)] : nullptr;
+}
+
+std::shared_ptr<const engine::ObjectTemplate> GearDetailPanel::Load_DetailObjectPrefab(const std::string& sTemplate) {
+  if (!m_detailObjectPrefab && !sTemplate.empty()) {
+    m_detailObjectPrefab = AssetBundleManager::Instance().LoadGameObject(sTemplate);
+    if (!m_detailObjectPrefab)
+      engine::Log::Error("the gear detail object template {0} is not in the asset package", sTemplate);
+  }
+  return m_detailObjectPrefab;
+}
+
+engine::Object* GearDetailPanel::Build_Hidden(const std::string& sTemplate) {
+  if (sTemplate.empty()) return nullptr;
+  auto tpl = AssetBundleManager::Instance().LoadGameObject(sTemplate);
+  if (!tpl) {
+    engine::Log::Error("the gear sub-panel template {0} is not in the asset package", sTemplate);
+    return nullptr;
+  }
+  engine::Object* made = tpl->Instantiate(gameObject()->parent() ? gameObject()->parent() : gameObject());
+  made->SetActive(false);
+  return made;
+}
+
+void GearDetailPanel::Log_MissingPanel(const std::string& sTemplate) {
+  engine::Log::Error("the gear sub-panel template {0} holds no panel of its kind", sTemplate);
 }
 
 bool GearDetailPanel::SetProperty(const std::string& name, const nlohmann::json& value) {

@@ -4,12 +4,16 @@
 // in its own names, pictures, option texts and what equipping means.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/ObjectTemplate.h"
 
+class GearPickTarget;
 class GearStorageBase;
 class GearTileBase;
 namespace engine {
@@ -36,6 +40,11 @@ class GearDetailPanel : public engine::Behaviour {
   virtual void OnClick_Unequip() {}
   /// The completion of a save behind the wait panel: the panel closes.
   void Success_DataSave();
+
+  /// Whether a tap on a detail object reaches a sub-panel in the current mode (every mode but E_NONE).
+  virtual bool Get_IsPickMode() const = 0;
+  /// The sub-panel of the current mode that hears the taps on detail objects, or nullptr.
+  virtual GearPickTarget* Get_PickTarget() const = 0;
 
   bool SetProperty(const std::string& name, const nlohmann::json& value) override;
 
@@ -67,12 +76,32 @@ class GearDetailPanel : public engine::Behaviour {
   bool Keep(int uuid, GearTileBase* tile);
   /// The parts every family shows the same way, and the content in place of the empty text.
   void Show_Common(int grade, const std::string& picture, bool isLock, bool isEquipped);
+  /// The sub-panel that hears detail-object taps in a mode (a value of the family's eSelectContent).
+  void Set_PickTarget(int nMode, GearPickTarget* target);
+  GearPickTarget* Pick_Target(int nMode) const;
+  /// The detail objects' template, loaded on the first opening of a sub-panel.
+  std::shared_ptr<const engine::ObjectTemplate> Load_DetailObjectPrefab(const std::string& sTemplate);
+  /// A sub-panel made hidden from its template beside this panel, drawn above it; nullptr (logged) when
+  /// the template is missing or holds no such panel.
+  template <class Panel>
+  Panel* Build_SubPanel(const std::string& sTemplate) {
+    engine::Object* made = Build_Hidden(sTemplate);
+    Panel* panel = made ? made->GetComponent<Panel>() : nullptr;
+    if (made && !panel) Log_MissingPanel(sTemplate);
+    return panel;
+  }
 
   int m_nSelectUUID = -1;
   GearTileBase* m_tile = nullptr;
+  std::vector<GearPickTarget*> m_arrPickTarget;
+  std::shared_ptr<const engine::ObjectTemplate> m_detailObjectPrefab;
   GearStorageBase* m_storage = nullptr;
   const char* m_sSaveSection;
   bool m_isLockWait;
+
+ private:
+  engine::Object* Build_Hidden(const std::string& sTemplate);
+  static void Log_MissingPanel(const std::string& sTemplate);
 };
 
 /// Some held item of the family (any grade) is not in use, so a decomposition has material.

@@ -1,6 +1,7 @@
 // Sprite names are joined by hand rather than formatted: a storage list makes a thousand of them at once.
 #include "lobby/gear/GearFamily.h"
 
+#include <iterator>
 #include <unordered_map>
 
 #include "core/data/ItemCodeManager.h"
@@ -19,6 +20,12 @@ std::unordered_map<int, int>& AntGrades() {
 std::map<int, Equipment>& EquipmentFamily::Held() { return Player::Instance().Get_Dic_PossessionEquipment(); }
 Equipment* EquipmentFamily::Find(int uuid) { return Player::Instance().Get_EquipmentOfUUID(uuid); }
 int EquipmentFamily::HeldNum() { return Player::Instance().Get_PossessionEquipmentNum(); }
+
+void EquipmentFamily::Remove(int uuid) { Player::Instance().Remove_Equipment(uuid); }
+
+std::string EquipmentFamily::AnalyticsName(const Equipment& item) {
+  return "Equipment_" + std::to_string(item.Get_AntCode()) + "_" + std::to_string(item.Get_Grade());
+}
 
 std::string EquipmentFamily::Picture(const Equipment& item) {
   return "Weapon_" + std::to_string(item.Get_AntCode()) + "_" + std::to_string(item.Get_Grade());
@@ -44,6 +51,17 @@ std::map<int, Rune>& RuneFamily::Held() { return Player::Instance().Get_Dic_Poss
 Rune* RuneFamily::Find(int uuid) { return Player::Instance().Get_RuneOfUUID(uuid); }
 int RuneFamily::HeldNum() { return Player::Instance().Get_PossessionRuneNum(); }
 
+void RuneFamily::Remove(int uuid) { Player::Instance().Remove_Rune(uuid); }
+
+// The main option's value name, as the analytics vocabulary has it.
+std::string RuneFamily::AnalyticsName(const Rune& item) {
+  static const char* const kNames[] = {"E_HP", "E_ATK", "E_PHYSICAL_DEF", "E_MAGICAL_DEF", "E_ATK_SPEED", "E_CRI_DMG",
+                                       "E_CRI_PROB"};
+  const int option = item.Get_MainOptionToInt();
+  const bool known = option >= 0 && option < static_cast<int>(std::size(kNames));
+  return std::string("Rune_") + (known ? kNames[option] : "E_NONE");
+}
+
 std::string RuneFamily::Picture(const Rune& item) {
   return "Rune_" + std::to_string(item.Get_MainOptionToInt()) + "_" + std::to_string(item.Get_RuneFormToInt());
 }
@@ -60,6 +78,10 @@ std::optional<int> RuneFamily::SortKey(int order, const Rune& item) {
 std::map<int, Relic>& RelicFamily::Held() { return Player::Instance().Get_Dic_PossessionRelic(); }
 Relic* RelicFamily::Find(int uuid) { return Player::Instance().Get_RelicOfUUID(uuid); }
 int RelicFamily::HeldNum() { return Player::Instance().Get_PossessionRelic_Num(); }
+
+void RelicFamily::Remove(int uuid) { Player::Instance().Remove_Relic(uuid); }
+
+std::string RelicFamily::AnalyticsName(const Relic& item) { return "Relic_" + std::to_string(item.Get_Code()); }
 
 std::string RelicFamily::Picture(const Relic& item) { return "Relic_" + std::to_string(item.Get_Code()); }
 

@@ -17,6 +17,9 @@ struct EquipmentFamily {
 
   static std::map<int, Equipment>& Held();
   static Equipment* Find(int uuid);
+  static void Remove(int uuid);
+  /// The item's name in analytics events.
+  static std::string AnalyticsName(const Equipment& item);
   /// The family's held items of every grade.
   static int HeldNum();
   static std::string Picture(const Equipment& item);
@@ -35,6 +38,9 @@ struct RuneFamily {
 
   static std::map<int, Rune>& Held();
   static Rune* Find(int uuid);
+  static void Remove(int uuid);
+  /// The item's name in analytics events.
+  static std::string AnalyticsName(const Rune& item);
   static int HeldNum();
   static std::string Picture(const Rune& item);
   static void Begin_Refresh() {}
@@ -49,6 +55,9 @@ struct RelicFamily {
 
   static std::map<int, Relic>& Held();
   static Relic* Find(int uuid);
+  static void Remove(int uuid);
+  /// The item's name in analytics events.
+  static std::string AnalyticsName(const Relic& item);
   static int HeldNum();
   static std::string Picture(const Relic& item);
   static void Begin_Refresh() {}

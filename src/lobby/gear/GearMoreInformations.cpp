@@ -7,10 +7,13 @@
 #include "engine/Property.h"
 #include "engine/ui/Text.h"
 #include "lobby/EquipmentController.h"
+#include "lobby/LobbyCardController.h"
 #include "lobby/RelicController.h"
 #include "lobby/RuneController.h"
 #include "lobby/gear/GearDetailPanel.h"
 #include "lobby/gear/GearFamily.h"
+#include "lobby/card/LobbyCardDetail_Left.h"
+#include "lobby/card/PossessionCard.h"
 #include "lobby/gear/GearOptionLines.h"
 
 namespace {
@@ -31,6 +34,13 @@ void EquipmentMoreInformation::Open(int uuid, UtilManager::void_void escapeMetho
        engine::Format("{0} {1}", ItemCodeManager::Get_EquipmentName(ant), LanguageManager::Get_Text(kWeaponText)),
        item->Get_Exp(), EquipmentController::Get_NeedExp(item->Get_Level()), GearDetailPanel::kMaxLevel,
        std::move(escapeMethod));
+}
+
+void EquipmentMoreInformation::OnClick_Confirm() {
+  GearMoreInformation::OnClick_Confirm();
+  LobbyCardController* cards = LobbyCardController::Instance();
+  PossessionCard* collection = cards ? cards->m_possessionCard : nullptr;
+  if (collection && collection->m_cardDetail_Left) collection->m_cardDetail_Left->Set_IsDragPaging(true);
 }
 
 bool EquipmentMoreInformation::SetProperty(const std::string& name, const nlohmann::json& value) {

@@ -10,6 +10,8 @@ class EquipmentMoreInformation : public GearMoreInformation {
  public:
   /// The held equipment with that id; nothing opens for an id not held.
   void Open(int uuid, UtilManager::void_void escapeMethod);
+  /// Also lets the card detail page by dragging again, wherever the card was opened from.
+  void OnClick_Confirm() override;
   bool SetProperty(const std::string& name, const nlohmann::json& value) override;
 
   engine::Text* m_mainOptionText = nullptr;

@@ -11,10 +11,24 @@
 #include "engine/Log.h"
 #include "engine/Property.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
 #include "lobby/gear/PossessionRelicPanel.h"
+#include "lobby/gear/RelicDecompose.h"
 #include "lobby/gear/RelicEquip.h"
 #include "lobby/gear/RelicEquipObject.h"
 #include "lobby/gear/RelicObject.h"
+#include "lobby/gear/RelicReinforce.h"
+
+void RelicDetailPanel::Awake() {
+  GearDetailPanel::Awake();
+  m_relicReinforce = Build_SubPanel<RelicReinforce>(m_sReinforcePrefab);
+  m_relicDecompose = Build_SubPanel<RelicDecompose>(m_sDecomposePrefab);
+  Set_PickTarget(static_cast<int>(eSelectContent::E_REINFORCE), m_relicReinforce);
+  Set_PickTarget(static_cast<int>(eSelectContent::E_EQUIP), m_relicEquip);
+  Set_PickTarget(static_cast<int>(eSelectContent::E_DECOMPOSE), m_relicDecompose);
+  if (m_reinforceButton) m_reinforceButton->onClick.AddListener([this] { OnClick_Open_ReinforcePanel(); });
+  if (m_decomposeButton) m_decomposeButton->onClick.AddListener([this] { OnClick_Open_Decompose(); });
+}
 
 void RelicDetailPanel::Init(Relic* item, RelicObject* tile) {
   if (!Keep(item ? item->Get_UUID() : -1, tile)) return;
@@ -67,14 +81,14 @@ void RelicDetailPanel::OnClick_Open_ReinforcePanel() {
   const Relic* item = RelicFamily::Find(m_nSelectUUID);
   if (!item) return;
   if (item->Get_Level() >= ItemCodeManager::Get_Relic_MaxLevel()) return Toast(LanguageManager::Get_Text(kMaxLevelText));
-  DetailObjectPrefab();
   m_eSelectContent = eSelectContent::E_REINFORCE;
+  if (m_relicReinforce) m_relicReinforce->Open(&m_listRelicDetailObject, DetailObjectPrefab(), *item);
 }
 
 void RelicDetailPanel::OnClick_Open_Decompose() {
   if (!Any_Unequipped<RelicFamily>()) return Toast(LanguageManager::Get_Text(kAllEquippedText));
-  DetailObjectPrefab();
   m_eSelectContent = eSelectContent::E_DECOMPOSE;
+  if (m_relicDecompose) m_relicDecompose->Open(&m_listRelicDetailObject, DetailObjectPrefab());
 }
 
 void RelicDetailPanel::Open_EquipPanel(Relic* relic, int nSlot) {
@@ -83,19 +97,14 @@ void RelicDetailPanel::Open_EquipPanel(Relic* relic, int nSlot) {
   if (m_relicEquip) m_relicEquip->Open(&m_listRelicDetailObject, DetailObjectPrefab(), relic, nSlot);
 }
 
-std::shared_ptr<const engine::ObjectTemplate> RelicDetailPanel::DetailObjectPrefab() {
-  if (!m_relicDetailObjectPrefab && !m_sRelicDetailObjectPrefab.empty()) {
-    m_relicDetailObjectPrefab = AssetBundleManager::Instance().LoadGameObject(m_sRelicDetailObjectPrefab);
-    if (!m_relicDetailObjectPrefab)
-      engine::Log::Error("the relic detail template {0} is not in the asset package", m_sRelicDetailObjectPrefab);
-  }
-  return m_relicDetailObjectPrefab;
-}
-
 bool RelicDetailPanel::SetProperty(const std::string& name, const nlohmann::json& value) {
   using engine::prop::ReadRef;
   if (name == "m_expText") return ReadRef(value, m_expText);
   if (name == "m_relicEquip") return ReadRef(value, m_relicEquip);
   if (name == "m_sRelicDetailObjectPrefab") return engine::prop::Read(value, m_sRelicDetailObjectPrefab);
+  if (name == "m_reinforceButton") return ReadRef(value, m_reinforceButton);
+  if (name == "m_decomposeButton") return ReadRef(value, m_decomposeButton);
+  if (name == "m_sReinforcePrefab") return engine::prop::Read(value, m_sReinforcePrefab);
+  if (name == "m_sDecomposePrefab") return engine::prop::Read(value, m_sDecomposePrefab);
   return GearDetailPanel::SetProperty(name, value);
 }

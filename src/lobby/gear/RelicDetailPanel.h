@@ -11,9 +11,11 @@
 #include "lobby/gear/GearDetailPanel.h"
 #include "lobby/gear/GearFamily.h"
 
+class RelicDecompose;
 class RelicDetailObject;
 class RelicEquip;
 class RelicObject;
+class RelicReinforce;
 
 class RelicDetailPanel : public GearDetailPanel {
  public:
@@ -40,6 +42,8 @@ class RelicDetailPanel : public GearDetailPanel {
   /// A tapped slot of the relic window: its fill panel, refused while no relic is held.
   void Open_EquipPanel(Relic* relic, int nSlot);
   eSelectContent Get_SelectContent() const { return m_eSelectContent; }
+  bool Get_IsPickMode() const override { return m_eSelectContent != eSelectContent::E_NONE; }
+  GearPickTarget* Get_PickTarget() const override { return Pick_Target(static_cast<int>(m_eSelectContent)); }
 
   bool SetProperty(const std::string& name, const nlohmann::json& value) override;
 
@@ -48,15 +52,23 @@ class RelicDetailPanel : public GearDetailPanel {
   std::vector<RelicDetailObject*> m_listRelicDetailObject;
   /// The detail object's template in the asset package.
   std::string m_sRelicDetailObjectPrefab;
+  engine::Button* m_reinforceButton = nullptr;
+  engine::Button* m_decomposeButton = nullptr;
+  /// The sub-panels' templates, made beside this panel when it wakes.
+  std::string m_sReinforcePrefab;
+  std::string m_sDecomposePrefab;
+  RelicReinforce* m_relicReinforce = nullptr;
+  RelicDecompose* m_relicDecompose = nullptr;
 
  protected:
+  void Awake() override;
   bool Flip_SelectLock() override { return Flip_Lock<RelicFamily>(m_nSelectUUID); }
 
  private:
-  /// The template, loaded on the first opening of a sub-panel.
-  std::shared_ptr<const engine::ObjectTemplate> DetailObjectPrefab();
+  std::shared_ptr<const engine::ObjectTemplate> DetailObjectPrefab() {
+    return Load_DetailObjectPrefab(m_sRelicDetailObjectPrefab);
+  }
   void After_SlotChange(int uuid);
 
   eSelectContent m_eSelectContent = eSelectContent::E_REINFORCE;
-  std::shared_ptr<const engine::ObjectTemplate> m_relicDetailObjectPrefab;
 };

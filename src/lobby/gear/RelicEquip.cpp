@@ -1,14 +1,11 @@
 #include "lobby/gear/RelicEquip.h"
 
-#include <algorithm>
-
 #include "core/data/ItemCodeManager.h"
 #include "core/data/LanguageManager.h"
 #include "core/player/Player.h"
 #include "core/services/ServerLink.h"
 #include "core/services/UtilManager.h"
 #include "engine/Format.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Property.h"
 #include "engine/ui/Button.h"
@@ -82,53 +79,23 @@ void RelicEquip::Open_SelectEquipRelicPanel(Relic* relic, int nSlot) {
 // A relic already in a slot is not offered, nor one whose code a slot holds, unless that slot is the one
 // being filled: a relic may replace one of its own code.
 void RelicEquip::Rebuild_List() {
-  if (!m_listRelicDetailObj) return;
-  for (RelicDetailObject* tile : *m_listRelicDetailObj) tile->Release();
+  m_list.Set(m_listRelicDetailObj, m_relicDetailObjPrefab, m_contentTr);
   Player& player = Player::Instance();
   const Relic* slotRelic = m_nEquipRelicUUID >= 0 ? player.Get_RelicOfUUID(m_nEquipRelicUUID) : nullptr;
-  size_t next = 0;
-  for (auto& [uuid, relic] : player.Get_Dic_PossessionRelic()) {
-    if (relic.Get_IsEquipped()) continue;
-    if (player.Exist_EquipRelic_Code(relic.Get_Code()) && !(slotRelic && slotRelic->Get_Code() == relic.Get_Code()))
-      continue;
-    RelicDetailObject* tile = Take_Tile(next);
-    if (!tile) break;
-    tile->Init(relic, m_contentTr);
-    ++next;
-  }
-  Sort();
+  m_list.Rebuild(
+      [&player, slotRelic](const Relic& relic) {
+        if (relic.Get_IsEquipped()) return false;
+        const bool isOwnCode = slotRelic && slotRelic->Get_Code() == relic.Get_Code();
+        return isOwnCode || !player.Exist_EquipRelic_Code(relic.Get_Code());
+      },
+      static_cast<int>(m_eSortOrder), CodeKey());
 }
 
-RelicDetailObject* RelicEquip::Take_Tile(size_t index) {
-  std::vector<RelicDetailObject*>& pool = *m_listRelicDetailObj;
-  if (index < pool.size()) return pool[index];
-  if (!m_relicDetailObjPrefab) return nullptr;
-  engine::Object* made = m_relicDetailObjPrefab->Instantiate(m_contentTr ? m_contentTr : gameObject());
-  RelicDetailObject* tile = made->GetComponent<RelicDetailObject>();
-  if (!tile) {
-    engine::Log::Error("the relic detail template holds no RelicDetailObject");
-    engine::Object::Destroy(made);
-    return nullptr;
-  }
-  pool.push_back(tile);
-  return tile;
+GearMaterialList<RelicFamily, RelicDetailObject>::TypeKey RelicEquip::CodeKey() {
+  return [](const RelicDetailObject& tile) { return tile.Get_Code(); };
 }
 
-void RelicEquip::Sort() {
-  if (!m_listRelicDetailObj) return;
-  auto key = [this](const RelicDetailObject* tile) {
-    switch (m_eSortOrder) {
-      case eSortOrder::E_RANK: return -tile->Get_Grade();
-      case eSortOrder::E_LEVEL: return -tile->Get_Level();
-      case eSortOrder::E_TYPE: return tile->Get_Code();
-    }
-    return 0;
-  };
-  std::vector<RelicDetailObject*> shown = Get_ShownTiles();
-  if (m_eSortOrder >= eSortOrder::E_RANK && m_eSortOrder <= eSortOrder::E_TYPE)
-    std::stable_sort(shown.begin(), shown.end(), [&key](auto* a, auto* b) { return key(a) < key(b); });
-  for (size_t i = 0; i < shown.size(); ++i) shown[i]->Set_SiblingIndex(static_cast<int>(i));
-}
+void RelicEquip::Sort() { m_list.Sort(static_cast<int>(m_eSortOrder), CodeKey()); }
 
 std::vector<RelicDetailObject*> RelicEquip::Get_ShownTiles() const {
   std::vector<RelicDetailObject*> shown;
@@ -154,6 +121,11 @@ void RelicEquip::Select_Relic(RelicDetailObject* tile) {
   m_selectRelicDetailObj = tile;
   m_nSelectRelicUUID = tile ? tile->Get_UUID() : -1;
   Refresh_Sides();
+}
+
+bool RelicEquip::On_Pick(GearDetailObjectBase& tile) {
+  Select_Relic(tile.Get_IsSelect() ? static_cast<RelicDetailObject*>(&tile) : nullptr);
+  return true;
 }
 
 void RelicEquip::OnClick_Equip() {

@@ -9,9 +9,11 @@
 
 #include "engine/Behaviour.h"
 #include "engine/ObjectTemplate.h"
+#include "lobby/gear/GearFamily.h"
+#include "lobby/gear/GearMaterialList.h"
+#include "lobby/gear/GearPickTarget.h"
+#include "lobby/gear/RelicDetailObject.h"
 
-class Relic;
-class RelicDetailObject;
 namespace engine {
 class Button;
 class Dropdown;
@@ -32,7 +34,7 @@ struct RelicEquipSide {
   void Show(Relic* relic) const;
 };
 
-class RelicEquip : public engine::Behaviour {
+class RelicEquip : public engine::Behaviour, public GearPickTarget {
  public:
   enum class eSortOrder { E_RANK = 0, E_LEVEL = 1, E_TYPE = 2 };
   static constexpr int kNoneText = 516;
@@ -45,6 +47,8 @@ class RelicEquip : public engine::Behaviour {
             int nSlot);
   /// A list tile picked (the tile) or unpicked (nullptr); another picked tile is flipped back.
   void Select_Relic(RelicDetailObject* tile);
+  bool On_Pick(GearDetailObjectBase& tile) override;
+  void OnClick_Close() override { OnClick_Close_SelectEquipRelicPanel(); }
   void OnClick_Equip();
   void OnClick_Unequip();
   /// Hides the panel; the relic window's close takes the back key again.
@@ -76,8 +80,8 @@ class RelicEquip : public engine::Behaviour {
  private:
   void Rebuild_List();
   void Sort();
+  static GearMaterialList<RelicFamily, RelicDetailObject>::TypeKey CodeKey();
   void Refresh_Sides();
-  RelicDetailObject* Take_Tile(size_t index);
   /// The storage list and the slot row show the change, then the panel for the slot's new relic, saved.
   void After_Change(int nSlotRelicUUID);
 
@@ -85,4 +89,5 @@ class RelicEquip : public engine::Behaviour {
   int m_nEquipRelicUUID = -1;
   int m_nSelectRelicUUID = -1;
   RelicDetailObject* m_selectRelicDetailObj = nullptr;
+  GearMaterialList<RelicFamily, RelicDetailObject> m_list;
 };

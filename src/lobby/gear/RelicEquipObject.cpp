@@ -15,6 +15,7 @@
 #include "lobby/gear/GearOptionText.h"
 #include "lobby/gear/PossessionRelicPanel.h"
 #include "lobby/gear/RelicDetailPanel.h"
+#include "lobby/stage/DefensePanel.h"
 
 namespace {
 
@@ -73,14 +74,17 @@ void RelicEquipObject::OnClick_Select_Onley_DefensePanel() {
   if (!Get_IsPossibleEquip()) return Toast(engine::Format(LanguageManager::Get_Text(kLockedText), m_nUnlockLevel));
   RelicController* window = RelicController::Instance();
   if (!window) return;
-  if (Relic* relic = Get_EquippedRelic())
-    return window->Open_RelicMoreInformation(relic->Get_UUID(), UtilManager::Instance().OnCurrEscape);
+  if (Relic* relic = Get_EquippedRelic()) return OnClick_MoreInformation_Only_DefensePanel(*relic);
   if (Player::Instance().Get_PossessionRelic_Num() == 0) return Toast(LanguageManager::Get_Text(kNoRelicText));
   UtilManager::Instance().Jump_FinalEscape();
   window->OnClick_Tab(0);
   window->OnClick_Open_RelicPanel();
   if (window->m_possessionRelicPanel)
     if (RelicEquipObject* slot = window->m_possessionRelicPanel->Get_RelicEquipObject(m_nIndex)) slot->OnClick_Select();
+}
+
+void RelicEquipObject::OnClick_MoreInformation_Only_DefensePanel(const Relic& relic) {
+  if (DefensePanel* stage = DefensePanel::Instance()) stage->Open_Relic_MoreInformation(relic);
 }
 
 bool RelicEquipObject::SetProperty(const std::string& name, const nlohmann::json& value) {

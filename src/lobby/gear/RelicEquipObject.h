@@ -31,6 +31,8 @@ class RelicEquipObject : public engine::Behaviour {
   /// A slot of the stage panel: a filled slot shows its relic's card, an empty one leads to the relic
   /// window's fill panel for the same slot.
   void OnClick_Select_Onley_DefensePanel();
+  /// The filled slot's relic card, opened by the stage panel.
+  void OnClick_MoreInformation_Only_DefensePanel(const Relic& relic);
 
   bool SetProperty(const std::string& name, const nlohmann::json& value) override;
 

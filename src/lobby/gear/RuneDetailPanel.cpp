@@ -5,7 +5,10 @@
 #include "engine/ui/Text.h"
 #include "lobby/RuneController.h"
 #include "lobby/gear/GearOptionLines.h"
+#include "engine/ui/Button.h"
+#include "lobby/gear/RuneDecompose.h"
 #include "lobby/gear/RuneObject.h"
+#include "lobby/gear/RuneReinforce.h"
 
 namespace {
 
@@ -13,6 +16,16 @@ namespace {
 constexpr int kNoSlotColor = -1;
 
 }  // namespace
+
+void RuneDetailPanel::Awake() {
+  GearDetailPanel::Awake();
+  m_runeReinforce = Build_SubPanel<RuneReinforce>(m_sReinforcePrefab);
+  m_runeDecompose = Build_SubPanel<RuneDecompose>(m_sDecomposePrefab);
+  Set_PickTarget(eSelectContent::E_REINFORCE, m_runeReinforce);
+  Set_PickTarget(eSelectContent::E_DECOMPOSE, m_runeDecompose);
+  if (m_reinforceButton) m_reinforceButton->onClick.AddListener([this] { OnClick_Open_ReinforcePanel(); });
+  if (m_decomposeButton) m_decomposeButton->onClick.AddListener([this] { OnClick_Open_Decompose(); });
+}
 
 void RuneDetailPanel::Init(Rune* item, RuneObject* tile) {
   if (!Keep(item ? item->Get_UUID() : -1, tile)) return;
@@ -31,16 +44,23 @@ void RuneDetailPanel::OnClick_Open_ReinforcePanel() {
   if (!item) return;
   if (item->Get_Level() >= kMaxLevel) return Toast(LanguageManager::Get_Text(kMaxLevelText));
   m_eSelectContent = eSelectContent::E_REINFORCE;
+  if (m_runeReinforce) m_runeReinforce->Open(Get_DetailObjects(), Get_DetailObjectPrefab(), *item);
 }
 
 void RuneDetailPanel::OnClick_Open_Decompose() {
   if (!Any_Unequipped<RuneFamily>()) return Toast(LanguageManager::Get_Text(kAllEquippedText));
   m_eSelectContent = eSelectContent::E_DECOMPOSE;
+  if (m_runeDecompose) m_runeDecompose->Open(Get_DetailObjects(), Get_DetailObjectPrefab());
 }
 
 bool RuneDetailPanel::SetProperty(const std::string& name, const nlohmann::json& value) {
   using engine::prop::ReadRef;
   if (name == "m_mainOptiontext") return ReadRef(value, m_mainOptiontext);
   if (name == "m_arrSubOptionText") return engine::prop::ReadRefs(value, m_arrSubOptionText);
+  if (name == "m_reinforceButton") return ReadRef(value, m_reinforceButton);
+  if (name == "m_decomposeButton") return ReadRef(value, m_decomposeButton);
+  if (name == "m_sRuneDetailObjectPrefab") return engine::prop::Read(value, m_sRuneDetailObjectPrefab);
+  if (name == "m_sReinforcePrefab") return engine::prop::Read(value, m_sReinforcePrefab);
+  if (name == "m_sDecomposePrefab") return engine::prop::Read(value, m_sDecomposePrefab);
   return GearDetailPanel::SetProperty(name, value);
 }

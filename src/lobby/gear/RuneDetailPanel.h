@@ -7,7 +7,10 @@
 #include "lobby/gear/GearDetailPanel.h"
 #include "lobby/gear/GearFamily.h"
 
+class RuneDecompose;
+class RuneDetailObject;
 class RuneObject;
+class RuneReinforce;
 
 // A rune's lock saves without the wait panel: further taps may start further saves, which queue.
 class RuneDetailPanel : public GearDetailPanel {
@@ -27,13 +30,34 @@ class RuneDetailPanel : public GearDetailPanel {
   /// Refused when every held item of the family is in use; otherwise the detail objects serve it.
   void OnClick_Open_Decompose();
   eSelectContent Get_SelectContent() const { return m_eSelectContent; }
+  /// The sub-panel that hears detail-object taps in that mode (the secondary-option re-roll hands itself in).
+  void Set_PickTarget(eSelectContent mode, GearPickTarget* target) {
+    GearDetailPanel::Set_PickTarget(static_cast<int>(mode), target);
+  }
+  bool Get_IsPickMode() const override { return m_eSelectContent != eSelectContent::E_NONE; }
+  GearPickTarget* Get_PickTarget() const override { return Pick_Target(static_cast<int>(m_eSelectContent)); }
+  /// The pool of detail objects the sub-panels list, and their template, loaded on first use.
+  std::vector<RuneDetailObject*>* Get_DetailObjects() { return &m_listRuneDetailObject; }
+  std::shared_ptr<const engine::ObjectTemplate> Get_DetailObjectPrefab() {
+    return Load_DetailObjectPrefab(m_sRuneDetailObjectPrefab);
+  }
 
   bool SetProperty(const std::string& name, const nlohmann::json& value) override;
 
   engine::Text* m_mainOptiontext = nullptr;
   std::vector<engine::Text*> m_arrSubOptionText;
+  engine::Button* m_reinforceButton = nullptr;
+  engine::Button* m_decomposeButton = nullptr;
+  std::vector<RuneDetailObject*> m_listRuneDetailObject;
+  std::string m_sRuneDetailObjectPrefab;
+  /// The sub-panels' templates, made beside this panel when it wakes.
+  std::string m_sReinforcePrefab;
+  std::string m_sDecomposePrefab;
+  RuneReinforce* m_runeReinforce = nullptr;
+  RuneDecompose* m_runeDecompose = nullptr;
 
  protected:
+  void Awake() override;
   bool Flip_SelectLock() override { return Flip_Lock<RuneFamily>(m_nSelectUUID); }
 
   eSelectContent m_eSelectContent = eSelectContent::E_REINFORCE;

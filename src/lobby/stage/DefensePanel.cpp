@@ -23,6 +23,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyManager.h"
+#include "lobby/RelicController.h"
+#include "lobby/gear/RelicEquipObject.h"
 #include "lobby/root/BattleController.h"
 #include "lobby/root/LobbyGetItemController.h"
 #include "lobby/root/LobbyNotice.h"
@@ -258,6 +260,18 @@ void DefensePanel::OnClick_StageInformation() {
                            UtilManager::void_void(this, &DefensePanel::Unselect_Stage));
 }
 
+void DefensePanel::OnEnable() {
+  for (RelicEquipObject* slot : m_arrEquipRelicObj) slot->Refresh();
+}
+
+void DefensePanel::Open_Relic_MoreInformation(const Relic& relic) {
+  RelicController* relics = RelicController::Instance();
+  if (!relics) return;
+  relics->Open_RelicMoreInformation(relic.Get_UUID(), m_curr_MainStageContent
+                                                          ? UtilManager::void_void(this, &DefensePanel::Unselect_Stage)
+                                                          : CloseBattleWindow());
+}
+
 void DefensePanel::Success_Get_Reward() {
   if (LobbyManager* lobby = LobbyManager::Instance()) lobby->Close_WaitPanel();
   if (LobbyGetItemController* popup = LobbyGetItemController::Instance())
@@ -287,6 +301,7 @@ bool DefensePanel::SetProperty(const std::string& name, const nlohmann::json& va
   if (name == "m_stageNumText") return ReadRef(value, m_stageNumText);
   if (name == "m_staminaText") return ReadRef(value, m_staminaText);
   if (name == "m_arrClearRewardObj") return engine::prop::ReadRefs(value, m_arrClearRewardObj);
+  if (name == "m_arrEquipRelicObj") return engine::prop::ReadRefs(value, m_arrEquipRelicObj);
   if (name == "m_selectModePanel") return ReadRef(value, m_selectModePanel);
   if (name == "m_selectMode_StageText") return ReadRef(value, m_selectMode_StageText);
   if (name == "m_speedMode_Button") return ReadRef(value, m_speedMode_Button);

@@ -13,6 +13,8 @@
 #include "engine/Service.h"
 
 class CanvasGroupController;
+class Relic;
+class RelicEquipObject;
 class StageClearRewardObject;
 class StageInformation;
 class StageSelectContent;
@@ -46,6 +48,8 @@ class DefensePanel : public engine::Behaviour, public engine::SceneSingleton<Def
   void Success_Get_Reward();
   /// Opens the information card of the chosen sub-stage.
   void OnClick_StageInformation();
+  /// A filled relic slot of this panel: the relic's information card, whose close leads back here.
+  void Open_Relic_MoreInformation(const Relic& relic);
 
   StageSelectContent* Get_MainStage() const { return m_curr_MainStageContent; }
   SubStageSelectContent* Get_SubStage() const { return m_curr_SubStageContent; }
@@ -79,10 +83,13 @@ class DefensePanel : public engine::Behaviour, public engine::SceneSingleton<Def
   std::shared_ptr<const engine::ObjectTemplate> m_stageInformationPrefab;
   StageInformation* m_stageInformation = nullptr;
   engine::Button* m_stageInformationButton = nullptr;
+  /// The stage panel's row of the six relic slots, redrawn whenever the panel shows.
+  std::vector<RelicEquipObject*> m_arrEquipRelicObj;
 
  protected:
   void Awake() override;
   void Start() override { Init(); }
+  void OnEnable() override;
 
  private:
   void Set_SubStage();
