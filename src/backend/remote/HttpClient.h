@@ -1,0 +1,36 @@
+// One libcurl handle for JSON posts: the connection is kept between calls, each call has a time-out,
+// and a flag another thread sets ends a transfer in progress (a chat poll that is waiting).
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+typedef void CURL;
+
+namespace backend::remote {
+
+struct HttpAnswer {
+  int curlCode = 0;           // 0 when an answer came
+  bool neverSent = false;     // the connection could not be made: the server saw nothing
+  long status = 0;            // the HTTP status
+  long retryAfterSeconds = 0;
+  std::string body;
+  std::string error;
+};
+
+class HttpClient {
+ public:
+  HttpClient();
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  HttpAnswer Post(const std::string& url, const std::string& body, const std::vector<std::string>& headers,
+                  int timeoutMs, int connectTimeoutMs, const std::atomic<bool>* cancel = nullptr);
+
+ private:
+  CURL* curl_ = nullptr;
+};
+
+}  // namespace backend::remote
