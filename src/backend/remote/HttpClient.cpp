@@ -1,6 +1,8 @@
 // JSON posts over libcurl.
 #include "backend/remote/HttpClient.h"
 
+#include <sys/socket.h>
+
 #include <curl/curl.h>
 
 namespace backend::remote {
@@ -21,6 +23,11 @@ int Progress(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return flag && flag->load() ? 1 : 0;
 }
 
+int KeepSocket(void* client, curl_socket_t fd, curlsocktype) {
+  static_cast<std::atomic<int>*>(client)->store(fd);
+  return CURL_SOCKOPT_OK;
+}
+
 // Set once for the process, before any thread uses curl.
 struct GlobalInit {
   GlobalInit() { curl_global_init(CURL_GLOBAL_DEFAULT); }
@@ -36,6 +43,11 @@ HttpClient::~HttpClient() {
   if (curl_) curl_easy_cleanup(curl_);
 }
 
+void HttpClient::Interrupt() {
+  int fd = socket_.load();
+  if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+}
+
 HttpAnswer HttpClient::Post(const std::string& url, const std::string& body, const std::vector<std::string>& headers,
                             int timeoutMs, int connectTimeoutMs, const std::atomic<bool>* cancel) {
   HttpAnswer answer;
@@ -47,6 +59,7 @@ HttpAnswer HttpClient::Post(const std::string& url, const std::string& body, con
   }
   curl_slist* list = nullptr;
   list = curl_slist_append(list, "Content-Type: application/json");
+  list = curl_slist_append(list, "Expect:");  // no wait for "100 Continue" before a larger body
   for (const auto& h : headers) list = curl_slist_append(list, h.c_str());
   curl_easy_reset(curl_);
   curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
@@ -62,6 +75,8 @@ HttpAnswer HttpClient::Post(const std::string& url, const std::string& body, con
   curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, Progress);
   curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
+  curl_easy_setopt(curl_, CURLOPT_SOCKOPTFUNCTION, KeepSocket);
+  curl_easy_setopt(curl_, CURLOPT_SOCKOPTDATA, &socket_);
   CURLcode code = curl_easy_perform(curl_);
   curl_slist_free_all(list);
   answer.curlCode = code;

@@ -28,9 +28,13 @@ class HttpClient {
 
   HttpAnswer Post(const std::string& url, const std::string& body, const std::vector<std::string>& headers,
                   int timeoutMs, int connectTimeoutMs, const std::atomic<bool>* cancel = nullptr);
+  /// From another thread: ends the transfer in progress at once, by shutting its connection (the
+  /// cancel flag alone is looked at only every so often while a transfer waits).
+  void Interrupt();
 
  private:
   CURL* curl_ = nullptr;
+  std::atomic<int> socket_{-1};  // the connection of the transfer in progress
 };
 
 }  // namespace backend::remote

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 
+#include "backend/AccountRules.h"
 #include "backend/SessionTokens.h"
 #include "backend/remote/WireFormat.h"
 #include "engine/Log.h"
@@ -20,7 +21,7 @@ BackendResult Unreachable(const std::string& url, const std::string& why) {
 // The server refused before doing anything (too many requests): every call may be sent again.
 bool RefusedUndone(const BackendResult& r) { return r.statusCode == "429" && r.errorCode == "TooManyRequests"; }
 // The server could not reach its database: nothing was done, but only a repeatable call is sent again.
-bool ServerBusy(const BackendResult& r) { return r.statusCode == "503"; }
+bool ServerBusy(const BackendResult& r) { return r.statusCode == "503" && r.errorCode == "DatabaseUnavailable"; }
 }  // namespace
 
 RemoteBackend::RemoteBackend(RemoteBackendOptions options) : options_(std::move(options)) {
@@ -49,7 +50,14 @@ void RemoteBackend::Wait(int ms, const std::atomic<bool>* cancel) {
 BackendResult RemoteBackend::Send(remote::HttpClient& http, const char* name, const json& args, Repeat repeat,
                                   int timeoutMs, const std::atomic<bool>* cancel) {
   const std::string url = options_.url + "/api/" + name;
-  const std::string body = args.dump(-1, ' ', false, json::error_handler_t::replace);
+  // A text that is not UTF-8 cannot travel as JSON: the call fails as the embedded backend's does when
+  // it cannot store such a value.
+  std::string body;
+  try {
+    body = args.dump();
+  } catch (const std::exception& e) {
+    return BackendResult::Fail("500", "InternalError", std::string("the request cannot be written: ") + e.what());
+  }
   BackendResult result;
   for (int attempt = 0;; ++attempt) {
     std::string token = AccessToken();
@@ -66,11 +74,12 @@ BackendResult RemoteBackend::Send(remote::HttpClient& http, const char* name, co
       again = RefusedUndone(result) || (ServerBusy(result) && repeat == Repeat::Yes);
       retryAfter = answer.retryAfterSeconds;
     }
+    if (cancel && cancel->load()) return result;
     bool reached = answer.curlCode == 0;
     if (reachable_.exchange(reached) != reached)
       reached ? engine::Log::Info("backend: the game server at {0} answers again", options_.url)
               : engine::Log::Warning("backend: {0}", result.message);
-    if (!again || attempt >= options_.retries || (cancel && cancel->load())) return result;
+    if (!again || attempt >= options_.retries) return result;
     int backoff = options_.backoffMs << attempt;
     Wait(retryAfter > 0 ? static_cast<int>(std::min<long>(retryAfter * 1000, 10000)) : backoff, cancel);
   }
@@ -166,10 +175,13 @@ void RemoteBackend::SignOut() {
 }
 
 BackendResult RemoteBackend::GetAccount() { return Call("GetAccount", json::object(), Repeat::Yes); }
+// The shared rule first: a name that is not even UTF-8 cannot be sent, and is refused as the server would.
 BackendResult RemoteBackend::CheckNicknameFree(const std::string& nickname) {
+  if (!IsValidNickname(nickname)) return BackendResult::Fail("400", "UndefinedParameter", "the nickname is not allowed");
   return Call("CheckNicknameFree", {{"nickname", nickname}}, Repeat::Yes);
 }
 BackendResult RemoteBackend::SetNickname(const std::string& nickname) {
+  if (!IsValidNickname(nickname)) return BackendResult::Fail("400", "UndefinedParameter", "the nickname is not allowed");
   return Call("SetNickname", {{"nickname", nickname}}, Repeat::Yes);
 }
 BackendResult RemoteBackend::GetChartList() { return Call("GetChartList", json::object(), Repeat::Yes); }
@@ -222,8 +234,16 @@ BackendResult RemoteBackend::GetChannelList() { return Call("GetChannelList", js
 // --- Chat ----------------------------------------------------------------------------------------
 
 void RemoteBackend::PushChatEvent(ChatEvent event) {
-  std::lock_guard lock(chatMutex_);
-  chatEvents_.push_back(std::move(event));
+  {
+    std::lock_guard lock(chatMutex_);
+    chatEvents_.push_back(std::move(event));
+  }
+  chatArrived_.notify_all();
+}
+
+bool RemoteBackend::WaitForChatEvents(size_t count, std::chrono::milliseconds limit) {
+  std::unique_lock lock(chatMutex_);
+  return chatArrived_.wait_for(lock, limit, [&] { return chatEvents_.size() >= count; });
 }
 
 BackendResult RemoteBackend::JoinChannel(const std::string&, unsigned short, const std::string& uuid) {
@@ -275,19 +295,18 @@ void RemoteBackend::StartChatPoll() {
 
 void RemoteBackend::StopChatPoll() {
   chatStop_ = true;
+  if (chatThread_.joinable()) chatHttp_.Interrupt();
   if (chatThread_.joinable()) chatThread_.join();
 }
 
-// The poll's own HTTP client: the worker stays free for the game's calls while a poll waits.
 void RemoteBackend::ChatPollLoop() {
-  remote::HttpClient http;
   while (!chatStop_) {
     long long after;
     {
       std::lock_guard lock(chatMutex_);
       after = lastLine_;
     }
-    BackendResult r = Send(http, "PollChat", {{"after", after}, {"waitMs", options_.longPollMs}}, Repeat::Yes,
+    BackendResult r = Send(chatHttp_, "PollChat", {{"after", after}, {"waitMs", options_.longPollMs}}, Repeat::Yes,
                            options_.longPollMs + options_.timeoutMs, &chatStop_);
     if (chatStop_) return;
     if (!r.isSuccess) {
@@ -297,6 +316,7 @@ void RemoteBackend::ChatPollLoop() {
     }
     const json lines = r.returnValue.value("lines", json::array());
     std::lock_guard lock(chatMutex_);
+    if (!lines.empty()) chatArrived_.notify_all();  // the waiter wakes once this lock is let go
     for (const auto& line : lines) {
       ChatEvent e;
       std::string kind = wire::Text(line, "kind");

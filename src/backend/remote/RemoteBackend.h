@@ -7,6 +7,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -75,6 +77,10 @@ class RemoteBackend : public BackendService {
   BackendResult ChatToChannel(const std::string& message) override;
   std::vector<ChatEvent> PollChat() override;
 
+  /// Waits until the chat queue holds `count` events or the time is up; for callers that may block
+  /// (tests, tools), never the game's frame.
+  bool WaitForChatEvents(size_t count, std::chrono::milliseconds limit);
+
  private:
   enum class Repeat { No, Yes };
   /// Posts the call from the worker and reads its answer.
@@ -101,11 +107,13 @@ class RemoteBackend : public BackendService {
 
   // The chat poll's state: the channel and the last line seen, under chatMutex_.
   std::mutex chatMutex_;
+  std::condition_variable chatArrived_;
   std::deque<ChatEvent> chatEvents_;
   std::string channel_, ownName_;
   long long lastLine_ = 0;
   std::atomic<bool> chatStop_{false};
   std::thread chatThread_;
+  remote::HttpClient chatHttp_;  // the chat poll's own, so the worker stays free while a poll waits
 
   remote::HttpClient http_;  // the worker's
   Worker worker_;    // last: joined first, while the rest still lives
