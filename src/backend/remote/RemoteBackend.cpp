@@ -72,7 +72,7 @@ BackendResult RemoteBackend::Send(remote::HttpClient& http, const char* name, co
     } else {
       result = wire::ResultFromText(answer.body, answer.status);
       again = RefusedUndone(result) || (ServerBusy(result) && repeat == Repeat::Yes);
-      retryAfter = answer.retryAfterSeconds;
+      retryAfter = wire::Number(result.returnValue, "retryAfterMs", answer.retryAfterSeconds * 1000);
     }
     if (cancel && cancel->load()) return result;
     bool reached = answer.curlCode == 0;
@@ -81,7 +81,7 @@ BackendResult RemoteBackend::Send(remote::HttpClient& http, const char* name, co
               : engine::Log::Warning("backend: {0}", result.message);
     if (!again || attempt >= options_.retries) return result;
     int backoff = options_.backoffMs << attempt;
-    Wait(retryAfter > 0 ? static_cast<int>(std::min<long>(retryAfter * 1000, 10000)) : backoff, cancel);
+    Wait(retryAfter > 0 ? static_cast<int>(std::min<long>(retryAfter, 10000)) : backoff, cancel);
   }
 }
 

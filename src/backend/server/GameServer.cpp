@@ -65,6 +65,7 @@ bool GameServer::Start(std::string& error) {
   http_->Post(R"(/admin/(\w+))", [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res, true); });
   // httplib's own refusals (a body above the limit, an unknown path) get an answer the client reads.
   http_->set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
+    if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;  // a refusal of ours
     std::string why = res.status == 413 ? "the request is larger than the server takes" : "no such call";
     Answer(res, BackendResult::Fail(std::to_string(res.status), res.status == 413 ? "TooLarge" : "NotFound", why),
            res.status);
@@ -103,7 +104,9 @@ void GameServer::Serve(const httplib::Request& req, httplib::Response& res, bool
   double wait = limiter_.Take(token.empty() ? "a:" + req.remote_addr : "t:" + token);
   if (wait > 0) {
     res.set_header("Retry-After", std::to_string(static_cast<int>(std::ceil(wait))));
-    return Answer(res, BackendResult::Fail("429", "TooManyRequests", "too many requests; slow down"), 429);
+    BackendResult slow = BackendResult::Fail("429", "TooManyRequests", "too many requests; slow down");
+    slow.returnValue = {{"retryAfterMs", static_cast<long long>(std::ceil(wait * 1000))}};
+    return Answer(res, slow, 429);
   }
   engine::ParsedJson body = engine::ParseJson(req.body.empty() ? "{}" : req.body);
   if (!body || !body.value.is_object())
@@ -156,13 +159,16 @@ void GameServer::AddCalls() {
   auto authed = [&](auto run) { return Call{true, run}; };
   using A = const json&;
   using M = const std::string&;
+  // Before sign-in a client asks only the server's status, the latest version and the time; the payment
+  // answer and the operator's name are for signed-in players.
   for (const char* key : {"serverStatus", "version", "paymentAnswer", "operatorNickname"}) {
     static const std::map<std::string, std::string> names = {{"serverStatus", "GetServerStatus"},
                                                              {"version", "GetLatestClientVersion"},
                                                              {"paymentAnswer", "GetPaymentAnswer"},
                                                              {"operatorNickname", "GetOperatorNickname"}};
     std::string setting = key;
-    calls_[names.at(key)] = open([&s, setting](A, M, M) { return s.Setting(setting); });
+    bool beforeSignIn = setting == "serverStatus" || setting == "version";
+    calls_[names.at(key)] = Call{!beforeSignIn, [&s, setting](A, M, M) { return s.Setting(setting); }};
   }
   calls_["GetServerTime"] = open([&s](A, M, M) { return s.ServerTime(); });
   calls_["AuthorizeFederation"] =
