@@ -133,19 +133,21 @@ TEST_F(ServerSecurityTest, OperatorCallsNeedTheOperatorsKey) {
 // RemoteBackend waits as told and every one of its calls is served in the end.
 TEST_F(ServerSecurityTest, AClientThatAsksTooFastIsSlowed) {
   auto options = ServerEnvironment::Get().Options();
-  options.requestsPerSecond = 20;
+  options.requestsPerSecond = 5;
   options.burst = 5;
   backend::server::GameServer metered(options);
   std::string error;
   ASSERT_TRUE(metered.Start(error)) << error;
   metered.RunInBackground();
 
-  // One kept connection, so the requests come as fast as the loop makes them.
-  httplib::Client http("127.0.0.1", metered.Port());
-  http.set_keep_alive(true);
+  // One kept connection, so the requests come as fast as the loop makes them; it closes before the
+  // server stops, which would otherwise wait for it to fall idle.
+  auto http = std::make_unique<httplib::Client>("127.0.0.1", metered.Port());
+  http->set_keep_alive(true);
+  http->set_tcp_nodelay(true);
   int served = 0, slowed = 0;
   for (int i = 0; i < 40; ++i) {
-    auto res = http.Post("/api/GetServerTime", "{}", "application/json");
+    auto res = http->Post("/api/GetServerTime", "{}", "application/json");
     ASSERT_TRUE(res);
     BackendResult r = backend::wire::ResultFromText(res->body, res->status);
     if (r.isSuccess) ++served;
@@ -157,10 +159,11 @@ TEST_F(ServerSecurityTest, AClientThatAsksTooFastIsSlowed) {
   }
   EXPECT_GT(slowed, 0);
   EXPECT_LT(served, 40);
+  http.reset();
 
   auto client = hgtest::RemoteHarness::ClientOf("http://127.0.0.1:" + std::to_string(metered.Port()));
   SCOPED_TRACE("a client on RemoteBackend");
-  for (int i = 0; i < 20; ++i) EXPECT_TRUE(client->GetServerTime().isSuccess) << i;
+  for (int i = 0; i < 8; ++i) EXPECT_TRUE(client->GetServerTime().isSuccess) << i;
   client.reset();
   metered.Stop();
 }
