@@ -74,7 +74,10 @@ bool PgConnection::Open(const std::string& conninfo, std::string& error) {
 bool PgConnection::IsOpen() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
 
 bool PgConnection::EnsureOpen() {
-  if (IsOpen()) return true;
+  // A connection whose server went away still reads as open until it is read from. Reading what waits
+  // finds out without a round trip: the first read takes the notice a stopping server sends, the
+  // second meets the end of the stream; on a live idle connection both find nothing.
+  if (IsOpen() && PQconsumeInput(conn_) && PQconsumeInput(conn_) && IsOpen()) return true;
   if (!conn_) {
     std::string error;
     return !conninfo_.empty() && Open(conninfo_, error);

@@ -34,7 +34,7 @@ class PgConnection {
   PgConnection& operator=(const PgConnection&) = delete;
 
   bool Open(const std::string& conninfo, std::string& error);
-  /// Whether the connection still stands; a broken one (the database restarted) is tried again once.
+  /// Whether the connection still stands; a broken one (the database restarted) is made again once.
   bool EnsureOpen();
   bool IsOpen() const;
 
