@@ -2,6 +2,7 @@
 #include "backend/server/GameServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cmath>
@@ -71,11 +72,21 @@ bool GameServer::Start(std::string& error) {
            res.status);
     return httplib::Server::HandlerResponse::Handled;
   }));
+  // The library listens with a queue of five: a crowd of players connecting at once would see their
+  // connections dropped and retried seconds later. Listening again on the bound socket makes the queue
+  // as long as the system allows.
+  int listening = -1;
+  http_->set_socket_options([&listening](socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listening = sock;
+  });
   port_ = options_.port == 0 ? http_->bind_to_any_port(options_.host) : options_.port;
   if (port_ <= 0 || (options_.port != 0 && !http_->bind_to_port(options_.host, options_.port))) {
     error = "cannot listen on " + options_.host + ":" + std::to_string(options_.port);
     return false;
   }
+  if (listening >= 0) ::listen(listening, SOMAXCONN);
   return true;
 }
 
