@@ -100,11 +100,12 @@ void GameServer::RunInBackground() {
 }
 
 void GameServer::RequestStop() {
+  stopping_ = true;
   if (http_) http_->stop();
 }
 
 void GameServer::Stop() {
-  if (http_) http_->stop();
+  RequestStop();
   if (background_.joinable()) background_.join();
   hub_.Stop();
 }
@@ -155,12 +156,17 @@ BackendResult GameServer::PollChat(const std::string& me, const json& args) {
   const int waitMs = static_cast<int>(std::clamp(Number(args, "waitMs", 0), 0LL, (long long)options_.longPollMs));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
   for (;;) {
-    long long seen = hub_.Version();
+    const long long seen = hub_.Version();
     BackendResult lines = store_->ChatLines(me, after);
     if (!lines.isSuccess || !lines.returnValue["lines"].empty()) return lines;
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0 || !http_->is_running()) return lines;
-    hub_.WaitPast(seen, static_cast<int>(left.count()));
+    // The lines are read again only once a line is announced; the wait goes in short slices, so that a
+    // process asked to stop lets its waiting polls go at once.
+    for (;;) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0 || stopping_) return lines;
+      hub_.WaitPast(seen, static_cast<int>(std::min<long long>(left.count(), 200)));
+      if (hub_.Version() > seen) break;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 // may serve one database behind a load balancer; chat reaches every process through LISTEN/NOTIFY.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,6 +61,7 @@ class GameServer {
   std::unique_ptr<httplib::Server> http_;
   std::thread background_;
   int port_ = 0;
+  std::atomic<bool> stopping_{false};
 };
 
 }  // namespace backend::server
