@@ -49,7 +49,7 @@ void HttpClient::Interrupt() {
 }
 
 HttpAnswer HttpClient::Post(const std::string& url, const std::string& body, const std::vector<std::string>& headers,
-                            int timeoutMs, int connectTimeoutMs, const std::atomic<bool>* cancel) {
+                            int timeoutMs, int connectTimeoutMs, const std::atomic<bool>* cancel, bool fresh) {
   HttpAnswer answer;
   if (!curl_) {
     answer.curlCode = CURLE_FAILED_INIT;
@@ -70,6 +70,7 @@ HttpAnswer HttpClient::Post(const std::string& url, const std::string& body, con
   curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
   curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeoutMs));
   curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl_, CURLOPT_FRESH_CONNECT, fresh ? 1L : 0L);
   curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Collect);
   curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &answer.body);
   curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);

@@ -26,8 +26,11 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
+  /// `fresh` sends the request on a new connection. libcurl sends a request again by itself when a kept
+  /// connection turns out closed before any answer, and that may be a request the server did (and died
+  /// before answering): a call that must not run twice goes fresh, so a failed connect means unsent.
   HttpAnswer Post(const std::string& url, const std::string& body, const std::vector<std::string>& headers,
-                  int timeoutMs, int connectTimeoutMs, const std::atomic<bool>* cancel = nullptr);
+                  int timeoutMs, int connectTimeoutMs, const std::atomic<bool>* cancel = nullptr, bool fresh = false);
   /// From another thread: ends the transfer in progress at once, by shutting its connection (the
   /// cancel flag alone is looked at only every so often while a transfer waits).
   void Interrupt();

@@ -63,7 +63,8 @@ BackendResult RemoteBackend::Send(remote::HttpClient& http, const char* name, co
     std::string token = AccessToken();
     std::vector<std::string> headers;
     if (!token.empty()) headers.push_back("Authorization: Bearer " + token);
-    remote::HttpAnswer answer = http.Post(url, body, headers, timeoutMs, options_.connectTimeoutMs, cancel);
+    remote::HttpAnswer answer =
+        http.Post(url, body, headers, timeoutMs, options_.connectTimeoutMs, cancel, repeat == Repeat::No);
     bool again;
     long retryAfter = 0;
     if (answer.curlCode != 0) {

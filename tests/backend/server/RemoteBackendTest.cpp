@@ -1,7 +1,15 @@
 // RemoteBackend's own behaviour: a plain answer when the server cannot be reached, a call sent again
 // only when that is safe, and chat lines that reach a client on another server process through the
 // database's notifications.
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "backend/server/ServerEnvironment.h"
 
@@ -54,6 +62,96 @@ TEST(RemoteBackendTest, OnlyCallsSafeToRepeatAreSentAgainAfterATimeOut) {
     std::this_thread::yield();
   EXPECT_EQ(harness.Count("row_data WHERE tbl = 'base'"), 2);
   EXPECT_EQ(client.ReadOwnRows("base", 10).returnValue["rows"].size(), 2u);
+}
+
+// A server that answers every call with success on a kept connection, except Insert, which it reads and
+// then drops without an answer: what a server killed after doing a save and before answering looks like.
+class DroppingServer {
+ public:
+  DroppingServer() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof addr;
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::listen(listener_, 16);
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &size);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] { Accept(); });
+  }
+  ~DroppingServer() {
+    ::shutdown(listener_, SHUT_RDWR);
+    ::close(listener_);
+    thread_.join();
+    for (auto& t : connections_) t.join();  // each ends when its client has closed it
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  int Received(const std::string& call) {
+    std::lock_guard lock(mutex_);
+    return received_[call];
+  }
+
+ private:
+  void Accept() {
+    for (int fd; (fd = ::accept(listener_, nullptr, nullptr)) >= 0;) connections_.emplace_back([this, fd] { Serve(fd); });
+  }
+  void Serve(int fd) {
+    std::string in;
+    char chunk[4096];
+    for (;;) {
+      size_t end = in.find("\r\n\r\n");
+      if (end == std::string::npos) {
+        ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n <= 0) break;
+        in.append(chunk, static_cast<size_t>(n));
+        continue;
+      }
+      size_t length = 0, at = in.find("Content-Length: ");
+      if (at != std::string::npos && at < end) length = std::stoul(in.substr(at + 16));
+      if (in.size() < end + 4 + length) {
+        ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n <= 0) break;
+        in.append(chunk, static_cast<size_t>(n));
+        continue;
+      }
+      std::string call = in.substr(in.find("/api/") + 5);
+      call = call.substr(0, call.find(' '));
+      in.erase(0, end + 4 + length);
+      {
+        std::lock_guard lock(mutex_);
+        ++received_[call];
+      }
+      if (call == "Insert") break;  // done, but never answered
+      const std::string body = R"({"isSuccess":true,"statusCode":"200","errorCode":"","message":"","returnValue":{}})";
+      std::string out = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                        std::to_string(body.size()) + "\r\n\r\n" + body;
+      if (::send(fd, out.data(), out.size(), MSG_NOSIGNAL) < 0) break;
+    }
+    ::close(fd);
+  }
+
+  int listener_ = -1, port_ = 0;
+  std::mutex mutex_;
+  std::map<std::string, int> received_;
+  std::thread thread_;
+  std::vector<std::thread> connections_;  // touched by the accepting thread only, until it is joined
+};
+
+// A save whose answer is lost on a kept connection is reported failed, and reaches the server once:
+// neither the client nor its HTTP library sends it again.
+TEST(RemoteBackendTest, ASaveWhoseAnswerIsLostIsSentOnceAndReportedFailed) {
+  DroppingServer server;
+  backend::RemoteBackendOptions o;
+  o.url = server.Url();
+  o.backoffMs = 1;
+  backend::RemoteBackend client(o);
+  ASSERT_TRUE(client.Initialize().isSuccess);  // the connection is kept from here on
+  ASSERT_TRUE(client.GetServerStatus().isSuccess);
+  BackendResult r = client.Insert("base", {{"Gold", 1}});
+  EXPECT_FALSE(r.isSuccess);
+  EXPECT_EQ(server.Received("Insert"), 1);
+  EXPECT_EQ(server.Received("GetServerTime"), 1);
 }
 
 // Two server processes on one database: a line said through one reaches a member polling the other at
