@@ -80,7 +80,7 @@ int RunApplication(int argc, char** argv) {
   if (!engine::Log::UseFile(logFile))
     std::fprintf(stderr, "hillguard: cannot write the log file %s; logging to the terminal only\n", logFile.c_str());
   if (!options.language.empty()) LanguageManager::Choose_Language(LanguageIndex(options.language));
-  InstallLocalBackend();
+  InstallBackend(options.backend);
   engine::Random::InitState(options.seed ? *options.seed : engine::Random::EntropySeed());
   // Without a desktop a screenshot is drawn offscreen; otherwise no desktop (or --headless) means no drawing.
   bool display = !options.headless && SdlSession::DisplayAvailable();

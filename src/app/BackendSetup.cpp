@@ -3,9 +3,12 @@
 #include <memory>
 
 #include "backend/LocalBackend.h"
+#include "backend/remote/RemoteBackend.h"
+#include "engine/Log.h"
 #include "platform/DataFolder.h"
 #include "platform/GamesSignIn.h"
 #include "platform/LocalPayment.h"
+#include "platform/Prefs.h"
 #include "platform/Resources.h"
 #include "server/BackendManager.h"
 
@@ -19,6 +22,21 @@ void InstallLocalBackend() {
   auto service = std::make_shared<backend::LocalBackend>(std::move(options));
   BackendManager::Set_Service(service);
   InstallLocalPayment(service);
+}
+
+void InstallRemoteBackend(const std::string& url) {
+  backend::RemoteBackendOptions options;
+  options.url = url;
+  auto service = std::make_shared<backend::RemoteBackend>(std::move(options));
+  BackendManager::Set_Service(service);
+  InstallLocalPayment(service);
+}
+
+void InstallBackend(const std::string& flag) {
+  const std::string url = flag.empty() ? platform::Prefs::GetString("backend") : flag;
+  if (url.empty()) return InstallLocalBackend();
+  engine::Log::Info("backend: playing on the shared server at {0}", url);
+  InstallRemoteBackend(url);
 }
 
 void InstallLocalPayment(const std::shared_ptr<backend::BackendService>& service) {

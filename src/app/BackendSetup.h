@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace backend {
 class BackendService;
@@ -12,6 +13,11 @@ namespace app {
 
 /// Puts a backend on backend.db in the data folder, importing the default charts; call after the data folder is open.
 void InstallLocalBackend();
+/// Puts the client of the shared server at the address in place of the embedded backend.
+void InstallRemoteBackend(const std::string& url);
+/// The shared server's address when one is given (the flag, else the setting "backend"), else the
+/// embedded backend.
+void InstallBackend(const std::string& flag);
 /// Installs the local payment provider, which ends each purchase as the service's payment setting says.
 void InstallLocalPayment(const std::shared_ptr<backend::BackendService>& service);
 

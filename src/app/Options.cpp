@@ -44,7 +44,9 @@ std::string UsageText() {
          "  --fullscreen         run full screen\n"
          "  --resolution WxH     window size (default 1280x720)\n"
          "  --screenshot FILE    write the last frame as PNG (use with --frames)\n"
-         "  --scene NAME         start in this scene\n";
+         "  --scene NAME         start in this scene\n"
+         "  --backend URL        play on the shared server at URL (http://host:port) instead of this\n"
+         "                       machine's own backend; the setting \"backend\" gives one too\n";
 }
 
 std::string ErrorText(const std::string& error) {
@@ -101,6 +103,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(v) || !ParseResolution(v, o.width, o.height)) return fail("--resolution needs WxH, such as 1280x720");
     } else if (a == "--screenshot") {
       if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file");
+    } else if (a == "--backend") {
+      if (!value(o.backend) || (o.backend.rfind("http://", 0) != 0 && o.backend.rfind("https://", 0) != 0))
+        return fail("--backend needs the server's address, like http://127.0.0.1:8480");
     } else if (a == "--scene") {
       if (!value(o.scene) || o.scene.empty()) return fail("--scene needs a scene name");
     } else {

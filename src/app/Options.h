@@ -22,6 +22,7 @@ struct Options {
   std::string screenshot;
   std::string scene;     // start in this scene instead of the start-up scene
   std::string language;  // "ko" or "en": store this choice; "" keeps the stored one
+  std::string backend;   // the shared server's address; "" uses the "backend" setting, else the embedded backend
 };
 
 struct ParseResult {

@@ -5,20 +5,19 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <random>
 #include <sstream>
 #include <thread>
 
+#include "backend/AccountRules.h"
+#include "backend/SessionTokens.h"
 #include "backend/TypedValue.h"
 #include "backend/UtcTime.h"
 #include "engine/DateTimeText.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "engine/Utf8.h"
 #include "platform/FileModes.h"
 #include "platform/GamesSignIn.h"
 #include "platform/NameNormaliser.h"
-#include "platform/Sha256.h"
 
 namespace backend {
 
@@ -63,22 +62,6 @@ INSERT OR IGNORE INTO channel(uuid, alias, max_users) VALUES ('public-1', 'publi
 long long Epoch(std::chrono::system_clock::time_point t) {
   return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
 }
-
-// Tokens are secrets: drawn from the system's random source, never from a seeded generator whose
-// state a few outputs give away.
-std::string RandomToken() {
-  static thread_local std::random_device source;
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  for (int i = 0; i < 8; ++i) {
-    uint32_t v = source();
-    for (int k = 0; k < 8; ++k, v >>= 4) out += hex[v & 15];
-  }
-  return out;
-}
-
-// The session table keeps only a digest of each token, so a copy of backend.db opens no session.
-std::string TokenKey(const std::string& token) { return platform::ToHex(platform::Sha256(token)); }
 
 // Nicknames are unique by their normalised key (the nickname column keeps the name as the player typed
 // it). A file from before the key gains the column, a key for each named account and the unique index;
@@ -364,9 +347,9 @@ BackendResult LocalBackend::CheckBlocked(const std::string& account) {
   std::vector<SqlRow> rows;
   if (!db_.Run("SELECT block_reason, block_period, block_until FROM account WHERE in_date = ?", {account}, &rows))
     return DbError(db_);
-  if (rows.empty() || rows[0].IsNull(0)) return BackendResult::Ok();
-  long long until = rows[0].Int(2);
-  if (until > 0 && until <= Epoch(Now())) return BackendResult::Ok();
+  if (rows.empty()) return BackendResult::Ok();
+  std::optional<long long> until = rows[0].IsNull(2) ? std::nullopt : std::optional<long long>(rows[0].Int(2));
+  if (!BlockHolds(!rows[0].IsNull(0), until, Epoch(Now()))) return BackendResult::Ok();
   return BackendResult::Fail("403", rows[0].Text(0) + "/" + rows[0].Text(1), "the account is blocked");
 }
 
@@ -454,21 +437,7 @@ BackendResult LocalBackend::GetAccount() {
   });
 }
 
-// A name other players read: 1 to 20 characters of well-formed UTF-8, none that cannot be seen or that
-// turns the text's direction, no look-alike mix of scripts, and no space at either end, not even one
-// that normalising makes (a no-break or ideographic space).
-bool LocalBackend::IsValidNickname(const std::string& name) {
-  if (name.empty()) return false;
-  int chars = 0;
-  for (size_t i = 0; i < name.size();) {
-    char32_t cp = 0;
-    if (!engine::Utf8Next(name, i, cp) || platform::NameNormaliser::IsHidden(cp)) return false;
-    ++chars;
-  }
-  if (chars > 20 || platform::NameNormaliser::IsLookAlike(name)) return false;
-  std::optional<std::string> key = platform::NameNormaliser::Key(name);
-  return key && !key->empty() && key->front() != ' ' && key->back() != ' ';
-}
+bool LocalBackend::IsValidNickname(const std::string& name) { return backend::IsValidNickname(name); }
 
 // Names are compared by their normalised key; the typed name is looked up too, for an old account whose
 // name was left without a key.

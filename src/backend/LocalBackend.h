@@ -16,6 +16,8 @@
 #include <set>
 #include <string>
 
+#include "backend/AccountRules.h"
+#include "backend/BackendAdmin.h"
 #include "backend/BackendService.h"
 #include "backend/FaultInjector.h"
 #include "backend/Worker.h"
@@ -38,7 +40,7 @@ struct LocalBackendOptions {
   std::string deviceToken;                  // this device's push token; "" makes one per client
 };
 
-class LocalBackend : public BackendService {
+class LocalBackend : public BackendService, public BackendAdmin {
  public:
   explicit LocalBackend(LocalBackendOptions options);
   ~LocalBackend() override;
@@ -96,29 +98,28 @@ class LocalBackend : public BackendService {
   std::vector<ChatEvent> PollChat() override;
 
   // Operator tools (the admin command); they need no sign-in.
-  /// The longest a mail waits: a hundred years.
-  static constexpr int kMaxMailDays = 36500;
+  static constexpr int kMaxMailDays = backend::kMaxMailDays;
   /// A mail to one player (by nickname) or, with an empty nickname, to every player, for 1 to kMaxMailDays.
   BackendResult AdminPostMail(const std::string& nickname, const std::string& itemType, long long itemCount,
-                              const std::string& title, const std::string& content, int expireDays);
-  BackendResult AdminPostNotice(const std::string& title, const std::string& content);
+                              const std::string& title, const std::string& content, int expireDays) override;
+  BackendResult AdminPostNotice(const std::string& title, const std::string& content) override;
   /// Dates as "YYYY-MM-DDTHH:MM:SSZ"; an empty start is now.
   BackendResult AdminPostEvent(const std::string& title, const std::string& content, const std::string& startDate,
-                               const std::string& endDate);
+                               const std::string& endDate) override;
   /// Every account, oldest first: "rows" of {"inDate", "nickname" (null when none yet), "blocked" (bool),
   /// "blockUntil" (ISO date, "" for a block for good or none)}.
-  BackendResult AdminListAccounts();
+  BackendResult AdminListAccounts() override;
   /// Blocks the account for the seconds given (0 or less: for good; a block is clamped to end by the year
   /// 2200); the period text is shown to the player.
   BackendResult AdminBlockAccount(const std::string& nickname, const std::string& reason, const std::string& period,
-                                  long long seconds);
-  BackendResult AdminUnblockAccount(const std::string& nickname);
+                                  long long seconds) override;
+  BackendResult AdminUnblockAccount(const std::string& nickname) override;
   /// Every stored row of the player with the nickname, read only: "rows" of {"table", "row"}, the row as a
   /// table read answers it (stored columns by name, "inDate", "owner_inDate"), by table and then oldest first.
-  BackendResult AdminReadPlayerRows(const std::string& nickname);
-  BackendResult AdminSetSetting(const std::string& key, const std::string& value);
+  BackendResult AdminReadPlayerRows(const std::string& nickname) override;
+  BackendResult AdminSetSetting(const std::string& key, const std::string& value) override;
   /// A line to every channel from the operator, seen as a notification.
-  BackendResult AdminNotify(const std::string& subject, const std::string& message);
+  BackendResult AdminNotify(const std::string& subject, const std::string& message) override;
 
   /// Checks a nickname's form: 1 to 20 characters of well-formed UTF-8, none hidden or turning the text's
   /// direction, no look-alike mix of scripts, no outer spaces. Names are unique by their normalised key.

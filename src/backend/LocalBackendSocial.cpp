@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <set>
 
+#include "backend/AccountRules.h"
+#include "backend/ChatRules.h"
 #include "backend/LocalBackend.h"
 #include "backend/TypedValue.h"
 
@@ -16,9 +18,6 @@ long long Epoch(std::chrono::system_clock::time_point t) {
 BackendResult DbError(const SqliteDatabase& db) {
   return BackendResult::Fail("500", "DatabaseError", "the backend store failed: " + db.LastError());
 }
-
-// The latest a block may end: 2200-01-01T00:00:00Z, within what the clock's dates can hold.
-constexpr long long kLatestBlock = 7258118400;
 
 const char* kVisiblePosts =
     "SELECT p.in_date, p.item_type, p.item_count, p.title, p.content, p.expiration FROM post p "
@@ -196,8 +195,7 @@ BackendResult LocalBackend::LeaveChannel() {
 BackendResult LocalBackend::ChatToChannel(const std::string& message) {
   return Authed("ChatToChannel", [&](const std::string& me) -> BackendResult {
     if (channel_.empty()) return BackendResult::Fail("400", "NotJoined", "no channel joined");
-    if (message.empty() || message.size() > 1000)
-      return BackendResult::Fail("400", "BadParameter", "the line is empty or too long");
+    if (auto refused = RefuseChatLine(message)) return *refused;
     if (!db_.Run("INSERT INTO chat_line(channel, kind, sender, message, at) VALUES (?, 'chat', ?, ?, ?)",
                  {channel_, Nickname(me), message, IsoTime(Now())}))
       return DbError(db_);
@@ -290,12 +288,8 @@ BackendResult LocalBackend::AdminBlockAccount(const std::string& nickname, const
                                               const std::string& period, long long seconds) {
   return Call("AdminBlockAccount", [&]() -> BackendResult {
     if (reason.empty()) return BackendResult::Fail("400", "BadParameter", "a block needs a reason");
-    // A block is clamped to the start of the year 2200 (within what the clock's dates can hold), never
-    // wrapping round into the past or into a block for good.
-    long long now = Epoch(Now());
-    SqlValue until = seconds <= 0 ? SqlValue(nullptr)
-                     : seconds >= kLatestBlock - now ? SqlValue(int64_t(kLatestBlock))
-                                                : SqlValue(int64_t(now + seconds));
+    std::optional<long long> end = BlockEnd(Epoch(Now()), seconds);
+    SqlValue until = end ? SqlValue(int64_t(*end)) : SqlValue(nullptr);
     if (!db_.Run("UPDATE account SET block_reason = ?, block_period = ?, block_until = ? WHERE nickname = ?",
                  {reason, period, until, nickname}))
       return DbError(db_);

@@ -35,6 +35,8 @@ TEST(OptionsTest, ABadOptionIsOneLineAndAHint) {
       {{"--language", "fr"}, "--language needs ko (Korean) or en (English)"},
       {{"--language"}, "--language needs ko (Korean) or en (English)"},
       {{"--windowed", "--fullscreen"}, "--windowed and --fullscreen exclude each other"},
+      {{"--backend"}, "--backend needs the server's address, like http://127.0.0.1:8480"},
+      {{"--backend", "127.0.0.1:8480"}, "--backend needs the server's address, like http://127.0.0.1:8480"},
   };
   for (const Case& c : cases) {
     app::ParseResult r = ParseOptions(c.args);
@@ -55,11 +57,16 @@ TEST(OptionsTest, TheLanguageChoiceAndItsIndex) {
   EXPECT_EQ(ParseOptions({}).options.language, "");
 }
 
+TEST(OptionsTest, TheSharedServersAddress) {
+  EXPECT_EQ(ParseOptions({"--backend", "http://game.example:8480"}).options.backend, "http://game.example:8480");
+  EXPECT_EQ(ParseOptions({}).options.backend, "");
+}
+
 TEST(OptionsTest, TheUsageNamesEveryOption) {
   std::string usage = app::UsageText();
   for (const char* option : {"--help", "--version", "--headless", "--auto", "--frames", "--seed", "--data-dir",
                              "--log-level", "--language", "--windowed", "--fullscreen", "--resolution",
-                             "--screenshot", "--scene"})
+                             "--screenshot", "--scene", "--backend"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

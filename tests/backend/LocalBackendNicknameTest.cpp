@@ -10,66 +10,7 @@ namespace {
 using hgtest::BackendFixture;
 using LocalBackendNicknameTest = BackendFixture;
 
-// With "Admin" taken, no other spelling of it is free: the ill-formed, unseen and direction-turning ones
-// are refused as names (400), the ones that read the same are taken (409).
-TEST_F(LocalBackendNicknameTest, SpellingsOfATakenNameAreRefusedOrTaken) {
-  auto owner = Client();
-  auto other = Client();
-  SignIn(*owner, "owner", "Admin");
-  SignIn(*other, "other");
-  struct Case {
-    const char* what;
-    std::string name;
-    const char* status;
-  } cases[] = {
-      {"overlong A", "\xc1\x81" "dmin", "400"},
-      {"overlong A, three bytes", "\xe0\x81\x81" "dmin", "400"},
-      {"overlong A, four bytes", "\xf0\x80\x81\x81" "dmin", "400"},
-      {"a surrogate", "Admin\xed\xa0\x80", "400"},
-      {"past U+10FFFF", "Admin\xf4\x90\x80\x80", "400"},
-      {"zero width space", "Ad\xe2\x80\x8bmin", "400"},
-      {"zero width joiner", "Admin\xe2\x80\x8d", "400"},
-      {"byte order mark", "\xef\xbb\xbf" "Admin", "400"},
-      {"soft hyphen", "Ad\xc2\xadmin", "400"},
-      {"right-to-left mark", "Admin\xe2\x80\x8f", "400"},
-      {"right-to-left override", "\xe2\x80\xae" "nimdA", "400"},
-      {"right-to-left isolate", "\xe2\x81\xa7" "Admin", "400"},
-      {"tag characters", "Admin\xf3\xa0\x81\x81", "400"},
-      {"variation selector", "Admin\xef\xb8\x8f", "400"},
-      {"Hangul filler", "Admin\xe3\x85\xa4", "400"},
-      {"Cyrillic A", "\xd0\x90" "dmin", "400"},
-      {"no-break space at the end", "Admin\xc2\xa0", "400"},
-      {"ideographic space at the start", "\xe3\x80\x80" "Admin", "400"},
-      {"lower case", "admin", "409"},
-      {"upper case", "ADMIN", "409"},
-      {"fullwidth", "\xef\xbc\xa1\xef\xbd\x84\xef\xbd\x8d\xef\xbd\x89\xef\xbd\x8e", "409"},
-      {"mathematical bold", "\xf0\x9d\x90\x80\xf0\x9d\x90\x9d\xf0\x9d\x90\xa6\xf0\x9d\x90\xa2\xf0\x9d\x90\xa7", "409"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(other->CheckNicknameFree(c.name).statusCode, c.status) << c.what;
-    EXPECT_EQ(other->SetNickname(c.name).statusCode, c.status) << c.what;
-  }
-  EXPECT_TRUE(other->CheckNicknameFree("Admiral").isSuccess);
-  EXPECT_EQ(other->GetAccount().returnValue["row"]["nickname"], nullptr);
-}
 
-// The account keeps the name as it was typed; its owner may change its case, no one else may take it.
-TEST_F(LocalBackendNicknameTest, TheTypedNameIsKeptAndComparedByItsKey) {
-  auto a = Client();
-  auto b = Client();
-  SignIn(*a, "ua", "\xea\xb0\x9c\xeb\xaf\xb8 Queen");  // "개미 Queen"
-  SignIn(*b, "ub");
-  EXPECT_EQ(a->GetAccount().returnValue["row"]["nickname"], "\xea\xb0\x9c\xeb\xaf\xb8 Queen");
-  // The same syllables written as conjoining jamo read the same.
-  EXPECT_EQ(b->SetNickname("\xe1\x84\x80\xe1\x85\xa2\xe1\x84\x86\xe1\x85\xb5 queen").statusCode, "409");
-  ASSERT_TRUE(a->SetNickname("\xea\xb0\x9c\xeb\xaf\xb8 QUEEN").isSuccess);
-  EXPECT_EQ(a->GetAccount().returnValue["row"]["nickname"], "\xea\xb0\x9c\xeb\xaf\xb8 QUEEN");
-  // The old name is free again once its owner has changed it.
-  ASSERT_TRUE(a->SetNickname("Drone").isSuccess);
-  EXPECT_TRUE(b->SetNickname("\xea\xb0\x9c\xeb\xaf\xb8 queen").isSuccess);
-  EXPECT_EQ(a->SetNickname("DRONE").statusCode, "204");
-  EXPECT_EQ(b->SetNickname("drone").statusCode, "409");
-}
 
 // A backend.db from before the key: the column, the keys and the unique index are added at open; of two
 // old names that read the same, the older account keeps the key and the later one its name.

@@ -1,4 +1,5 @@
-// hillguard-admin: the operator's tool on the embedded backend's file: post mail, notices and events,
+// hillguard-admin: the operator's tool on the embedded backend's file, or on the shared server with
+// --backend URL (its operator key in HG_ADMIN_KEY): post mail, notices and events,
 // list, block or unblock accounts, print a player's saved sections, and change the server status and the
 // latest client version and the local payment provider's answer.
 // Exit codes: 0 done, 1 the backend could not do it (a store that cannot be opened, a player who is not
@@ -8,12 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "backend/LocalBackend.h"
+#include "backend/remote/RemoteBackend.h"
 #include "engine/DateTimeText.h"
 #include "platform/DataFolder.h"
 #include "platform/LocalPayment.h"
@@ -21,7 +24,8 @@
 namespace {
 
 const char* kUsage =
-    "usage: hillguard-admin [--data-dir DIR] COMMAND [OPTIONS]\n"
+    "usage: hillguard-admin [--data-dir DIR | --backend URL] COMMAND [OPTIONS]\n"
+    "  (--backend: the shared server at URL, with the operator key from the environment's HG_ADMIN_KEY)\n"
     "  accounts                                 (nickname, id and block of every account)\n"
     "  sections --nickname N                    (the player's saved sections, read only: table, section, value)\n"
     "  mail    --type Gold|RBJ|Stamina --count N --title T --content C [--to NICKNAME] [--days D]\n"
@@ -79,7 +83,7 @@ bool ToNumber(const std::string& text, long long low, long long high, long long&
   return errno != ERANGE && *end == '\0' && out >= low && out <= high;
 }
 
-int ListAccounts(backend::LocalBackend& service) {
+int ListAccounts(backend::BackendAdmin& service) {
   backend::BackendResult result = service.AdminListAccounts();
   if (!result.isSuccess) return Failed(result.message);
   const nlohmann::json& answer = result.returnValue;
@@ -105,7 +109,7 @@ int ListAccounts(backend::LocalBackend& service) {
 
 /// One line per stored section: table, section name and the stored typed value as JSON. A value the store
 /// cannot read back shows as null.
-int PrintSections(backend::LocalBackend& service, const std::string& nickname) {
+int PrintSections(backend::BackendAdmin& service, const std::string& nickname) {
   backend::BackendResult result = service.AdminReadPlayerRows(nickname);
   if (!result.isSuccess) return Failed(result.message);
   const nlohmann::json& answer = result.returnValue;
@@ -140,7 +144,7 @@ int main(int argc, char** argv) {
   }
 
   // The whole line is checked before the store is opened.
-  std::string command, dataDir;
+  std::string command, dataDir, backendUrl;
   std::map<std::string, std::string> opts;
   std::vector<std::string> positional;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -152,6 +156,11 @@ int main(int argc, char** argv) {
         if (!dataDir.empty()) return Refuse("--data-dir is given twice");
         if (value.empty()) return Refuse("--data-dir needs a value");
         dataDir = value;
+      } else if (name == "backend") {
+        if (!backendUrl.empty()) return Refuse("--backend is given twice");
+        if (value.rfind("http://", 0) != 0 && value.rfind("https://", 0) != 0)
+          return Refuse("--backend is the server's address, like http://127.0.0.1:8480, not " + value);
+        backendUrl = value;
       } else if (!opts.emplace(name, value).second) {
         return Refuse(arg + " is given twice");
       }
@@ -162,6 +171,7 @@ int main(int argc, char** argv) {
     }
   }
   if (command.empty()) return Refuse("no command");
+  if (!dataDir.empty() && !backendUrl.empty()) return Refuse("--data-dir and --backend exclude each other");
   auto spec = Commands().find(command);
   if (spec == Commands().end()) return Refuse("unknown command " + command);
   for (const auto& [name, value] : opts) {
@@ -182,8 +192,8 @@ int main(int argc, char** argv) {
     if (!types.count(opts["type"])) return Refuse("--type is one of Gold, RBJ, Stamina, not " + opts["type"]);
     if (!ToNumber(opts["count"], 1, INT_MAX, count))
       return Refuse("--count is a whole number from 1 to " + std::to_string(INT_MAX) + ", not " + opts["count"]);
-    if (opts.count("days") && !ToNumber(opts["days"], 1, backend::LocalBackend::kMaxMailDays, days))
-      return Refuse("--days is a whole number from 1 to " + std::to_string(backend::LocalBackend::kMaxMailDays) +
+    if (opts.count("days") && !ToNumber(opts["days"], 1, backend::kMaxMailDays, days))
+      return Refuse("--days is a whole number from 1 to " + std::to_string(backend::kMaxMailDays) +
                     ", not " + opts["days"]);
   } else if (command == "event") {
     for (const char* name : {"start", "end"})
@@ -210,12 +220,22 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (!dataDir.empty()) platform::DataFolder::SetOverride(dataDir);
-  backend::LocalBackendOptions options;
-  options.dataFolder = platform::DataFolder::Path();
-  backend::LocalBackend service(options);
-  backend::BackendResult result = service.Initialize();
-  if (!result.isSuccess) return Failed(result.message);
+  std::unique_ptr<backend::LocalBackend> local;
+  std::unique_ptr<backend::RemoteAdmin> remote;
+  backend::BackendResult result;
+  if (backendUrl.empty()) {
+    if (!dataDir.empty()) platform::DataFolder::SetOverride(dataDir);
+    backend::LocalBackendOptions options;
+    options.dataFolder = platform::DataFolder::Path();
+    local = std::make_unique<backend::LocalBackend>(options);
+    result = local->Initialize();
+    if (!result.isSuccess) return Failed(result.message);
+  } else {
+    const char* key = std::getenv("HG_ADMIN_KEY");
+    if (!key || !*key) return Refuse("--backend needs the server's operator key in HG_ADMIN_KEY");
+    remote = std::make_unique<backend::RemoteAdmin>(backendUrl, key);
+  }
+  backend::BackendAdmin& service = local ? static_cast<backend::BackendAdmin&>(*local) : *remote;
 
   if (command == "accounts") return ListAccounts(service);
   if (command == "sections") return PrintSections(service, opts["nickname"]);

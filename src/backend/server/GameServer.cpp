@@ -1,0 +1,257 @@
+// The HTTP side of a server process: metering, reading the body, the session check, then the call.
+#include "backend/server/GameServer.h"
+
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "backend/remote/WireFormat.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+
+namespace backend::server {
+
+using nlohmann::json;
+using wire::Number;
+using wire::Text;
+
+namespace {
+void Answer(httplib::Response& res, const BackendResult& result, int httpStatus = 200) {
+  res.status = httpStatus;
+  res.set_content(wire::ResultToJson(result).dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
+}
+
+std::string BearerToken(const httplib::Request& req) {
+  std::string header = req.get_header_value("Authorization");
+  const std::string prefix = "Bearer ";
+  return header.rfind(prefix, 0) == 0 ? header.substr(prefix.size()) : "";
+}
+
+// Compares every byte whatever the first difference, so the time taken tells nothing of the key.
+bool SameKey(const std::string& given, const std::string& kept) {
+  if (kept.empty() || given.size() != kept.size()) return false;
+  unsigned char diff = 0;
+  for (size_t i = 0; i < kept.size(); ++i) diff |= static_cast<unsigned char>(given[i] ^ kept[i]);
+  return diff == 0;
+}
+
+int Limit(const json& args) { return static_cast<int>(std::clamp(Number(args, "limit", 10), -1LL, 1000LL)); }
+}  // namespace
+
+GameServer::GameServer(ServerOptions options)
+    : options_(std::move(options)), limiter_(options_.requestsPerSecond, options_.burst) {
+  store_ = std::make_unique<ServerStore>(options_, pool_);
+  AddCalls();
+  AddAdminCalls();
+}
+
+GameServer::~GameServer() { Stop(); }
+
+bool GameServer::Start(std::string& error) {
+  if (!pool_.Open(options_.conninfo, options_.dbConnections, error) || !store_->Prepare(error) ||
+      !hub_.Start(options_.conninfo, ServerStore::kChatChannel, error))
+    return false;
+  http_ = std::make_unique<httplib::Server>();
+  const int threads = options_.threads;
+  http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+  http_->set_payload_max_length(options_.maxBodyBytes);
+  // Small answers go out at once rather than waiting for the client's acknowledgement.
+  http_->set_tcp_nodelay(true);
+  http_->set_read_timeout(10, 0);
+  http_->set_write_timeout(10, 0);
+  http_->set_keep_alive_max_count(1000);
+  http_->Post(R"(/api/(\w+))", [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res, false); });
+  http_->Post(R"(/admin/(\w+))", [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res, true); });
+  // httplib's own refusals (a body above the limit, an unknown path) get an answer the client reads.
+  http_->set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
+    if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;  // a refusal of ours
+    std::string why = res.status == 413 ? "the request is larger than the server takes" : "no such call";
+    Answer(res, BackendResult::Fail(std::to_string(res.status), res.status == 413 ? "TooLarge" : "NotFound", why),
+           res.status);
+    return httplib::Server::HandlerResponse::Handled;
+  }));
+  // The library listens with a queue of five: a crowd of players connecting at once would see their
+  // connections dropped and retried seconds later. Listening again on the bound socket makes the queue
+  // as long as the system allows.
+  int listening = -1;
+  http_->set_socket_options([&listening](socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listening = sock;
+  });
+  port_ = options_.port == 0 ? http_->bind_to_any_port(options_.host) : options_.port;
+  if (port_ <= 0 || (options_.port != 0 && !http_->bind_to_port(options_.host, options_.port))) {
+    error = "cannot listen on " + options_.host + ":" + std::to_string(options_.port);
+    return false;
+  }
+  if (listening >= 0) ::listen(listening, SOMAXCONN);
+  return true;
+}
+
+void GameServer::Run() {
+  if (http_) http_->listen_after_bind();
+}
+
+void GameServer::RunInBackground() {
+  // The socket listens from Start on: a client's connection waits in its queue until the loop takes it.
+  background_ = std::thread([this] { Run(); });
+}
+
+void GameServer::RequestStop() {
+  stopping_ = true;
+  if (http_) http_->stop();
+}
+
+void GameServer::Stop() {
+  RequestStop();
+  if (background_.joinable()) background_.join();
+  hub_.Stop();
+}
+
+void GameServer::Serve(const httplib::Request& req, httplib::Response& res, bool admin) {
+  const std::string token = BearerToken(req);
+  // Signed-in clients are metered by session, the others by address.
+  double wait = limiter_.Take(token.empty() ? "a:" + req.remote_addr : "t:" + token);
+  if (wait > 0) {
+    res.set_header("Retry-After", std::to_string(static_cast<int>(std::ceil(wait))));
+    BackendResult slow = BackendResult::Fail("429", "TooManyRequests", "too many requests; slow down");
+    slow.returnValue = {{"retryAfterMs", static_cast<long long>(std::ceil(wait * 1000))}};
+    return Answer(res, slow, 429);
+  }
+  engine::ParsedJson body = engine::ParseJson(req.body.empty() ? "{}" : req.body);
+  if (!body || !body.value.is_object())
+    return Answer(res, BackendResult::Fail("400", "MalformedJson", "the request is not a JSON object"), 400);
+  if (admin && !SameKey(req.get_header_value("X-Admin-Key"), options_.adminKey))
+    return Answer(res, BackendResult::Fail("403", "Forbidden", "the operator key is wrong or not set"), 403);
+  Answer(res, Dispatch(req.matches[1], body.value, token, admin));
+}
+
+BackendResult GameServer::Dispatch(const std::string& name, const json& args, const std::string& token, bool admin) {
+  const auto& table = admin ? adminCalls_ : calls_;
+  auto call = table.find(name);
+  if (call == table.end()) return BackendResult::Fail("404", "NotFound", "no call " + name);
+  auto fault = store_->Faults().Take(name);
+  if (fault && fault->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
+  if (fault && !fault->status.empty() && fault->afterSteps <= 0) return FaultInjector::Answer(*fault, name);
+  std::string me;
+  if (call->second.needsSession) {
+    BackendResult session = store_->Authenticate(token, me);
+    if (!session.isSuccess) return session;
+  }
+  json effective = args;
+  effective.erase("_failAfter");  // only an armed fault sets it
+  if (fault && !fault->status.empty()) effective["_failAfter"] = fault->afterSteps;
+  // Nothing thrown leaves a request: a value that cannot be written answers as a failure.
+  try {
+    return call->second.run(effective, me, token);
+  } catch (const std::exception& e) {
+    return BackendResult::Fail("500", "InternalError", e.what());
+  }
+}
+
+BackendResult GameServer::PollChat(const std::string& me, const json& args) {
+  const long long after = Number(args, "after", 0);
+  const int waitMs = static_cast<int>(std::clamp(Number(args, "waitMs", 0), 0LL, (long long)options_.longPollMs));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+  for (;;) {
+    const long long seen = hub_.Version();
+    BackendResult lines = store_->ChatLines(me, after);
+    if (!lines.isSuccess || !lines.returnValue["lines"].empty()) return lines;
+    // The lines are read again only once a line is announced; the wait goes in short slices, so that a
+    // process asked to stop lets its waiting polls go at once.
+    for (;;) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0 || stopping_) return lines;
+      hub_.WaitPast(seen, static_cast<int>(std::min<long long>(left.count(), 200)));
+      if (hub_.Version() > seen) break;
+    }
+  }
+}
+
+void GameServer::AddCalls() {
+  ServerStore& s = *store_;
+  auto open = [&](auto run) { return Call{false, run}; };
+  auto authed = [&](auto run) { return Call{true, run}; };
+  using A = const json&;
+  using M = const std::string&;
+  // Before sign-in a client asks only the server's status, the latest version and the time; the payment
+  // answer and the operator's name are for signed-in players.
+  for (const char* key : {"serverStatus", "version", "paymentAnswer", "operatorNickname"}) {
+    static const std::map<std::string, std::string> names = {{"serverStatus", "GetServerStatus"},
+                                                             {"version", "GetLatestClientVersion"},
+                                                             {"paymentAnswer", "GetPaymentAnswer"},
+                                                             {"operatorNickname", "GetOperatorNickname"}};
+    std::string setting = key;
+    bool beforeSignIn = setting == "serverStatus" || setting == "version";
+    calls_[names.at(key)] = Call{!beforeSignIn, [&s, setting](A, M, M) { return s.Setting(setting); }};
+  }
+  calls_["GetServerTime"] = open([&s](A, M, M) { return s.ServerTime(); });
+  calls_["AuthorizeFederation"] =
+      open([&s](A a, M, M) { return s.Authorize(Text(a, "idToken"), Text(a, "federation")); });
+  calls_["RefreshAccessToken"] = open([&s](A a, M, M) { return s.Refresh(Text(a, "refreshToken")); });
+  calls_["SignOut"] = open([&s](A, M, M token) { return s.SignOut(token); });
+  calls_["CheckAccessToken"] = authed([](A, M, M) { return BackendResult::Ok(); });
+  calls_["GetAccount"] = authed([&s](A, M me, M) { return s.GetAccount(me); });
+  calls_["CheckNicknameFree"] = authed([&s](A a, M, M) { return s.CheckNicknameFree(Text(a, "nickname")); });
+  calls_["SetNickname"] = authed([&s](A a, M me, M) { return s.SetNickname(me, Text(a, "nickname")); });
+  calls_["GetChartList"] = authed([&s](A, M, M) { return s.GetChartList(); });
+  calls_["GetChartFile"] = authed([&s](A a, M, M) { return s.GetChartFile(Text(a, "fileId")); });
+  calls_["ReadOwnRows"] = authed([&s](A a, M me, M) { return s.ReadRowsOf(me, Text(a, "table"), me, Limit(a)); });
+  calls_["ReadRowsOf"] =
+      authed([&s](A a, M me, M) { return s.ReadRowsOf(me, Text(a, "table"), Text(a, "ownerInDate"), Limit(a)); });
+  calls_["Insert"] = authed([&s](A a, M me, M) { return s.Insert(me, Text(a, "table"), a.value("param", json())); });
+  calls_["Update"] = authed(
+      [&s](A a, M me, M) { return s.Update(me, Text(a, "table"), Text(a, "inDate"), a.value("param", json())); });
+  calls_["WriteTables"] = authed([&s](A a, M me, M) {
+    auto writes = wire::WritesFromJson(a.value("writes", json()));
+    if (!writes) return BackendResult::Fail("400", "BadParameter", "the writes cannot be read");
+    return s.WriteTables(me, *writes, static_cast<int>(Number(a, "_failAfter", -1)));
+  });
+  calls_["ReadTables"] = authed([&s](A a, M me, M) {
+    auto reads = wire::ReadsFromJson(a.value("reads", json()));
+    if (!reads) return BackendResult::Fail("400", "BadParameter", "the reads cannot be read");
+    return s.ReadTables(me, *reads);
+  });
+  calls_["ReadPublicRows"] =
+      authed([&s](A a, M, M) { return s.ReadPublicRows(Text(a, "table"), Limit(a), Text(a, "startKey")); });
+  calls_["InsertLog"] = authed([&s](A a, M me, M) { return s.InsertLog(me, Text(a, "type"), a.value("param", json())); });
+  calls_["RegisterPushToken"] = authed([&s](A a, M me, M) { return s.RegisterPushToken(me, Text(a, "token")); });
+  calls_["RemovePushToken"] = authed([&s](A, M me, M) { return s.RemovePushToken(me); });
+  calls_["ListPosts"] = authed([&s](A, M me, M) { return s.ListPosts(me); });
+  calls_["ClaimPost"] = authed([&s](A a, M me, M) { return s.ClaimPost(me, Text(a, "postInDate")); });
+  calls_["ClaimAllPosts"] = authed([&s](A, M me, M) { return s.ClaimAllPosts(me); });
+  calls_["ListNotices"] = authed([&s](A a, M, M) { return s.ListNotices(Limit(a), Text(a, "startKey")); });
+  calls_["ListEvents"] = authed([&s](A a, M, M) { return s.ListEvents(Limit(a), Text(a, "startKey")); });
+  calls_["GetChannelList"] = authed([&s](A, M, M) { return s.GetChannelList(); });
+  calls_["JoinChannel"] = authed([&s](A a, M me, M) { return s.JoinChannel(me, Text(a, "uuid")); });
+  calls_["LeaveChannel"] = authed([&s](A, M me, M) { return s.LeaveChannel(me); });
+  calls_["ChatToChannel"] = authed([&s](A a, M me, M) { return s.ChatToChannel(me, Text(a, "message")); });
+  calls_["PollChat"] = authed([this](A a, M me, M) { return PollChat(me, a); });
+}
+
+void GameServer::AddAdminCalls() {
+  ServerStore& s = *store_;
+  using A = const json&;
+  using M = const std::string&;
+  auto admin = [](auto run) { return Call{false, run}; };
+  adminCalls_["AdminPostMail"] = admin([&s](A a, M, M) {
+    return s.AdminPostMail(Text(a, "nickname"), Text(a, "itemType"), Number(a, "itemCount", 0), Text(a, "title"),
+                           Text(a, "content"), static_cast<int>(std::clamp(Number(a, "expireDays", 0), -1LL, 1LL << 30)));
+  });
+  adminCalls_["AdminPostNotice"] = admin([&s](A a, M, M) { return s.AdminPostNotice(Text(a, "title"), Text(a, "content")); });
+  adminCalls_["AdminPostEvent"] = admin([&s](A a, M, M) {
+    return s.AdminPostEvent(Text(a, "title"), Text(a, "content"), Text(a, "startDate"), Text(a, "endDate"));
+  });
+  adminCalls_["AdminListAccounts"] = admin([&s](A, M, M) { return s.AdminListAccounts(); });
+  adminCalls_["AdminBlockAccount"] = admin([&s](A a, M, M) {
+    return s.AdminBlockAccount(Text(a, "nickname"), Text(a, "reason"), Text(a, "period"), Number(a, "seconds", 0));
+  });
+  adminCalls_["AdminUnblockAccount"] = admin([&s](A a, M, M) { return s.AdminUnblockAccount(Text(a, "nickname")); });
+  adminCalls_["AdminReadPlayerRows"] = admin([&s](A a, M, M) { return s.AdminReadPlayerRows(Text(a, "nickname")); });
+  adminCalls_["AdminSetSetting"] = admin([&s](A a, M, M) { return s.AdminSetSetting(Text(a, "key"), Text(a, "value")); });
+  adminCalls_["AdminNotify"] = admin([&s](A a, M, M) { return s.AdminNotify(Text(a, "subject"), Text(a, "message")); });
+}
+
+}  // namespace backend::server

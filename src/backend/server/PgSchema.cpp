@@ -1,0 +1,87 @@
+// Migrations of the shared server's database. Stamps and names compare byte by byte (COLLATE "C"),
+// whatever the database's locale, so pages list in the order the embedded backend lists them.
+#include "backend/server/PgSchema.h"
+
+#include <vector>
+
+namespace backend::server {
+
+namespace {
+const std::vector<const char*>& Migrations() {
+  static const std::vector<const char*> migrations = {
+      R"SQL(
+CREATE TABLE setting(key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE account(in_date TEXT COLLATE "C" PRIMARY KEY, federation TEXT NOT NULL, federation_id TEXT NOT NULL,
+  nickname TEXT UNIQUE, nickname_key TEXT UNIQUE, block_reason TEXT, block_period TEXT, block_until BIGINT,
+  created TEXT NOT NULL, UNIQUE(federation, federation_id));
+CREATE TABLE session(access TEXT PRIMARY KEY, refresh TEXT NOT NULL UNIQUE, account TEXT NOT NULL,
+  access_expiry BIGINT NOT NULL, refresh_expiry BIGINT NOT NULL);
+CREATE INDEX session_by_account ON session(account);
+CREATE TABLE chart(file_id BIGSERIAL PRIMARY KEY, name TEXT COLLATE "C" NOT NULL, content TEXT NOT NULL,
+  old INT NOT NULL DEFAULT 0, imported TEXT NOT NULL);
+CREATE TABLE row_data(in_date TEXT COLLATE "C" PRIMARY KEY, tbl TEXT COLLATE "C" NOT NULL,
+  owner TEXT COLLATE "C" NOT NULL, updated TEXT NOT NULL);
+CREATE INDEX row_by_owner ON row_data(tbl, owner, in_date);
+CREATE INDEX row_by_table ON row_data(tbl, in_date);
+CREATE TABLE row_column(in_date TEXT COLLATE "C" NOT NULL REFERENCES row_data(in_date) ON DELETE CASCADE,
+  name TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY(in_date, name));
+CREATE TABLE log(id BIGSERIAL PRIMARY KEY, owner TEXT NOT NULL, type TEXT NOT NULL, param TEXT NOT NULL,
+  at TEXT NOT NULL);
+CREATE TABLE push_token(owner TEXT PRIMARY KEY, token TEXT NOT NULL);
+CREATE TABLE post(in_date TEXT COLLATE "C" PRIMARY KEY, recipient TEXT, item_type TEXT NOT NULL,
+  item_count BIGINT NOT NULL, title TEXT NOT NULL, content TEXT NOT NULL, expiration BIGINT NOT NULL);
+CREATE TABLE post_received(post TEXT NOT NULL, account TEXT NOT NULL, PRIMARY KEY(post, account));
+CREATE TABLE notice(in_date TEXT COLLATE "C" PRIMARY KEY, title TEXT NOT NULL, content TEXT NOT NULL,
+  posting_date TEXT NOT NULL);
+CREATE TABLE event(in_date TEXT COLLATE "C" PRIMARY KEY, title TEXT NOT NULL, content TEXT NOT NULL,
+  start_date TEXT NOT NULL, end_date TEXT NOT NULL, end_epoch BIGINT NOT NULL);
+CREATE TABLE channel(uuid TEXT COLLATE "C" PRIMARY KEY, alias TEXT NOT NULL, max_users INT NOT NULL);
+CREATE TABLE channel_member(account TEXT PRIMARY KEY, channel TEXT NOT NULL REFERENCES channel(uuid));
+CREATE TABLE chat_line(id BIGSERIAL PRIMARY KEY, channel TEXT, kind TEXT NOT NULL, sender TEXT NOT NULL,
+  message TEXT NOT NULL, at TEXT NOT NULL);
+INSERT INTO setting(key, value) VALUES ('serverStatus', '0'), ('version', '1.1.10c1'),
+  ('paymentAnswer', 'approve'), ('operatorNickname', 'GM0001');
+INSERT INTO channel(uuid, alias, max_users) VALUES ('public-1', 'public#Channel 1', 50),
+  ('public-2', 'public#Channel 2', 50);
+)SQL",
+  };
+  return migrations;
+}
+
+// Any fixed number names the lock; every process of the service takes the same one.
+constexpr const char* kMigrationLock = "SELECT pg_advisory_lock(727401)";
+constexpr const char* kMigrationUnlock = "SELECT pg_advisory_unlock(727401)";
+}  // namespace
+
+bool MigrateSchema(PgConnection& db, std::string& error) {
+  if (!db.Run(kMigrationLock).ok) {
+    error = "cannot take the migration lock";
+    return false;
+  }
+  PgResult made = db.RunScript(
+      "CREATE TABLE IF NOT EXISTS schema_migration(version INT PRIMARY KEY, applied TIMESTAMPTZ NOT NULL DEFAULT now())");
+  bool ok = made.ok;
+  if (!ok) error = made.error;
+  const auto& migrations = Migrations();
+  for (size_t i = 0; ok && i < migrations.size(); ++i) {
+    int version = static_cast<int>(i) + 1;
+    PgResult done = db.Run("SELECT 1 FROM schema_migration WHERE version = $1", {Num(version)});
+    if (!done.ok) {
+      error = done.error;
+      ok = false;
+      break;
+    }
+    if (!done.rows.empty()) continue;
+    PgResult step;
+    if (!db.Begin() || !(step = db.RunScript(migrations[i])).ok ||
+        !db.Run("INSERT INTO schema_migration(version) VALUES ($1)", {Num(version)}).ok || !db.Commit()) {
+      error = "migration " + std::to_string(version) + " failed: " + step.error;
+      db.Rollback();
+      ok = false;
+    }
+  }
+  db.Run(kMigrationUnlock);
+  return ok;
+}
+
+}  // namespace backend::server

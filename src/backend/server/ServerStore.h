@@ -1,0 +1,124 @@
+// The shared server's game data on PostgreSQL: the same calls and answers as the embedded backend, for
+// the account a request's token names. Any number of processes may run one on the same database: no
+// state of a player lives in a process, and every multi-row write is one transaction.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "backend/BackendService.h"
+#include "backend/FaultInjector.h"
+#include "backend/server/ConnectionPool.h"
+#include "backend/server/ServerOptions.h"
+
+namespace backend::server {
+
+/// One chat line as the poll hands it out.
+struct ChatLine {
+  long long id = 0;
+  std::string kind;  // "chat", "notification", "global"
+  std::string channel;
+  std::string sender;
+  std::string message;
+};
+
+class ServerStore {
+ public:
+  ServerStore(const ServerOptions& options, ConnectionPool& pool);
+
+  /// Applies the schema's migrations and imports the chart folder.
+  bool Prepare(std::string& error);
+  FaultInjector& Faults() { return faults_; }
+  /// Seconds added to this process's clock (token expiry, dates), for tests.
+  void SetTimeOffset(std::chrono::seconds offset) { offset_.store(offset.count()); }
+  std::chrono::system_clock::time_point Now() const;
+
+  // --- Before a session: settings, time, sign-in and refresh ---
+  BackendResult Setting(const std::string& key);
+  BackendResult ServerTime();
+  /// A new session's tokens come back under "session" ("access", "refresh"), for the client to keep.
+  BackendResult Authorize(const std::string& idToken, const std::string& federation);
+  BackendResult Refresh(const std::string& refreshToken);
+  BackendResult SignOut(const std::string& accessToken);
+  /// The account of a live access token in `me`; otherwise the "401" answer.
+  BackendResult Authenticate(const std::string& accessToken, std::string& me);
+
+  // --- The signed-in account's calls ---
+  BackendResult GetAccount(const std::string& me);
+  BackendResult CheckNicknameFree(const std::string& nickname);
+  BackendResult SetNickname(const std::string& me, const std::string& nickname);
+  BackendResult GetChartList();
+  BackendResult GetChartFile(const std::string& fileId);
+  BackendResult ReadRowsOf(const std::string& me, const std::string& table, const std::string& owner, int limit);
+  BackendResult Insert(const std::string& me, const std::string& table, const Param& param);
+  BackendResult Update(const std::string& me, const std::string& table, const std::string& inDate, const Param& param);
+  /// `failAfter` steps succeed before an injected failure; -1 injects none.
+  BackendResult WriteTables(const std::string& me, const std::vector<TableWrite>& writes, int failAfter = -1);
+  BackendResult ReadTables(const std::string& me, const std::vector<TableRead>& reads);
+  BackendResult ReadPublicRows(const std::string& table, int limit, const std::string& startKey);
+  BackendResult InsertLog(const std::string& me, const std::string& type, const Param& param);
+  BackendResult RegisterPushToken(const std::string& me, const std::string& token);
+  BackendResult RemovePushToken(const std::string& me);
+  BackendResult ListPosts(const std::string& me);
+  BackendResult ClaimPost(const std::string& me, const std::string& postInDate);
+  BackendResult ClaimAllPosts(const std::string& me);
+  BackendResult ListNotices(int limit, const std::string& startKey);
+  BackendResult ListEvents(int limit, const std::string& startKey);
+  BackendResult GetChannelList();
+  /// "channel" and "lastLine": the newest line's id, after which the member's polls start.
+  BackendResult JoinChannel(const std::string& me, const std::string& uuid);
+  BackendResult LeaveChannel(const std::string& me);
+  /// Stores the line and tells every process of the service (NOTIFY) that a line is there.
+  BackendResult ChatToChannel(const std::string& me, const std::string& message);
+  /// Lines after the id for the member's channel and every channel; "lines" and "own" (the member's name).
+  BackendResult ChatLines(const std::string& me, long long after);
+
+  // --- Operator calls (the operator's key, no session) ---
+  BackendResult AdminPostMail(const std::string& nickname, const std::string& itemType, long long itemCount,
+                              const std::string& title, const std::string& content, int expireDays);
+  BackendResult AdminPostNotice(const std::string& title, const std::string& content);
+  BackendResult AdminPostEvent(const std::string& title, const std::string& content, const std::string& startDate,
+                               const std::string& endDate);
+  BackendResult AdminListAccounts();
+  BackendResult AdminBlockAccount(const std::string& nickname, const std::string& reason, const std::string& period,
+                                  long long seconds);
+  BackendResult AdminUnblockAccount(const std::string& nickname);
+  BackendResult AdminReadPlayerRows(const std::string& nickname);
+  BackendResult AdminSetSetting(const std::string& key, const std::string& value);
+  BackendResult AdminNotify(const std::string& subject, const std::string& message);
+
+  /// The NOTIFY channel of new chat lines.
+  static constexpr const char* kChatChannel = "hg_chat";
+
+ private:
+  long long Epoch() const;
+  std::string IsoNow() const;
+  std::string NewStamp();
+  /// Runs the statement with a fresh stamp as its first parameter, drawing another on a clash with a
+  /// row another process stamped in the same microsecond; the stamp, or "" when the statement failed.
+  std::string InsertStamped(PgConnection& db, const std::string& sql, std::vector<PgParam> rest, PgResult& result);
+  BackendResult StartSession(PgConnection& db, const std::string& account);
+  BackendResult CheckBlocked(PgConnection& db, const std::string& account);
+  BackendResult InsertRow(PgConnection& db, const std::string& me, const std::string& table, const Param& param);
+  BackendResult UpdateRow(PgConnection& db, const std::string& me, const std::string& table, const std::string& inDate,
+                          const Param& param);
+  bool WriteColumns(PgConnection& db, const std::string& inDate, const Param& param, PgResult& result);
+  /// The rows (in_date, owner first) as the embedded backend answers them, with the extra per row.
+  nlohmann::json RowsJson(PgConnection& db, const PgResult& rows, size_t nicknameColumn = SIZE_MAX);
+  BackendResult Page(PgConnection& db, const std::string& sql, const std::vector<PgParam>& args, int limit,
+                     const std::function<nlohmann::json(const PgResult&, size_t)>& toRow);
+  std::string AccountOf(PgConnection& db, const std::string& nickname, PgResult& result);
+  /// Runs the body on a leased connection; a database that cannot be reached answers "503".
+  BackendResult WithDb(const std::function<BackendResult(PgConnection&)>& body);
+  BackendResult Atomically(PgConnection& db, const std::function<BackendResult()>& write);
+
+  const ServerOptions& options_;
+  ConnectionPool& pool_;
+  FaultInjector faults_;
+  std::atomic<long long> offset_{0};
+  std::atomic<long long> lastStamp_{0};
+};
+
+}  // namespace backend::server

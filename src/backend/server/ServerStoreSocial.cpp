@@ -1,0 +1,356 @@
+// The shared server's post box, notices, events, chat channels and operator calls.
+#include <set>
+
+#include "backend/AccountRules.h"
+#include "backend/ChatRules.h"
+#include "backend/TypedValue.h"
+#include "backend/UtcTime.h"
+#include "backend/server/ServerStore.h"
+#include "engine/DateTimeText.h"
+
+namespace backend::server {
+
+using nlohmann::json;
+
+namespace {
+BackendResult DbError(const PgResult& r) {
+  return BackendResult::Fail("500", "DatabaseError", "the backend store failed: " + r.error);
+}
+std::string IsoAt(long long epoch) {
+  return FormatUtcTime(std::chrono::system_clock::time_point(std::chrono::seconds(epoch)));
+}
+long long EpochOf(std::chrono::system_clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
+}
+
+const char* kVisiblePosts =
+    "SELECT p.in_date, p.item_type, p.item_count, p.title, p.content, p.expiration FROM post p "
+    "WHERE (p.recipient IS NULL OR p.recipient = $1) AND p.expiration > $2 "
+    "AND NOT EXISTS (SELECT 1 FROM post_received r WHERE r.post = p.in_date AND r.account = $1) "
+    "ORDER BY p.in_date DESC";
+
+json PostJson(const PgResult& r, size_t i) {
+  return {{"inDate", TypedText(r.Text(i, 0))},
+          {"item", {{"M", {{"Type", TypedText(r.Text(i, 1))}}}}},
+          {"itemCount", {{"N", r.Text(i, 2)}}},
+          {"title", TypedText(r.Text(i, 3))},
+          {"content", TypedText(r.Text(i, 4))},
+          {"expirationDate", TypedText(IsoAt(r.Int(i, 5)))}};
+}
+}  // namespace
+
+// --- Post box --------------------------------------------------------------------------------------
+
+BackendResult ServerStore::ListPosts(const std::string& me) {
+  return WithDb([&](PgConnection& db) -> BackendResult {
+    PgResult r = db.Run(kVisiblePosts, {me, Num(Epoch())});
+    if (!r.ok) return DbError(r);
+    json mails = json::array();
+    for (size_t i = 0; i < r.rows.size(); ++i) mails.push_back(PostJson(r, i));
+    return BackendResult::Ok({{"fromAdmin", mails}});
+  });
+}
+
+BackendResult ServerStore::ClaimPost(const std::string& me, const std::string& postInDate) {
+  return WithDb([&](PgConnection& db) -> BackendResult {
+    PgResult r = db.Run(kVisiblePosts, {me, Num(Epoch())});
+    if (!r.ok) return DbError(r);
+    for (size_t i = 0; i < r.rows.size(); ++i) {
+      if (r.Text(i, 0) != postInDate) continue;
+      // A second device of the player claiming at once finds the receipt there and gets nothing.
+      PgResult got = db.Run("INSERT INTO post_received(post, account) VALUES ($1, $2) ON CONFLICT DO NOTHING",
+                            {postInDate, me});
+      if (!got.ok) return DbError(got);
+      if (got.affected == 0) break;
+      return BackendResult::Ok({{"postItems", json::array({PostJson(r, i)})}});
+    }
+    return BackendResult::Fail("404", "NotFound", "no such mail waiting");
+  });
+}
+
+BackendResult ServerStore::ClaimAllPosts(const std::string& me) {
+  return WithDb([&](PgConnection& db) -> BackendResult {
+    return Atomically(db, [&]() -> BackendResult {
+      PgResult r = db.Run(kVisiblePosts, {me, Num(Epoch())});
+      if (!r.ok) return DbError(r);
+      json items = json::array();
+      for (size_t i = 0; i < r.rows.size(); ++i) {
+        PgResult got = db.Run("INSERT INTO post_received(post, account) VALUES ($1, $2) ON CONFLICT DO NOTHING",
+                              {r.Text(i, 0), me});
+        if (!got.ok) return DbError(got);
+        if (got.affected > 0) items.push_back(PostJson(r, i));
+      }
+      if (items.empty()) return BackendResult::Fail("404", "NotFound", "no mail waiting");
+      return BackendResult::Ok({{"postItems", items}});
+    });
+  });
+}
+
+// --- Notices and events (newest first; the page key is the last row's stamp) ----------------------
+
+BackendResult ServerStore::ListNotices(int limit, const std::string& startKey) {
+  int n = limit > 0 ? limit : 10;
+  return WithDb([&](PgConnection& db) {
+    return Page(db,
+                "SELECT in_date, title, content, posting_date FROM notice WHERE ($1 = '' OR in_date < $1) "
+                "ORDER BY in_date DESC LIMIT $2",
+                {startKey, Num(n + 1)}, n, [](const PgResult& r, size_t i) {
+                  return json{{"inDate", TypedText(r.Text(i, 0))},
+                              {"title", TypedText(r.Text(i, 1))},
+                              {"content", TypedText(r.Text(i, 2))},
+                              {"postingDate", TypedText(r.Text(i, 3))}};
+                });
+  });
+}
+
+BackendResult ServerStore::ListEvents(int limit, const std::string& startKey) {
+  int n = limit > 0 ? limit : 10;
+  return WithDb([&](PgConnection& db) {
+    return Page(db,
+                "SELECT in_date, title, content, start_date, end_date FROM event WHERE ($1 = '' OR in_date < $1) "
+                "AND end_epoch > $2 ORDER BY in_date DESC LIMIT $3",
+                {startKey, Num(Epoch()), Num(n + 1)}, n, [](const PgResult& r, size_t i) {
+                  return json{{"inDate", TypedText(r.Text(i, 0))},
+                              {"title", TypedText(r.Text(i, 1))},
+                              {"content", TypedText(r.Text(i, 2))},
+                              {"startDate", TypedText(r.Text(i, 3))},
+                              {"endDate", TypedText(r.Text(i, 4))}};
+                });
+  });
+}
+
+// --- Chat: members and lines are rows, so every process sees them; NOTIFY wakes the waiting polls ---
+
+BackendResult ServerStore::GetChannelList() {
+  return WithDb([&](PgConnection& db) -> BackendResult {
+    PgResult r = db.Run(
+        "SELECT c.uuid, c.alias, c.max_users, (SELECT count(*) FROM channel_member m WHERE m.channel = c.uuid) "
+        "FROM channel c ORDER BY c.uuid");
+    if (!r.ok) return DbError(r);
+    json list = json::array();
+    for (size_t i = 0; i < r.rows.size(); ++i)
+      list.push_back({{"alias", r.Text(i, 1)},
+                      {"serverHostName", "localhost"},
+                      {"serverPort", "0"},
+                      {"uuid", r.Text(i, 0)},
+                      {"joinedUserCount", r.Int(i, 3)},
+                      {"maxUserCount", r.Int(i, 2)}});
+    return BackendResult::Ok({{"rows", list}});
+  });
+}
+
+BackendResult ServerStore::JoinChannel(const std::string& me, const std::string& uuid) {
+  return WithDb([&](PgConnection& db) {
+    return Atomically(db, [&]() -> BackendResult {
+      // The channel's row lock lines up joins to one channel, so its count never passes the maximum.
+      PgResult c = db.Run("SELECT max_users FROM channel WHERE uuid = $1 FOR UPDATE", {uuid});
+      if (!c.ok) return DbError(c);
+      if (c.rows.empty()) return BackendResult::Fail("404", "NotFound", "no such channel");
+      PgResult n = db.Run("SELECT count(*) FROM channel_member WHERE channel = $1 AND account <> $2", {uuid, me});
+      if (!n.ok) return DbError(n);
+      if (n.Int(0, 0) >= c.Int(0, 0)) return BackendResult::Fail("429", "ChannelFull", "the channel is full");
+      PgResult put = db.Run(
+          "INSERT INTO channel_member(account, channel) VALUES ($1, $2) "
+          "ON CONFLICT (account) DO UPDATE SET channel = excluded.channel",
+          {me, uuid});
+      PgResult last = db.Run("SELECT COALESCE(MAX(id), 0) FROM chat_line");
+      if (!put.ok || !last.ok) return DbError(put.ok ? last : put);
+      PgResult name = db.Run("SELECT COALESCE(nickname, '') FROM account WHERE in_date = $1", {me});
+      return BackendResult::Ok({{"channel", uuid}, {"lastLine", last.Int(0, 0)}, {"nickname", name.Text(0, 0)}});
+    });
+  });
+}
+
+BackendResult ServerStore::LeaveChannel(const std::string& me) {
+  return WithDb([&](PgConnection& db) -> BackendResult {
+    PgResult r = db.Run("DELETE FROM channel_member WHERE account = $1", {me});
+    return r.ok ? BackendResult::Ok() : DbError(r);
+  });
+}
+
+BackendResult ServerStore::ChatToChannel(const std::string& me, const std::string& message) {
+  return WithDb([&](PgConnection& db) -> BackendResult {
+    PgResult m = db.Run("SELECT m.channel, COALESCE(a.nickname, '') FROM channel_member m "
+                        "JOIN account a ON a.in_date = m.account WHERE m.account = $1",
+                        {me});
+    if (!m.ok) return DbError(m);
+    if (m.rows.empty()) return BackendResult::Fail("400", "NotJoined", "no channel joined");
+    if (auto refused = RefuseChatLine(message)) return *refused;
+    return Atomically(db, [&]() -> BackendResult {
+      PgResult r = db.Run("INSERT INTO chat_line(channel, kind, sender, message, at) VALUES ($1, 'chat', $2, $3, $4) "
+                          "RETURNING id",
+                          {m.Text(0, 0), m.Text(0, 1), message, IsoNow()});
+      if (!r.ok) return DbError(r);
+      PgResult told = db.Run("SELECT pg_notify($1, $2)", {kChatChannel, r.Text(0, 0)});
+      return told.ok ? BackendResult::Ok(json::object(), "204") : DbError(told);
+    });
+  });
+}
+
+BackendResult ServerStore::ChatLines(const std::string& me, long long after) {
+  return WithDb([&](PgConnection& db) -> BackendResult {
+    PgResult m = db.Run("SELECT m.channel, COALESCE(a.nickname, '') FROM channel_member m "
+                        "JOIN account a ON a.in_date = m.account WHERE m.account = $1",
+                        {me});
+    if (!m.ok) return DbError(m);
+    if (m.rows.empty()) return BackendResult::Fail("400", "NotJoined", "no channel joined");
+    PgResult r = db.Run("SELECT id, kind, sender, message, channel FROM chat_line WHERE id > $1 AND "
+                        "(channel = $2 OR channel IS NULL) ORDER BY id LIMIT 200",
+                        {Num(after), m.Text(0, 0)});
+    if (!r.ok) return DbError(r);
+    json lines = json::array();
+    for (size_t i = 0; i < r.rows.size(); ++i)
+      lines.push_back({{"id", r.Int(i, 0)},
+                       {"kind", r.Text(i, 1)},
+                       {"sender", r.Text(i, 2)},
+                       {"message", r.Text(i, 3)},
+                       {"channel", r.IsNull(i, 4) ? m.Text(0, 0) : r.Text(i, 4)}});
+    return BackendResult::Ok({{"lines", lines}, {"own", m.Text(0, 1)}});
+  });
+}
+
+// --- Operator calls --------------------------------------------------------------------------------
+
+std::string ServerStore::AccountOf(PgConnection& db, const std::string& nickname, PgResult& result) {
+  result = db.Run("SELECT in_date FROM account WHERE nickname = $1", {nickname});
+  return result.ok && !result.rows.empty() ? result.Text(0, 0) : "";
+}
+
+BackendResult ServerStore::AdminPostMail(const std::string& nickname, const std::string& itemType, long long itemCount,
+                                         const std::string& title, const std::string& content, int expireDays) {
+  return WithDb([&](PgConnection& db) -> BackendResult {
+    PgParam recipient;
+    if (!nickname.empty()) {
+      PgResult r;
+      recipient = AccountOf(db, nickname, r);
+      if (!r.ok) return DbError(r);
+      if (recipient->empty()) return BackendResult::Fail("404", "NotFound", "no player named " + nickname);
+    }
+    if (itemCount <= 0 || expireDays <= 0 || expireDays > kMaxMailDays)
+      return BackendResult::Fail("400", "BadParameter",
+                                 "the amount must be positive and the days 1 to " + std::to_string(kMaxMailDays));
+    PgResult r;
+    std::string stamp = InsertStamped(db,
+                                      "INSERT INTO post(in_date, recipient, item_type, item_count, title, content, "
+                                      "expiration) VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT DO NOTHING",
+                                      {recipient, itemType, Num(itemCount), title, content,
+                                       Num(Epoch() + static_cast<long long>(expireDays) * 86400)},
+                                      r);
+    return stamp.empty() ? DbError(r) : BackendResult::Ok({{"inDate", stamp}}, "201");
+  });
+}
+
+BackendResult ServerStore::AdminPostNotice(const std::string& title, const std::string& content) {
+  return WithDb([&](PgConnection& db) -> BackendResult {
+    PgResult r;
+    std::string stamp = InsertStamped(db,
+                                      "INSERT INTO notice(in_date, title, content, posting_date) VALUES ($1, $2, $3, $4) "
+                                      "ON CONFLICT DO NOTHING",
+                                      {title, content, IsoNow()}, r);
+    return stamp.empty() ? DbError(r) : BackendResult::Ok({{"inDate", stamp}}, "201");
+  });
+}
+
+BackendResult ServerStore::AdminPostEvent(const std::string& title, const std::string& content,
+                                          const std::string& startDate, const std::string& endDate) {
+  auto start = startDate.empty() ? std::optional(Now()) : engine::ParseDateTime(startDate);
+  auto end = engine::ParseDateTime(endDate);
+  if (!start || !end || *end <= *start)
+    return BackendResult::Fail("400", "BadParameter", "the dates are not valid or end before they start");
+  return WithDb([&](PgConnection& db) -> BackendResult {
+    PgResult r;
+    std::string stamp = InsertStamped(db,
+                                      "INSERT INTO event(in_date, title, content, start_date, end_date, end_epoch) "
+                                      "VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT DO NOTHING",
+                                      {title, content, FormatUtcTime(*start), FormatUtcTime(*end), Num(EpochOf(*end))}, r);
+    return stamp.empty() ? DbError(r) : BackendResult::Ok({{"inDate", stamp}}, "201");
+  });
+}
+
+BackendResult ServerStore::AdminListAccounts() {
+  return WithDb([&](PgConnection& db) -> BackendResult {
+    PgResult r = db.Run("SELECT in_date, nickname, block_reason, block_until FROM account ORDER BY in_date");
+    if (!r.ok) return DbError(r);
+    json list = json::array();
+    for (size_t i = 0; i < r.rows.size(); ++i) {
+      std::optional<long long> until = r.IsNull(i, 3) ? std::nullopt
+                                                      : std::optional<long long>(std::min(r.Int(i, 3), kLatestBlock));
+      bool blocked = BlockHolds(!r.IsNull(i, 2), until, Epoch());
+      list.push_back({{"inDate", r.Text(i, 0)},
+                      {"nickname", r.IsNull(i, 1) ? json() : json(r.Text(i, 1))},
+                      {"blocked", blocked},
+                      {"blockUntil", blocked && until && *until > 0 ? IsoAt(*until) : ""}});
+    }
+    return BackendResult::Ok({{"rows", list}});
+  });
+}
+
+BackendResult ServerStore::AdminBlockAccount(const std::string& nickname, const std::string& reason,
+                                             const std::string& period, long long seconds) {
+  if (reason.empty()) return BackendResult::Fail("400", "BadParameter", "a block needs a reason");
+  std::optional<long long> end = BlockEnd(Epoch(), seconds);
+  return WithDb([&](PgConnection& db) {
+    return Atomically(db, [&]() -> BackendResult {
+      PgResult r = db.Run("UPDATE account SET block_reason = $1, block_period = $2, block_until = $3 WHERE nickname = $4",
+                          {reason, period, end ? Num(*end) : PgParam(), nickname});
+      if (!r.ok) return DbError(r);
+      if (r.affected == 0) return BackendResult::Fail("404", "NotFound", "no player named " + nickname);
+      // A blocked player's sessions end at once.
+      PgResult gone = db.Run("DELETE FROM session WHERE account IN (SELECT in_date FROM account WHERE nickname = $1)",
+                             {nickname});
+      return gone.ok ? BackendResult::Ok(json::object(), "204") : DbError(gone);
+    });
+  });
+}
+
+BackendResult ServerStore::AdminUnblockAccount(const std::string& nickname) {
+  return WithDb([&](PgConnection& db) -> BackendResult {
+    PgResult r = db.Run(
+        "UPDATE account SET block_reason = NULL, block_period = NULL, block_until = NULL WHERE nickname = $1", {nickname});
+    if (!r.ok) return DbError(r);
+    if (r.affected == 0) return BackendResult::Fail("404", "NotFound", "no player named " + nickname);
+    return BackendResult::Ok(json::object(), "204");
+  });
+}
+
+BackendResult ServerStore::AdminReadPlayerRows(const std::string& nickname) {
+  return WithDb([&](PgConnection& db) -> BackendResult {
+    PgResult a;
+    std::string account = AccountOf(db, nickname, a);
+    if (!a.ok) return DbError(a);
+    if (account.empty()) return BackendResult::Fail("404", "NotFound", "no player named " + nickname);
+    PgResult r = db.Run("SELECT in_date, owner, tbl FROM row_data WHERE owner = $1 ORDER BY tbl, in_date", {account});
+    if (!r.ok) return DbError(r);
+    json rows = RowsJson(db, r);
+    json list = json::array();
+    for (size_t i = 0; i < rows.size(); ++i) list.push_back({{"table", r.Text(i, 2)}, {"row", std::move(rows[i])}});
+    return BackendResult::Ok({{"rows", list}});
+  });
+}
+
+BackendResult ServerStore::AdminSetSetting(const std::string& key, const std::string& value) {
+  static const std::set<std::string> known = {"serverStatus", "version", "paymentAnswer", "operatorNickname"};
+  if (!known.count(key))
+    return BackendResult::Fail("400", "BadParameter", "settings are serverStatus, version, paymentAnswer and operatorNickname");
+  return WithDb([&](PgConnection& db) -> BackendResult {
+    PgResult r = db.Run(
+        "INSERT INTO setting(key, value) VALUES ($1, $2) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+        {key, value});
+    return r.ok ? BackendResult::Ok(json::object(), "204") : DbError(r);
+  });
+}
+
+BackendResult ServerStore::AdminNotify(const std::string& subject, const std::string& message) {
+  return WithDb([&](PgConnection& db) {
+    return Atomically(db, [&]() -> BackendResult {
+      PgResult r = db.Run("INSERT INTO chat_line(channel, kind, sender, message, at) "
+                          "VALUES (NULL, 'notification', $1, $2, $3) RETURNING id",
+                          {subject, message, IsoNow()});
+      if (!r.ok) return DbError(r);
+      PgResult told = db.Run("SELECT pg_notify($1, $2)", {kChatChannel, r.Text(0, 0)});
+      return told.ok ? BackendResult::Ok(json::object(), "204") : DbError(told);
+    });
+  });
+}
+
+}  // namespace backend::server

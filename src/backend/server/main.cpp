@@ -1,0 +1,90 @@
+// hillguard-server: one process of the shared game backend.
+//   hillguard-server --db CONNINFO [--port N] [--host ADDR] [--charts DIR] [--threads N] [--db-connections N]
+//                    [--rate R] [--burst B]
+// The operator's key is read from HG_ADMIN_KEY and the games sign-in's key from HG_SIGN_IN_KEY (else the
+// built-in one), so neither shows in the process list.
+#include <cstdio>
+#include <cstdlib>
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "backend/server/GameServer.h"
+#include "platform/GamesSignIn.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: hillguard-server --db CONNINFO [--port N] [--host ADDR] [--charts DIR] [--threads N]\n"
+    "                        [--db-connections N] [--rate REQUESTS_PER_SECOND] [--burst N]\n"
+    "  CONNINFO is a PostgreSQL connection string, like \"host=/run/postgresql dbname=hillguard\".\n"
+    "  HG_ADMIN_KEY (environment) is the key of hillguard-admin --backend; without it operator calls are refused.\n"
+    "  HG_SIGN_IN_KEY (environment) checks the games sign-in's id tokens.\n";
+
+backend::server::GameServer* running = nullptr;
+
+extern "C" void OnSignal(int) {
+  if (running) running->RequestStop();
+}
+
+bool ToInt(const std::string& text, long long low, long long high, long long& out) {
+  char* end = nullptr;
+  out = std::strtoll(text.c_str(), &end, 10);
+  return !text.empty() && *end == '\0' && out >= low && out <= high;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  backend::server::ServerOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (i + 1 >= args.size()) {
+      std::fprintf(stderr, "hillguard-server: %s needs a value\n%s", a.c_str(), kUsage);
+      return 2;
+    }
+    const std::string& v = args[++i];
+    long long n = 0;
+    double d = 0;
+    if (a == "--db") o.conninfo = v;
+    else if (a == "--host") o.host = v;
+    else if (a == "--charts") o.chartFolder = v;
+    else if (a == "--port" && ToInt(v, 0, 65535, n)) o.port = static_cast<int>(n);
+    else if (a == "--threads" && ToInt(v, 2, 4096, n)) o.threads = static_cast<int>(n);
+    else if (a == "--db-connections" && ToInt(v, 1, 1000, n)) o.dbConnections = static_cast<int>(n);
+    else if ((a == "--rate" || a == "--burst") && (d = std::strtod(v.c_str(), nullptr)) > 0) (a == "--rate" ? o.requestsPerSecond : o.burst) = d;
+    else {
+      std::fprintf(stderr, "hillguard-server: cannot use %s %s\n%s", a.c_str(), v.c_str(), kUsage);
+      return 2;
+    }
+  }
+  if (o.conninfo.empty()) {
+    std::fprintf(stderr, "hillguard-server: --db is required\n%s", kUsage);
+    return 2;
+  }
+  const char* adminKey = std::getenv("HG_ADMIN_KEY");
+  const char* signInKey = std::getenv("HG_SIGN_IN_KEY");
+  o.adminKey = adminKey ? adminKey : "";
+  o.signInKey = signInKey && *signInKey ? signInKey : platform::GamesSignIn::SigningKey();
+
+  backend::server::GameServer server(o);
+  std::string error;
+  if (!server.Start(error)) {
+    std::fprintf(stderr, "hillguard-server: %s\n", error.c_str());
+    return 1;
+  }
+  running = &server;
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  std::printf("hillguard-server listening on %s:%d\n", o.host.c_str(), server.Port());
+  std::fflush(stdout);
+  server.Run();
+  running = nullptr;
+  server.Stop();
+  return 0;
+}

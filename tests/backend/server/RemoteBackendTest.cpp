@@ -1,0 +1,197 @@
+// RemoteBackend's own behaviour: a plain answer when the server cannot be reached, a call sent again
+// only when that is safe, and chat lines that reach a client on another server process through the
+// database's notifications.
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "backend/server/ServerEnvironment.h"
+
+namespace {
+
+using backend::BackendResult;
+using hgtest::RemoteHarness;
+using hgtest::ServerEnvironment;
+
+TEST(RemoteBackendTest, AServerThatCannotBeReachedIsSaidPlainly) {
+  backend::RemoteBackendOptions o;
+  o.url = "http://127.0.0.1:1";  // nothing listens there
+  o.backoffMs = 1;
+  backend::RemoteBackend client(o);
+  BackendResult r = client.Initialize();
+  EXPECT_FALSE(r.isSuccess);
+  EXPECT_EQ(r.statusCode, "503");
+  EXPECT_EQ(r.errorCode, "ServerUnreachable");
+  EXPECT_NE(r.message.find("http://127.0.0.1:1"), std::string::npos) << r.message;
+  EXPECT_FALSE(client.IsInitialized());
+  EXPECT_EQ(client.GetServerTime().errorCode, "ServerUnreachable");
+  EXPECT_TRUE(client.PollChat().empty());
+  EXPECT_EQ(backend::RemoteBackend({"game.example:8480"}).Initialize().statusCode, "400");  // not an address
+}
+
+// A request that timed out may still have been done by the server: an update (the same columns merged
+// again) is sent again, a new row never is.
+TEST(RemoteBackendTest, OnlyCallsSafeToRepeatAreSentAgainAfterATimeOut) {
+  RemoteHarness harness;
+  backend::RemoteBackendOptions o;
+  o.url = ServerEnvironment::Get().Url();
+  o.timeoutMs = 300;
+  o.backoffMs = 1;
+  backend::RemoteBackend client(o);
+  ASSERT_TRUE(client.Initialize().isSuccess);
+  harness.SignIn(client, "u1");
+  std::string row = client.Insert("base", {{"Gold", 1}}).returnValue["inDate"];
+
+  auto& faults = ServerEnvironment::Get().Server().Store().Faults();
+  faults.DelayNext("Update", 1, 1500);
+  BackendResult update = client.Update("base", row, {{"Gold", 2}});
+  EXPECT_TRUE(update.isSuccess) << update.ToString();
+
+  faults.DelayNext("Insert", 1, 1500);
+  BackendResult insert = client.Insert("base", {{"Gold", 3}});
+  EXPECT_EQ(insert.errorCode, "ServerUnreachable");
+  // The server does the late insert once, and once only.
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (harness.Count("row_data WHERE tbl = 'base'") < 2 && std::chrono::steady_clock::now() < until)
+    std::this_thread::yield();
+  EXPECT_EQ(harness.Count("row_data WHERE tbl = 'base'"), 2);
+  EXPECT_EQ(client.ReadOwnRows("base", 10).returnValue["rows"].size(), 2u);
+}
+
+// A server that answers every call with success on a kept connection, except Insert, which it reads and
+// then drops without an answer: what a server killed after doing a save and before answering looks like.
+class DroppingServer {
+ public:
+  DroppingServer() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof addr;
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::listen(listener_, 16);
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &size);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] { Accept(); });
+  }
+  ~DroppingServer() {
+    ::shutdown(listener_, SHUT_RDWR);
+    ::close(listener_);
+    thread_.join();
+    for (auto& t : connections_) t.join();  // each ends when its client has closed it
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  int Received(const std::string& call) {
+    std::lock_guard lock(mutex_);
+    return received_[call];
+  }
+
+ private:
+  void Accept() {
+    for (int fd; (fd = ::accept(listener_, nullptr, nullptr)) >= 0;) connections_.emplace_back([this, fd] { Serve(fd); });
+  }
+  void Serve(int fd) {
+    std::string in;
+    char chunk[4096];
+    for (;;) {
+      size_t end = in.find("\r\n\r\n");
+      if (end == std::string::npos) {
+        ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n <= 0) break;
+        in.append(chunk, static_cast<size_t>(n));
+        continue;
+      }
+      size_t length = 0, at = in.find("Content-Length: ");
+      if (at != std::string::npos && at < end) length = std::stoul(in.substr(at + 16));
+      if (in.size() < end + 4 + length) {
+        ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n <= 0) break;
+        in.append(chunk, static_cast<size_t>(n));
+        continue;
+      }
+      std::string call = in.substr(in.find("/api/") + 5);
+      call = call.substr(0, call.find(' '));
+      in.erase(0, end + 4 + length);
+      {
+        std::lock_guard lock(mutex_);
+        ++received_[call];
+      }
+      if (call == "Insert") break;  // done, but never answered
+      const std::string body = R"({"isSuccess":true,"statusCode":"200","errorCode":"","message":"","returnValue":{}})";
+      std::string out = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                        std::to_string(body.size()) + "\r\n\r\n" + body;
+      if (::send(fd, out.data(), out.size(), MSG_NOSIGNAL) < 0) break;
+    }
+    ::close(fd);
+  }
+
+  int listener_ = -1, port_ = 0;
+  std::mutex mutex_;
+  std::map<std::string, int> received_;
+  std::thread thread_;
+  std::vector<std::thread> connections_;  // touched by the accepting thread only, until it is joined
+};
+
+// A save whose answer is lost on a kept connection is reported failed, and reaches the server once:
+// neither the client nor its HTTP library sends it again.
+TEST(RemoteBackendTest, ASaveWhoseAnswerIsLostIsSentOnceAndReportedFailed) {
+  DroppingServer server;
+  backend::RemoteBackendOptions o;
+  o.url = server.Url();
+  o.backoffMs = 1;
+  backend::RemoteBackend client(o);
+  ASSERT_TRUE(client.Initialize().isSuccess);  // the connection is kept from here on
+  ASSERT_TRUE(client.GetServerStatus().isSuccess);
+  BackendResult r = client.Insert("base", {{"Gold", 1}});
+  EXPECT_FALSE(r.isSuccess);
+  EXPECT_EQ(server.Received("Insert"), 1);
+  EXPECT_EQ(server.Received("GetServerTime"), 1);
+}
+
+// Two server processes on one database: a line said through one reaches a member polling the other at
+// once, woken by the database's notification (the poll would otherwise wait far longer than the test).
+TEST(ChatFanOutTest, ALineReachesAMemberOnAnotherServerProcess) {
+  RemoteHarness harness;
+  backend::server::GameServer second(ServerEnvironment::Get().Options());
+  std::string error;
+  ASSERT_TRUE(second.Start(error)) << error;
+  second.RunInBackground();
+
+  auto client = [](const std::string& url) {
+    backend::RemoteBackendOptions o;
+    o.url = url;
+    o.longPollMs = 60000;
+    auto c = std::make_unique<backend::RemoteBackend>(o);
+    EXPECT_TRUE(c->Initialize().isSuccess);
+    return c;
+  };
+  auto ann = client(ServerEnvironment::Get().Url());
+  auto bob = client("http://127.0.0.1:" + std::to_string(second.Port()));
+  harness.SignIn(*ann, "ua", "Ann");
+  harness.SignIn(*bob, "ub", "Bob");
+  ASSERT_TRUE(ann->JoinChannel("", 0, "public-1").isSuccess);
+  ASSERT_TRUE(bob->JoinChannel("", 0, "public-1").isSuccess);
+  EXPECT_EQ(ann->GetChannelList().returnValue["rows"][0]["joinedUserCount"], 2);  // members of both processes
+  bob->PollChat();
+  ASSERT_TRUE(ann->ChatToChannel("across processes").isSuccess);
+  ASSERT_TRUE(bob->WaitForChatEvents(1, std::chrono::seconds(10)));
+  std::vector<backend::ChatEvent> events = bob->PollChat();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].sender, "Ann");
+  EXPECT_EQ(events[0].message, "across processes");
+
+  ASSERT_TRUE(harness.Admin().AdminNotify("GM0001", "to everyone").isSuccess);
+  ASSERT_TRUE(bob->WaitForChatEvents(1, std::chrono::seconds(10)));
+  EXPECT_EQ(bob->PollChat().at(0).kind, backend::ChatEvent::Kind::Notification);
+  bob.reset();
+  ann.reset();
+  second.Stop();
+}
+
+}  // namespace
