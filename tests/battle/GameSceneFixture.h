@@ -2,14 +2,22 @@
 // owned commander 0 with one card of its own, and a player past the first battle's tutorial.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "battle/GameManager.h"
 #include "battle/GameScene.h"
+#include "battle_systems/Card.h"
+#include "battle_systems/CardController.h"
 #include "core/data/ChartManager.h"
 #include "core/player/Player.h"
+#include "core/player/SceneMoveDataManager.h"
 #include "core/services/ServiceBehaviours.h"
 #include "engine/Json.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/UI.h"
 #include "physics/PhysicsBehaviours.h"
 #include "support/AssetPackageFixture.h"
 #include "support/EngineTest.h"
@@ -42,6 +50,54 @@ class GameSceneFixture : public EngineTest {
     EngineTest::TearDown();
     folders_.reset();
   }
+
+  static constexpr float kStep = 1.0f / 60.0f;
+
+  /// Opens the stage to a fixed seed, keeps commander 0 and the opening hand, and waits for the
+  /// countdown of the first wave.
+  void Open_Stage(int main = 0, int sub = 1, uint64_t seed = 19) {
+    engine::Random::InitState(seed);
+    SceneMoveDataManager::Set_GameMode(GameManager::eGameMode::E_STAGE);
+    SceneMoveDataManager::Set_Stage(main, sub);
+    engine::SceneManager::LoadSceneImmediate(GameScene::kSceneName);
+    for (int i = 0; i < 4000 && !Ready(); ++i) {
+      Frames(1, kStep);
+      engine::UI::Click("CommanderCanvas/CommanderSelectPanel/OkBtn");
+      engine::UI::Click("CommanderCanvas/CommanderSelectPanel/ResultPanel/ConfirmBtn");
+      engine::UI::Click("CardCanvas/CardInitPanel/ConfirmBtn");
+    }
+    ASSERT_TRUE(Ready());
+    hub = GameManager::Instance();
+  }
+  static bool Ready() {
+    engine::Object* o = engine::Object::Find("GameScene");
+    GameScene* scene = o ? o->GetComponent<GameScene>() : nullptr;
+    return scene && scene->Get_IsReady() && GameManager::Instance() &&
+           GameManager::Instance()->Get_StageStatus() == GameManager::eStatus::E_READY &&
+           GameManager::Instance()->m_cardController->Get_IsCardCanTouch();
+  }
+  /// Taps the hand's card at the index and sends it to a side.
+  void Summon(const char* sideButton, size_t index = 0) {
+    CardController* hand = hub->m_cardController;
+    Card* card = hand->Get_Hand()[index];
+    card->OnPointer_Down();
+    Frames(1, kStep);
+    card->OnPointer_Up();
+    ASSERT_TRUE(RunUntil([&] { return hand->Get_IsCardCanTouch() && hand->Get_SelectCard() == card; }));
+    ASSERT_TRUE(engine::UI::Click(std::string("CardCanvas/CardSelectPanel/") + sideButton));
+    ASSERT_TRUE(RunUntil([&] { return hand->Get_IsCardCanTouch() && !hand->Get_SelectCard(); }))
+        << "the summon of ant " << card->Get_AntCode() << " was refused";
+  }
+  /// Runs frames until the condition holds; false after the given seconds of battle time.
+  bool RunUntil(const std::function<bool()>& done, float seconds = 10) {
+    for (int i = 0; i < static_cast<int>(seconds / kStep); ++i) {
+      if (done()) return true;
+      Frames(1, kStep);
+    }
+    return done();
+  }
+
+  GameManager* hub = nullptr;
   std::unique_ptr<TempFolders> folders_;
   RecordingServerLink link_;
 };

@@ -24,51 +24,13 @@
 namespace {
 
 using Status = GameManager::eStatus;
-constexpr float kStep = 1.0f / 60.0f;
 
 class GameSceneTranscriptTest : public hgtest::GameSceneFixture {
  protected:
-  /// Opens stage 0-1 to a fixed seed, keeps commander 0 and the opening hand, and waits for the countdown.
   void Open_Stage(int main = 0, int sub = 1) {
-    engine::Random::InitState(19);
-    SceneMoveDataManager::Set_GameMode(GameManager::eGameMode::E_STAGE);
-    SceneMoveDataManager::Set_Stage(main, sub);
-    engine::SceneManager::LoadSceneImmediate(GameScene::kSceneName);
-    for (int i = 0; i < 4000 && !Ready(); ++i) {
-      Frames(1, kStep);
-      engine::UI::Click("CommanderCanvas/CommanderSelectPanel/OkBtn");
-      engine::UI::Click("CommanderCanvas/CommanderSelectPanel/ResultPanel/ConfirmBtn");
-      engine::UI::Click("CardCanvas/CardInitPanel/ConfirmBtn");
-    }
-    ASSERT_TRUE(Ready());
-    hub = GameManager::Instance();
+    GameSceneFixture::Open_Stage(main, sub);
+    if (HasFatalFailure()) return;
     transcript = hub->gameObject()->AddComponent<BattleTranscript>();
-  }
-  bool Ready() {
-    engine::Object* o = engine::Object::Find("GameScene");
-    GameScene* scene = o ? o->GetComponent<GameScene>() : nullptr;
-    return scene && scene->Get_IsReady() && GameManager::Instance() &&
-           GameManager::Instance()->Get_StageStatus() == Status::E_READY &&
-           GameManager::Instance()->m_cardController->Get_IsCardCanTouch();
-  }
-  /// Taps the first card of the hand and sends it to a side.
-  void Summon(const char* sideButton) {
-    CardController* hand = hub->m_cardController;
-    Card* card = hand->Get_Hand()[0];
-    card->OnPointer_Down();
-    Frames(1, kStep);
-    card->OnPointer_Up();
-    ASSERT_TRUE(RunUntil([&] { return hand->Get_IsCardCanTouch() && hand->Get_SelectCard() == card; }));
-    ASSERT_TRUE(engine::UI::Click(std::string("CardCanvas/CardSelectPanel/") + sideButton));
-    ASSERT_TRUE(RunUntil([&] { return hand->Get_IsCardCanTouch() && !hand->Get_SelectCard(); }))
-        << "the summon of ant " << card->Get_AntCode() << " was refused";
-  }
-  bool RunUntil(const std::function<bool()>& done, float seconds = 10) {
-    for (int i = 0; i < static_cast<int>(seconds / kStep); ++i) {
-      if (done()) return true;
-      Frames(1, kStep);
-    }
-    return done();
   }
   void Expect_Committed(const std::string& file) {
     const std::string path = std::string(HG_FIXTURES_DIR) + "/transcripts/" + file;
@@ -80,7 +42,6 @@ class GameSceneTranscriptTest : public hgtest::GameSceneFixture {
     EXPECT_EQ(text, hgtest::ReadFile(path));
   }
 
-  GameManager* hub = nullptr;
   BattleTranscript* transcript = nullptr;
 };
 
