@@ -2,6 +2,7 @@
 // owned commander 0 with one card of its own, and a player past the first battle's tutorial.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,33 @@ class GameSceneFixture : public EngineTest {
   }
 
   static constexpr float kStep = 1.0f / 60.0f;
+
+  /// Caches every default chart of data/charts that the test has not set itself.
+  static void Load_AllDefaultCharts() {
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(HG_SOURCE_DIR) + "/data/charts")) {
+      const std::string name = entry.path().stem().string();
+      if (entry.path().extension() != ".json" || ChartManager::Instance().GetChart(name)) continue;
+      ChartManager::Instance().SetChart(name, engine::ParseJson(ReadFile(entry.path().string())).value);
+    }
+  }
+
+  /// Owns ants of grades 0 and 1, which random card grants draw from.
+  static void Own_Ants() {
+    for (auto [code, grade] : {std::pair{0, 0}, {1000, 0}, {2000, 0}, {100, 1}}) {
+      Ant_Info ant;
+      ant.Init(code, grade, 0, 0, -1, true);
+      Player::Instance().Add_AntInfo(ant);
+    }
+  }
+  /// Holds a relic of the code whose values are 100 and 7, so its chance tests always pass.
+  static void Hold_Relic(int code) {
+    Relic relic;
+    relic.Set_Code(code);
+    relic.Set_UUID(code);
+    relic.Set_Grade(code / 100);
+    relic.Set_Ability({100, 7});
+    Player::Instance().Add_Relic(relic);
+  }
 
   /// Opens the stage to a fixed seed, keeps commander 0 and the opening hand, and waits for the
   /// countdown of the first wave.

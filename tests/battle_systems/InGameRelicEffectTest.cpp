@@ -68,24 +68,11 @@ class InGameRelicEffectTest : public hgtest::GameSceneFixture {
             static_cast<int>(c->m_tomb->Get_TombList().size()),
             hub->m_castleController->Get_Castle_AI()->Get_Reflection_Ab()};
   }
-  /// Random cards are drawn among the ants the player owns.
-  static void Own_Ants() {
-    for (auto [code, grade] : {std::pair{0, 0}, {1000, 0}, {2000, 0}, {100, 1}}) {
-      Ant_Info ant;
-      ant.Init(code, grade, 0, 0, -1, true);
-      Player::Instance().Add_AntInfo(ant);
-    }
-  }
   /// The only relic equipped is one of the code with values 100 and 7, so every chance test passes.
   void Equip_Only(int code) {
     Player& player = Player::Instance();
     player.Get_Dic_PossessionRelic().clear();
-    Relic relic;
-    relic.Set_Code(code);
-    relic.Set_UUID(code);
-    relic.Set_Grade(code / 100);
-    relic.Set_Ability({100, 7});
-    player.Add_Relic(relic);
+    Hold_Relic(code);
     player.Set_Array_EquippedRelic({code, -1, -1, -1, -1, -1});
     hub->m_relicController->Init();
   }
