@@ -17,6 +17,8 @@ class BattleTranscript : public engine::Behaviour {
   const std::vector<std::string>& Get_Lines() const { return m_lines; }
   /// The lines joined, each ending in a newline.
   std::string Get_Text() const;
+  /// A line of the run's own, such as a player's action or a notice, at the current time.
+  void Note(const std::string& what) { Write(what); }
 
  protected:
   void Start() override;

@@ -21,8 +21,11 @@
 #include "battle_systems/CommanderScreen.h"
 #include "battle_systems/CommanderSkillScreen.h"
 #include "battle_systems/InGameMissionScreen.h"
+#include "battle_systems/InGameRelicController.h"
+#include "battle_systems/InGameRelicScreen.h"
 #include "battle_systems/InGameStoreScreen.h"
 #include "battle_systems/ScrollScreen.h"
+#include "battle_systems/SynergyScreen.h"
 #include "core/data/ChartCell.h"
 #include "core/data/ChartManager.h"
 #include "core/data/ItemCodeManager.h"
@@ -80,7 +83,8 @@ engine::Routine GameScene::Prepare() {
                                   // the result's experience, card draws, statistics and next-stage cost
                                   std::string("Account_Level"), std::string("Commander_Level"),
                                   std::string("Card_Reinforce"), std::string("Scroll_Info"),
-                                  std::string("BattleMission"),
+                                  std::string("BattleMission"), std::string("Synergy_Info"),
+                                  std::string("Relic_Info"), std::string("Relic_Reinforce"),
                                   "Stage_" + std::to_string(mainStage + 1) + "_Info"})
     ChartManager::Instance().EnsureDefaultChart(name);
   for (int commander = 0; commander <= ItemCodeManager::Get_MaxCommanderCode(); ++commander)
@@ -126,6 +130,9 @@ void GameScene::Build_Battle() {
   hub->m_missionController = Build_MissionScreen();
   hub->m_scrollController = Build_ScrollScreen();
   hub->m_storeController = Build_StoreScreen();
+  hub->m_synergyController = Build_SynergyScreen();
+  hub->m_relicController = root->AddComponent<InGameRelicController>();
+  Build_RelicScreen();
   // The castle stands at the middle of the field, where the ants appear.
   engine::Object* castleSpawn = engine::Object::Create("CastleSpawn");
   if (engine::Object* ants = engine::Object::Find("AntFolder")) castleSpawn->setPosition(ants->position());

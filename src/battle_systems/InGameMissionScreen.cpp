@@ -16,7 +16,10 @@ constexpr Vec2 kSlotSize{300, 78};
 
 InGameMissionObject* Build_Slot(engine::Object* column, int index) {
   engine::Object* o = Node(column, "MissionSlot_" + std::to_string(index), {0, 0}, kSlotSize);
-  o->AddComponent<engine::Image>()->color = kPanel;
+  // The slots only show; the left spawn button lies under them and must still take the touch.
+  auto* background = o->AddComponent<engine::Image>();
+  background->color = kPanel;
+  background->raycastTarget = false;
   auto* slot = o->AddComponent<InGameMissionObject>();
   slot->m_nameText = Label(o, "Name", {0, 20}, {290, 28}, 18);
   slot->m_objectiveText = Label(o, "Objective", {-90, -16}, {110, 26}, 18);

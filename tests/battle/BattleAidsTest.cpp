@@ -61,7 +61,6 @@ class BattleAidsTest : public hgtest::GameSceneFixture {
   }
   void Open() {
     ASSERT_TRUE(Open_Battle());
-    hub = GameManager::Instance();
     engine::Object* canvas = engine::UI::CreateCanvas("NoticeCanvas", 40);
     canvas->AddComponent<NoticeController>()->BuildDefaultViews(canvas);
     relics = hub->gameObject()->AddComponent<RecordingRelics>();
@@ -82,7 +81,6 @@ class BattleAidsTest : public hgtest::GameSceneFixture {
   }
   static std::string TextAt(const std::string& path) { return engine::UI::Find<engine::Text>(path)->text; }
 
-  GameManager* hub = nullptr;
   RecordingRelics* relics = nullptr;
 };
 

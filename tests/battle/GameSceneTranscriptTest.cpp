@@ -1,5 +1,6 @@
 // Battles on the default charts and the shipped package, played to a fixed seed: on stage 1 - 2 ants
-// summoned to both sides hold off the first wave; on stage 1 - 10, with no ant, the castle falls. Each
+// summoned to both sides hold off the first wave; on stage 1 - 10, with no ant, the castle falls; and
+// one battle of stage 1 - 2 that uses every battle system. Each
 // run's transcript must match the committed one; HG_WRITE_TRANSCRIPTS=1 rewrites the committed files.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,21 @@
 #include <string>
 
 #include "battle/BattleTranscript.h"
+#include "core/ui/CanvasGroupController.h"
+#include "engine/ui/Text.h"
+#include "battle/GetItemController.h"
+#include "battle/MoneyController.h"
+#include "battle_systems/CommanderController.h"
+#include "battle_systems/CommanderSkillButton.h"
+#include "battle_systems/InGameMissionController.h"
+#include "battle_systems/InGameMissionObject.h"
+#include "battle_systems/InGameStoreController.h"
+#include "battle_systems/InGameStorePanel.h"
+#include "battle_systems/ScrollController.h"
+#include "battle_systems/ScrollInfoContent.h"
+#include "battle_systems/Scroll_Spell.h"
+#include "battle_systems/SynergyController.h"
+#include "battle_systems/SynergyObject.h"
 #include "battle/GameManager.h"
 #include "battle/GameSceneFixture.h"
 #include "battle/WaveController.h"
@@ -24,51 +40,13 @@
 namespace {
 
 using Status = GameManager::eStatus;
-constexpr float kStep = 1.0f / 60.0f;
 
 class GameSceneTranscriptTest : public hgtest::GameSceneFixture {
  protected:
-  /// Opens stage 0-1 to a fixed seed, keeps commander 0 and the opening hand, and waits for the countdown.
   void Open_Stage(int main = 0, int sub = 1) {
-    engine::Random::InitState(19);
-    SceneMoveDataManager::Set_GameMode(GameManager::eGameMode::E_STAGE);
-    SceneMoveDataManager::Set_Stage(main, sub);
-    engine::SceneManager::LoadSceneImmediate(GameScene::kSceneName);
-    for (int i = 0; i < 4000 && !Ready(); ++i) {
-      Frames(1, kStep);
-      engine::UI::Click("CommanderCanvas/CommanderSelectPanel/OkBtn");
-      engine::UI::Click("CommanderCanvas/CommanderSelectPanel/ResultPanel/ConfirmBtn");
-      engine::UI::Click("CardCanvas/CardInitPanel/ConfirmBtn");
-    }
-    ASSERT_TRUE(Ready());
-    hub = GameManager::Instance();
+    GameSceneFixture::Open_Stage(main, sub);
+    if (HasFatalFailure()) return;
     transcript = hub->gameObject()->AddComponent<BattleTranscript>();
-  }
-  bool Ready() {
-    engine::Object* o = engine::Object::Find("GameScene");
-    GameScene* scene = o ? o->GetComponent<GameScene>() : nullptr;
-    return scene && scene->Get_IsReady() && GameManager::Instance() &&
-           GameManager::Instance()->Get_StageStatus() == Status::E_READY &&
-           GameManager::Instance()->m_cardController->Get_IsCardCanTouch();
-  }
-  /// Taps the first card of the hand and sends it to a side.
-  void Summon(const char* sideButton) {
-    CardController* hand = hub->m_cardController;
-    Card* card = hand->Get_Hand()[0];
-    card->OnPointer_Down();
-    Frames(1, kStep);
-    card->OnPointer_Up();
-    ASSERT_TRUE(RunUntil([&] { return hand->Get_IsCardCanTouch() && hand->Get_SelectCard() == card; }));
-    ASSERT_TRUE(engine::UI::Click(std::string("CardCanvas/CardSelectPanel/") + sideButton));
-    ASSERT_TRUE(RunUntil([&] { return hand->Get_IsCardCanTouch() && !hand->Get_SelectCard(); }))
-        << "the summon of ant " << card->Get_AntCode() << " was refused";
-  }
-  bool RunUntil(const std::function<bool()>& done, float seconds = 10) {
-    for (int i = 0; i < static_cast<int>(seconds / kStep); ++i) {
-      if (done()) return true;
-      Frames(1, kStep);
-    }
-    return done();
   }
   void Expect_Committed(const std::string& file) {
     const std::string path = std::string(HG_FIXTURES_DIR) + "/transcripts/" + file;
@@ -80,7 +58,6 @@ class GameSceneTranscriptTest : public hgtest::GameSceneFixture {
     EXPECT_EQ(text, hgtest::ReadFile(path));
   }
 
-  GameManager* hub = nullptr;
   BattleTranscript* transcript = nullptr;
 };
 
@@ -105,6 +82,194 @@ TEST_F(GameSceneTranscriptTest, WithNoAntTheCastleFalls) {
   Frames(2, kStep);
   EXPECT_LE(hub->Get_CastleController()->Get_Castle_AI()->Get_Curr_Hp(), 0);
   Expect_Committed("stage_1_10_the_castle_falls.txt");
+}
+
+// Every battle system in one run of stage 1 - 2 on the default charts: the commander chosen, the deal
+// with one card exchanged, a reroll, a compose, summons, a store purchase, a spell scroll, a commander
+// skill, relic triggers, missions and synergy counts, through the waves to the result.
+struct NoticeLog : GetItemController {
+  BattleTranscript* transcript = nullptr;
+  void Add_GetItemNotice(eItemType kind, const std::string& data) override {
+    static const char* names[] = {"red jelly", "jelly pieces", "card", "scroll", "relic", "new synergy",
+                                  "synergy", "text"};
+    if (transcript) transcript->Note("notice " + std::string(names[static_cast<int>(kind)]) + " " + data);
+  }
+};
+
+class WholeBattleTest : public GameSceneTranscriptTest {
+ protected:
+  /// Chooses the commander, marks the hand's first card for exchange and confirms the hand.
+  void Open_WithExchange() {
+    engine::Random::InitState(23);
+    SceneMoveDataManager::Set_GameMode(GameManager::eGameMode::E_STAGE);
+    SceneMoveDataManager::Set_Stage(0, 1);
+    engine::SceneManager::LoadSceneImmediate(GameScene::kSceneName);
+    bool exchanged = false;
+    for (int i = 0; i < 4000 && !Ready(); ++i) {
+      Frames(1, kStep);
+      engine::UI::Click("CommanderCanvas/CommanderSelectPanel/OkBtn");
+      engine::UI::Click("CommanderCanvas/CommanderSelectPanel/ResultPanel/ConfirmBtn");
+      GameManager* battle = GameManager::Instance();
+      if (battle && !transcript) {
+        transcript = battle->gameObject()->AddComponent<BattleTranscript>();
+        battle->gameObject()->AddComponent<NoticeLog>()->transcript = transcript;
+      }
+      CardController* hand = battle ? battle->m_cardController : nullptr;
+      if (!exchanged && hand && battle->Get_StageStatus() == Status::E_CHANGE_CARD && hand->Get_IsCardCanTouch() &&
+          hand->Get_HandCount() == 7) {
+        hand->Get_Hand()[0]->OnClick_ChangeCard();
+        transcript->Note("exchange card " + std::to_string(hand->Get_Hand()[0]->Get_AntCode()));
+        exchanged = true;
+      }
+      if (exchanged) engine::UI::Click("CardCanvas/CardInitPanel/ConfirmBtn");
+    }
+    ASSERT_TRUE(exchanged);
+    ASSERT_TRUE(Ready());
+    hub = GameManager::Instance();
+  }
+  std::string Hand() const {
+    std::string text;
+    for (const Card* card : hub->m_cardController->Get_Hand())
+      text += " " + std::to_string(card->Get_AntCode()) + "*" + std::to_string(card->Get_Star());
+    return text;
+  }
+  /// Rerolls until three equal cards stand in the hand, then composes them.
+  void Reroll_And_Compose() {
+    CardController* hand = hub->m_cardController;
+    auto triple = [&]() -> Card* {
+      for (Card* card : hand->Get_Hand())
+        if (hand->Check_EqualCard_CardEdge(card->Get_AntCode(), card->Get_Star(), 3)) return card;
+      return nullptr;
+    };
+    for (int i = 0; i < 6 && !triple(); ++i) {
+      hand->OnClick_Reroll(false);
+      ASSERT_TRUE(RunUntil([&] { return !hand->Get_IsCardReroll() && hand->Get_IsCardCanTouch(); }));
+      transcript->Note("reroll:" + Hand());
+    }
+    Card* card = triple();
+    ASSERT_NE(card, nullptr) << Hand();
+    card->OnPointer_Down();
+    Frames(1, kStep);
+    card->OnPointer_Up();
+    ASSERT_TRUE(RunUntil([&] { return hand->Get_IsCardCanTouch() && hand->Get_SelectCard() == card; }));
+    ASSERT_TRUE(hand->m_composeBtnObj->activeSelf());
+    hand->OnClick_Compose();  // its button lies under the population panel the select panel borrows
+    ASSERT_TRUE(RunUntil([&] { return hand->Get_IsCardCanTouch() && !hand->Get_SelectCard(); }));
+    transcript->Note("composed:" + Hand());
+  }
+  void Buy_First_Offer() {
+    InGameStoreController* store = hub->m_storeController;
+    store->OnClick_Open_Store();
+    const int before = store->Get_PurchaseCount();
+    for (InGameStorePanel* panel : store->Get_Panels()) {
+      if (panel->Get_IsSoldOut() || panel->Get_IsLock() || panel->Get_Price_RJ() > hub->m_moneyController->Get_RedJelly())
+        continue;
+      transcript->Note("buy slot " + std::to_string(panel->Get_Index()));
+      panel->OnClick_Purchase();
+      break;
+    }
+    store->OnClick_Close_Store();
+    EXPECT_GT(store->Get_PurchaseCount(), before);
+  }
+  /// Uses the first held spell scroll through its detail panel.
+  void Use_Spell() {
+    ScrollController* scrolls = hub->m_scrollController;
+    scrolls->OnClick_Open_ScrollInfo();
+    for (ScrollInfoContent* row : scrolls->Get_ScrollInfoContents()) {
+      if (row->Get_IsPool() || !Scroll_Spell::Get_SpellBook().count(row->Get_ScrollCode())) continue;
+      transcript->Note("use scroll " + std::to_string(row->Get_ScrollCode()));
+      row->OnClick_Open_Detail();
+      ASSERT_TRUE(engine::UI::Click("ScrollCanvas/ScrollDetailPanel/UseBtn"));
+      used_scroll = true;
+      break;
+    }
+    if (scrolls->m_scrollInfoCGC->gameObject()->activeSelf()) scrolls->OnClick_Close_ScrollInfo();
+  }
+  /// Summons what the money and the population allow, up to the count.
+  void Summon_Some(int count) {
+    for (int i = 0; i < count; ++i) {
+      CardController* hand = hub->m_cardController;
+      MoneyController* money = hub->m_moneyController;
+      size_t pick = hand->Get_Hand().size();
+      for (size_t k = 0; k < hand->Get_Hand().size(); ++k) {
+        const CardInfoPtr card = hand->Get_Hand()[k]->Get_CardInfo();
+        if (card->m_nCost <= money->Get_RedJelly() && money->IsPossiblePopulation(card->m_nPopulation)) {
+          pick = k;
+          break;
+        }
+      }
+      if (pick == hand->Get_Hand().size()) return;
+      transcript->Note("summon " + std::to_string(hand->Get_Hand()[pick]->Get_AntCode()));
+      Summon(i % 2 == 0 ? "LeftSpawnBtn" : "RightSpawnBtn", pick);
+    }
+  }
+
+  /// Presses and releases the first active skill of the chosen commander; true once it is reloading.
+  void Use_CommanderSkill() {
+    for (CommanderSkillButton* button : hub->m_commanderController->m_arrSkillBtn) {
+      if (used_skill || !button || !button->Get_IsActiveSkill() || button->Get_IsReload()) continue;
+      button->OnPointer_Down();
+      Frames(1, kStep);
+      button->OnPointer_Up();
+      used_skill = button->Get_IsReload();
+      if (used_skill) transcript->Note("commander skill " + std::to_string(button->m_nSkillIndex));
+    }
+  }
+
+  bool used_scroll = false;
+  bool used_skill = false;
+};
+
+TEST_F(WholeBattleTest, EveryBattleSystemPlaysThroughToTheResult) {
+  Load_AllDefaultCharts();
+  Own_Ants();
+  for (int code : {6, 208, 309, 116, 15, 12}) Hold_Relic(code);
+  Player::Instance().Set_Array_EquippedRelic({6, 208, 309, 116, 15, 12});
+  Open_WithExchange();
+  if (HasFatalFailure()) return;
+  transcript->Note("dealt:" + Hand());
+  Reroll_And_Compose();
+  if (HasFatalFailure()) return;
+  Buy_First_Offer();
+  Summon_Some(2);
+  ASSERT_TRUE(engine::UI::Click("BattleCanvas/Ready/StartWave"));
+  transcript->Note("wave started");
+  ASSERT_TRUE(RunUntil([&] { return hub->Get_StageStatus() == Status::E_BATTLE; }));
+  Use_Spell();
+  Use_CommanderSkill();
+  // Later waves: more ants between waves, then the wave started by its button.
+  int started = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const int wave = hub->m_waveController->Get_Curr_Wave();
+        if (wave > started && Ready() && engine::Object::Find("BattleCanvas/Ready/StartWave")) {
+          Summon_Some(2);
+          if (engine::UI::Click("BattleCanvas/Ready/StartWave")) transcript->Note("wave started");
+          started = wave;
+        }
+        if (!used_skill && hub->Get_StageStatus() == Status::E_BATTLE) {
+          Use_CommanderSkill();
+        }
+        return hub->Get_StageStatus() == Status::E_GAMEOVER;
+      },
+      1800));
+  EXPECT_TRUE(used_skill);
+  Frames(2, kStep);
+  EXPECT_TRUE(used_scroll);
+  int counted = 0;
+  for (SynergyObject* row : hub->m_synergyController->Get_Rows()) {
+    counted += row->Get_Progress();
+    if (row->Get_Progress() > 0)
+      transcript->Note("synergy " + std::to_string(row->Get_SynergyCode()) + " " + row->m_objectiveText->text);
+  }
+  EXPECT_GT(counted, 0);
+  for (const auto& [code, slot] : hub->m_missionController->Get_LiveMissions())
+    transcript->Note("mission " + std::to_string(code) + (slot->m_clearObj->activeSelf() ? " cleared" : " open"));
+  EXPECT_NE(transcript->Get_Text().find("notice relic 0/6"), std::string::npos);
+  EXPECT_NE(transcript->Get_Text().find("wave 0 cleared"), std::string::npos);
+  EXPECT_NE(transcript->Get_Text().find("game over"), std::string::npos);
+  ASSERT_TRUE(RunUntil([] { return engine::Object::Find("GameOverCanvas/ResultPanel") != nullptr; }));
+  Expect_Committed("stage_1_2_every_battle_system.txt");
 }
 
 }  // namespace
