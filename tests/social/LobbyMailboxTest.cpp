@@ -1,6 +1,7 @@
 // The mailbox in the lobby, on the embedded backend: the list in pooled rows with its storage text, empty
 // text and new-mail marker; receipts that credit exactly the mails the backend reports as received by
-// that call, save "Money" once and refresh; and the reader of the backend's mail rows.
+// that call, save "Money" once and refresh; mail that the operator's tool posts to a running lobby; and the
+// reader of the backend's mail rows.
 #include <gtest/gtest.h>
 
 #include "backend/TypedValue.h"
@@ -10,7 +11,9 @@
 #include "lobby/root/LobbyGetItemObject.h"
 #include "social/SignedInLobbyFixture.h"
 #include "social/mail/PostController.h"
+#include "support/ProgramRun.h"
 #include "support/RecordingAnalyticsSink.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -175,6 +178,26 @@ TEST_F(LobbyMailboxTest, ReceiveOneCreditsTheReportedMailAndAMailReceivedElsewhe
   EXPECT_TRUE(link_.saves.empty());
   EXPECT_TRUE(Box().Get_Rows().empty()) << "a failed receipt shows the list as it now is";
   EXPECT_FALSE(LobbyManager::Instance()->m_waitPanel->activeSelf());
+}
+
+TEST_F(LobbyMailboxTest, MailThatTheAdminToolPostsReachesTheRunningLobbysMailbox) {
+  Open();
+  ASSERT_EQ(Box().Get_PostCount(), 0);
+  hgtest::TempFolder temp;
+  const hgtest::ProgramOutcome posted =
+      hgtest::RunProgram({HG_ADMIN_BINARY, "--data-dir", folders_->Data(), "mail", "--to", kMe, "--type", "RBJ",
+                          "--count", "7", "--title", "Sorry", "--content", "for the outage"},
+                         temp.Path());
+  ASSERT_EQ(posted.code, 0) << posted.err;
+  Click("LobbyCanvas/MailButton");
+  Click("LobbyCanvas/PostController/PostWindow/Refresh");
+  Settle();
+  EXPECT_EQ(Names(), std::vector<std::string>{"Rainbow Jelly <color=#ff6c3c>x7</color>"});
+  EXPECT_EQ(Box().Get_Rows()[0]->m_contentText->PlainText(), "for the outage");
+  const int jelly = P().Get_RainbowJelly();
+  Click("LobbyCanvas/PostController/PostWindow/ReceiveAll");
+  Settle();
+  EXPECT_EQ(P().Get_RainbowJelly(), jelly + 7);
 }
 
 }  // namespace

@@ -49,8 +49,6 @@ class ChatManager : public engine::Behaviour, public engine::Service<ChatManager
   bool Get_IsSuccess_Init() const { return m_isSuccess_Init; }
   /// A chat start has sent the service its chat settings and asked for the channels.
   bool Get_IsStarted() const { return m_isInit_Handlers; }
-  /// A list or a poll is on its way to the backend.
-  bool Get_IsWaiting() const { return m_isListing || m_isPolling; }
 
  protected:
   void Update() override;
