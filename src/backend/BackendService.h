@@ -29,13 +29,18 @@ struct TableRead {
 
 /// One event of the chat connection, delivered by PollChat on the caller's thread.
 struct ChatEvent {
-  enum class Kind { MemberList, Join, Leave, Online, Offline, ChatLine, Notification, GlobalMessage, Exception };
+  enum class Kind { MemberList, Join, Leave, Online, Offline, ChatLine, Notification, GlobalMessage, Exception, Whisper };
+  /// The error category and detail of a line refused because its sender may not chat for now.
+  static constexpr int kChatBanned = 12;
+
   Kind kind = Kind::ChatLine;
   bool success = true;
   bool own = false;         // the event concerns this client's own connection
   std::string channel;      // channel uuid
   std::string sender;       // nickname of the sender, or the notification's subject
-  std::string message;
+  std::string message;      // of a refused line: the service's explanation
+  int errorCategory = 0;    // of a failed event: what kind of failure (kChatBanned), else 0
+  int errorDetail = 0;
 };
 
 class BackendService {
@@ -120,11 +125,25 @@ class BackendService {
   // --- Chat ---
   /// "rows" of {"alias", "serverHostName", "serverPort", "uuid", "joinedUserCount", "maxUserCount"}.
   virtual BackendResult GetChannelList() = 0;
+  /// Joins the public channel; whatever the answer, a MemberList event with its outcome follows at the next poll.
   virtual BackendResult JoinChannel(const std::string& host, unsigned short port, const std::string& uuid) = 0;
   virtual BackendResult LeaveChannel() = 0;
+  /// Sends a line to the joined channel. A sender who repeats lines is refused for a while ("403",
+  /// "ChatBanned"), and is told at the next poll by a failed ChatLine of kChatBanned with the block message.
   virtual BackendResult ChatToChannel(const std::string& message) = 0;
   /// The events since the last poll, in order.
   virtual std::vector<ChatEvent> PollChat() = 0;
+  /// Switches the word filter of the lines this client receives: a listed word reads as one '*' a character.
+  virtual BackendResult SetChatFilter(bool /*on*/) { return BackendResult::Fail("501", "NotImplemented", "no word filter"); }
+  /// The message told to this client while it is blocked for repeating lines.
+  virtual BackendResult SetChatBlockMessage(const std::string& /*message*/) {
+    return BackendResult::Fail("501", "NotImplemented", "no repeat blocking");
+  }
+  /// A line to one player, delivered as a Whisper event at that player's next poll while joined to a
+  /// channel; "404" when no player has the nickname. Repeats are blocked as in ChatToChannel.
+  virtual BackendResult WhisperToPlayer(const std::string& /*nickname*/, const std::string& /*message*/) {
+    return BackendResult::Fail("501", "NotImplemented", "no whispers");
+  }
 };
 
 }  // namespace backend

@@ -96,6 +96,17 @@ class LocalBackend : public BackendService, public BackendAdmin {
   BackendResult LeaveChannel() override;
   BackendResult ChatToChannel(const std::string& message) override;
   std::vector<ChatEvent> PollChat() override;
+  BackendResult SetChatFilter(bool on) override;
+  BackendResult SetChatBlockMessage(const std::string& message) override;
+  BackendResult WhisperToPlayer(const std::string& nickname, const std::string& message) override;
+
+  /// Repeat blocking: the third same line in a row within kRepeatSeconds, or the kBurstLines-th line within
+  /// kBurstSeconds, pauses the sender's lines for kBlockSeconds.
+  static constexpr int kRepeatLines = 3;
+  static constexpr int kRepeatSeconds = 10;
+  static constexpr int kBurstLines = 6;
+  static constexpr int kBurstSeconds = 5;
+  static constexpr int kBlockSeconds = 30;
 
   // Operator tools (the admin command); they need no sign-in.
   static constexpr int kMaxMailDays = backend::kMaxMailDays;
@@ -153,6 +164,13 @@ class LocalBackend : public BackendService, public BackendAdmin {
   BackendResult Page(const char* sql, const std::vector<SqlValue>& args, int limit,
                      const std::function<nlohmann::json(const SqlRow&)>& toRow);
   void PushChatEvent(ChatEvent event);
+  /// Queues the chat lines written since the last ones this client took, as events.
+  BackendResult CollectChatLines();
+  /// Whether this client's line is refused as a repeat (and so starts or continues a block); the
+  /// refused sender is told by a failed chat line.
+  bool RefuseRepeat(const std::string& me, const std::string& message);
+  /// Writes a player's line: to the channel, or to one account as a whisper.
+  BackendResult WriteChatLine(const std::string& me, const char* kind, const std::string& to, const std::string& message);
 
   /// Clients of this process joined to the channel (key: database path + "#" + channel uuid).
   int JoinedCount(const std::string& key);
@@ -184,6 +202,10 @@ class LocalBackend : public BackendService, public BackendAdmin {
   std::string access_, refresh_, account_;
   std::string channel_;
   long long lastLine_ = 0;
+  bool chatFilter_ = false;
+  std::string chatBlockMessage_ = "chat is paused for a while: too many lines, or the same line again";
+  std::deque<std::pair<long long, std::string>> recentLines_;  // this client's last lines: epoch seconds, text
+  long long chatBlockedUntil_ = 0;                              // epoch seconds
   int faultSteps_ = -1;  // steps allowed before an injected mid-call failure, -1 none
   static constexpr int kCopyAllFrames = 8192;
   int nextCopyAll_ = kCopyAllFrames;  // log frames at which the worker next copies the whole log

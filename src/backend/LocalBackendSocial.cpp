@@ -1,5 +1,6 @@
 // The embedded backend's post box, notices, events, chat channels and operator tools.
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "backend/AccountRules.h"
@@ -24,6 +25,38 @@ const char* kVisiblePosts =
     "WHERE (p.recipient IS NULL OR p.recipient = ?) AND p.expiration > ? "
     "AND NOT EXISTS (SELECT 1 FROM post_received r WHERE r.post = p.in_date AND r.account = ?) "
     "ORDER BY p.in_date DESC";
+
+// A whisper is a line whose channel is its recipient's box: no channel uuid starts with '@'.
+std::string WhisperBox(const std::string& account) { return "@" + account; }
+
+// The word filter's list, matched without regard to the case of Latin letters.
+const char* const kFilteredWords[] = {"fuck", "shit", "bitch", "asshole", "씨발", "시발", "병신", "개새끼"};
+
+std::string LowerAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return text;
+}
+
+/// Each listed word, wherever it stands, becomes one '*' for each of its characters.
+std::string FilterWords(const std::string& text) {
+  std::string out;
+  const std::string lower = LowerAscii(text);
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t matched = 0;
+    for (const char* word : kFilteredWords)
+      if (lower.compare(i, std::strlen(word), word) == 0) matched = std::max(matched, std::strlen(word));
+    if (matched == 0) {
+      out += text[i++];
+      continue;
+    }
+    for (size_t k = i; k < i + matched; ++k)
+      if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) out += '*';  // one per UTF-8 lead byte
+    i += matched;
+  }
+  return out;
+}
 
 json PostJson(const SqlRow& r) {
   return {{"inDate", TypedText(r.Text(0))},
@@ -192,41 +225,103 @@ BackendResult LocalBackend::LeaveChannel() {
   });
 }
 
+// Lines are refused, not cut: the same rule for a channel line and a whisper.
+BackendResult LocalBackend::WriteChatLine(const std::string& me, const char* kind, const std::string& to,
+                                          const std::string& message) {
+  if (auto refused = RefuseChatLine(message)) return *refused;
+  if (RefuseRepeat(me, message)) return BackendResult::Fail("403", "ChatBanned", chatBlockMessage_);
+  if (!db_.Run("INSERT INTO chat_line(channel, kind, sender, message, at) VALUES (?, ?, ?, ?, ?)",
+               {to, std::string(kind), Nickname(me), message, IsoTime(Now())}))
+    return DbError(db_);
+  return BackendResult::Ok(json::object(), "204");
+}
+
+bool LocalBackend::RefuseRepeat(const std::string& me, const std::string& message) {
+  const long long now = Epoch(Now());
+  bool refused = now < chatBlockedUntil_;
+  if (!refused) {
+    recentLines_.emplace_back(now, message);
+    while (recentLines_.size() > size_t(kBurstLines)) recentLines_.pop_front();
+    const size_t n = recentLines_.size();
+    const bool burst = n >= size_t(kBurstLines) && now - recentLines_[n - kBurstLines].first < kBurstSeconds;
+    bool repeated = n >= size_t(kRepeatLines) && now - recentLines_[n - kRepeatLines].first < kRepeatSeconds;
+    for (size_t i = n - std::min(n, size_t(kRepeatLines)); repeated && i < n; ++i)
+      repeated = recentLines_[i].second == message;
+    refused = burst || repeated;
+    if (refused) {
+      chatBlockedUntil_ = now + kBlockSeconds;
+      recentLines_.clear();
+    }
+  }
+  if (refused) {
+    CollectChatLines();  // the lines before the refusal reach the sender before it
+    ChatEvent told{ChatEvent::Kind::ChatLine, false, true, channel_, Nickname(me), chatBlockMessage_};
+    told.errorCategory = told.errorDetail = ChatEvent::kChatBanned;
+    PushChatEvent(std::move(told));
+  }
+  return refused;
+}
+
 BackendResult LocalBackend::ChatToChannel(const std::string& message) {
   return Authed("ChatToChannel", [&](const std::string& me) -> BackendResult {
     if (channel_.empty()) return BackendResult::Fail("400", "NotJoined", "no channel joined");
-    if (auto refused = RefuseChatLine(message)) return *refused;
-    if (!db_.Run("INSERT INTO chat_line(channel, kind, sender, message, at) VALUES (?, 'chat', ?, ?, ?)",
-                 {channel_, Nickname(me), message, IsoTime(Now())}))
-      return DbError(db_);
-    return BackendResult::Ok(json::object(), "204");
+    return WriteChatLine(me, "chat", channel_, message);
   });
 }
 
-std::vector<ChatEvent> LocalBackend::PollChat() {
-  Call("PollChat", [&]() -> BackendResult {
-    if (channel_.empty()) return BackendResult::Ok();
+BackendResult LocalBackend::WhisperToPlayer(const std::string& nickname, const std::string& message) {
+  return Authed("WhisperToPlayer", [&](const std::string& me) -> BackendResult {
     std::vector<SqlRow> rows;
-    if (!db_.Run("SELECT id, kind, sender, message, channel FROM chat_line WHERE id > ? AND "
-                 "(channel = ? OR channel IS NULL) ORDER BY id",
-                 {int64_t(lastLine_), channel_}, &rows))
-      return DbError(db_);
-    std::string myName = account_.empty() ? "" : Nickname(account_);
-    for (const auto& r : rows) {
-      lastLine_ = r.Int(0);
-      ChatEvent e;
-      std::string kind = r.Text(1);
-      e.kind = kind == "notification" ? ChatEvent::Kind::Notification
-               : kind == "global"     ? ChatEvent::Kind::GlobalMessage
-                                      : ChatEvent::Kind::ChatLine;
-      e.sender = r.Text(2);
-      e.message = r.Text(3);
-      e.channel = r.IsNull(4) ? channel_ : r.Text(4);
-      e.own = !myName.empty() && e.sender == myName;
-      PushChatEvent(std::move(e));
-    }
+    if (!db_.Run("SELECT in_date FROM account WHERE nickname = ?", {nickname}, &rows)) return DbError(db_);
+    if (rows.empty()) return BackendResult::Fail("404", "NotFound", "no player named " + nickname);
+    return WriteChatLine(me, "whisper", WhisperBox(rows[0].Text(0)), message);
+  });
+}
+
+BackendResult LocalBackend::SetChatFilter(bool on) {
+  return Call("SetChatFilter", [&]() -> BackendResult {
+    chatFilter_ = on;
     return BackendResult::Ok();
   });
+}
+
+BackendResult LocalBackend::SetChatBlockMessage(const std::string& message) {
+  return Call("SetChatBlockMessage", [&]() -> BackendResult {
+    if (message.empty()) return BackendResult::Fail("400", "BadParameter", "the block message is empty");
+    chatBlockMessage_ = message;
+    return BackendResult::Ok();
+  });
+}
+
+// Channel lines, the operator's lines to every channel (no channel) and whispers to this account.
+BackendResult LocalBackend::CollectChatLines() {
+  if (channel_.empty()) return BackendResult::Ok();
+  std::vector<SqlRow> rows;
+  if (!db_.Run("SELECT id, kind, sender, message, channel FROM chat_line WHERE id > ? AND "
+               "(channel = ? OR channel IS NULL OR channel = ?) ORDER BY id",
+               {int64_t(lastLine_), channel_, WhisperBox(account_)}, &rows))
+    return DbError(db_);
+  std::string myName = account_.empty() ? "" : Nickname(account_);
+  for (const auto& r : rows) {
+    lastLine_ = r.Int(0);
+    ChatEvent e;
+    std::string kind = r.Text(1);
+    e.kind = kind == "notification" ? ChatEvent::Kind::Notification
+             : kind == "global"     ? ChatEvent::Kind::GlobalMessage
+             : kind == "whisper"    ? ChatEvent::Kind::Whisper
+                                    : ChatEvent::Kind::ChatLine;
+    e.sender = r.Text(2);
+    const bool fromPlayer = e.kind == ChatEvent::Kind::ChatLine || e.kind == ChatEvent::Kind::Whisper;
+    e.message = chatFilter_ && fromPlayer ? FilterWords(r.Text(3)) : r.Text(3);
+    e.channel = r.IsNull(4) || e.kind == ChatEvent::Kind::Whisper ? channel_ : r.Text(4);
+    e.own = !myName.empty() && e.sender == myName;
+    PushChatEvent(std::move(e));
+  }
+  return BackendResult::Ok();
+}
+
+std::vector<ChatEvent> LocalBackend::PollChat() {
+  Call("PollChat", [&]() -> BackendResult { return CollectChatLines(); });
   std::lock_guard lock(chatMutex_);
   std::vector<ChatEvent> out(chatEvents_.begin(), chatEvents_.end());
   chatEvents_.clear();

@@ -14,7 +14,6 @@
 #include "lobby/root/LobbyGetItemObject.h"
 #include "lobby/LobbySceneFixture.h"
 #include "shop/Box_Base.h"
-#include "social/ChatManager.h"
 
 namespace {
 
@@ -107,12 +106,13 @@ TEST_F(LobbyGetItemTest, ABoxNotForTheInventoryIsPlacedAmongTheBoxesWithTheNextI
   EXPECT_EQ(P().Get_Inventory_TotalNum(), 0);
 }
 
-TEST_F(LobbyGetItemTest, HighGradeDropsOfOtherPlayersThanTheOperatorAreAnnounced) {
-  struct Chat : ChatManager {
-    std::vector<std::string> lines;
-    void ChatToChannel(eChannelType, const std::string& message) override { lines.push_back(message); }
-  };
-  auto* chat = engine::Object::Create("Chat", &engine::Engine::SceneRoot())->AddComponent<Chat>();
+// The operator is whoever the backend's setting names, read when the lobby starts the chat.
+TEST_F(LobbyGetItemTest, HighGradeDropsAreAnnouncedUnlessThePlayerIsTheOperatorTheSettingNames) {
+  ASSERT_TRUE(service_->AdminSetSetting("operatorNickname", "Keeper").isSuccess);
+  OpenLobby();
+  service_->WaitForPendingCalls();
+  Frames(1);
+  popup_ = LobbyGetItemController::Instance();
   for (int grade : {1, 2}) {
     Relic relic;
     relic.Set_UUID(grade);
@@ -121,12 +121,16 @@ TEST_F(LobbyGetItemTest, HighGradeDropsOfOtherPlayersThanTheOperatorAreAnnounced
     P().Add_Relic(relic);
   }
   P().Set_Name("ant");
+  EXPECT_EQ(LobbyGetItem::Get_DropAnnouncement(eItem::E_RELIC, "1"), "");
+  EXPECT_EQ(LobbyGetItem::Get_DropAnnouncement(eItem::E_RELIC, "2"), "RELIC/ant/2/3");
+  P().Set_Name("Keeper");
+  EXPECT_EQ(LobbyGetItem::Get_DropAnnouncement(eItem::E_RELIC, "2"), "");
+  P().Set_Name("GM0001");
+  EXPECT_EQ(LobbyGetItem::Get_DropAnnouncement(eItem::E_RELIC, "2"), "RELIC/GM0001/2/3")
+      << "the shipped default name is nobody's once the setting names another";
   popup_->Clear();
   popup_->Add_Item(eItem::E_RELIC, "1");
   popup_->Add_Item(eItem::E_RELIC, "2");
-  P().Set_Name(LobbyGetItem::kOperatorName);
-  popup_->Add_Item(eItem::E_RELIC, "2");
-  EXPECT_EQ(chat->lines, std::vector<std::string>{"RELIC/ant/2/3"});
   EXPECT_EQ(Row(1)->m_itemImage->sprite, "Relic_3");
   EXPECT_EQ(Row(1)->m_bgImage->sprite, "GradePanel_2");
 }

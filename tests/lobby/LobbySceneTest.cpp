@@ -36,11 +36,11 @@
 #include "shop/Store_Normal.h"
 #include "social/AccountController.h"
 #include "social/AttendanceController.h"
-#include "social/ChatController.h"
-#include "social/ChatManager.h"
 #include "social/CloudEventController.h"
-#include "social/PostController.h"
 #include "social/QuestController.h"
+#include "social/chat/ChatController.h"
+#include "social/chat/ChatManager.h"
+#include "social/mail/PostController.h"
 
 namespace {
 
@@ -60,6 +60,15 @@ struct Recorder : Base {
 };
 struct AccountRecorder : Recorder<AccountController> {
   AccountRecorder() : Recorder("account") {}
+};
+// The chat service lives across scenes and is the lobby's own: the window's recorder tells whether it has
+// started yet.
+struct ChatWindowRecorder : Recorder<ChatController> {
+  ChatWindowRecorder() : Recorder("chat window") {}
+  void Init() override {
+    Recorder::Init();
+    if (ChatManager::Instance().Get_IsStarted()) g_calls.push_back("chat service before the window");
+  }
 };
 struct BoxRecorder : BoxController {
   void Check_BoxOpenTime_Notification() override { g_calls.push_back("box notice (texts drawn)"); }
@@ -100,9 +109,9 @@ TEST_F(LobbySceneTest, StartsItsControllersInOrderWithTheMoneyTextsBeforeTheBoxN
   Make<Recorder<QuestController>>("quests");
   Make<Recorder<AttendanceController>>("attendance");
   Make<Recorder<CloudEventController>>("events");
-  Make<Recorder<ChatController>>("chat window");
-  Make<Recorder<ChatManager>>("chat service");
+  Make<ChatWindowRecorder>();
   for (int i = 0; i < 10 && g_calls.empty(); ++i) Frames(1);
+  if (ChatManager::Instance().Get_IsStarted()) g_calls.push_back("chat service (texts drawn)");
   const std::vector<std::string> expected = {
       "runes", "relics", "equipment", "account", "mailbox", "store", "box notice (texts drawn)",
       "quests (texts drawn)", "attendance (texts drawn)", "events (texts drawn)", "chat window (texts drawn)",

@@ -36,7 +36,7 @@ const char* kUsage =
     "  set     serverStatus 0|1|2\n"
     "  set     version VERSIONcFLAG             (like 1.1.10c1; flag 0 demands that version)\n"
     "  set     paymentAnswer approve|decline|fail   (how purchases paid in cash end)\n"
-    "  set     operatorNickname NAME             (the operator, left out of the stage rankings)\n"
+    "  set     operatorNickname NAME             (the operator: left out of the stage rankings, red in the chat)\n"
     "N is 1 to 2147483647, D 1 to 36500 (default 7), S at least 1.\n";
 
 struct Command {

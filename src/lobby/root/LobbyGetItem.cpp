@@ -13,7 +13,7 @@
 #include "lobby/RuneController.h"
 #include "shop/BoxController.h"
 #include "shop/BoxFactory.h"
-#include "social/ChatManager.h"
+#include "social/chat/ChatManager.h"
 
 namespace {
 
@@ -188,12 +188,12 @@ void LobbyGetItem::Credit(eItem eItem, const std::string& sData) {
   }
   const std::string line = Get_DropAnnouncement(eItem, sData);
   if (!line.empty())
-    if (ChatManager* chat = ChatManager::Instance()) chat->ChatToChannel(ChatManager::eChannelType::E_PUBLIC, line);
+    ChatManager::Instance().ChatToChannel(ChatManager::eChannelType::E_PUBLIC, line);
 }
 
 std::string LobbyGetItem::Get_DropAnnouncement(eItem eItem, const std::string& sData) {
   Player& player = Player::Instance();
-  if (player.Get_Name() == kOperatorName) return "";
+  if (ChatManager::Instance().Get_IsOperator(player.Get_Name())) return "";
   int id = 0;
   if (!ChartCell::ParseInt(sData, id)) return "";
   const std::string& name = player.Get_Name();

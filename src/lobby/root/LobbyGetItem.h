@@ -22,15 +22,13 @@ class LobbyGetItem {
     std::string sName;
   };
 
-  /// The operator's nickname: its drops are not announced.
-  static constexpr const char* kOperatorName = "GM0001";
-
   static stLook Get_Look(eItem eItem, const std::string& sData);
   /// Credits the entry to the player (currencies, stones, keys, inventory items, boxes placed directly)
   /// and announces a high-grade gear drop in the public chat.
   static void Credit(eItem eItem, const std::string& sData);
   /// A card ticket of 1 draw is kept as 3, of 11 as 33; other kinds and counts as they are.
   static int Map_TicketCount(const std::string& sKind, int n);
-  /// The announcement line of a gear drop ("RUNE/{0}/{1}/{2}" ...), or "" when none is due.
+  /// The announcement line of a gear drop ("RUNE/{0}/{1}/{2}" ...), or "" when none is due (a grade
+  /// below 2, or the player is the operator whose nickname the chat service read from the settings).
   static std::string Get_DropAnnouncement(eItem eItem, const std::string& sData);
 };

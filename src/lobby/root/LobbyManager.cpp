@@ -20,11 +20,11 @@
 #include "shop/StoreController.h"
 #include "social/AccountController.h"
 #include "social/AttendanceController.h"
-#include "social/ChatController.h"
-#include "social/ChatManager.h"
 #include "social/CloudEventController.h"
-#include "social/PostController.h"
 #include "social/QuestController.h"
+#include "social/chat/ChatController.h"
+#include "social/chat/ChatManager.h"
+#include "social/mail/PostController.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void LobbyManager::Start() {
   Init(CloudEventController::Instance());
   SoundManager::Instance().Play_BGM("Lobby", true, true);
   Init(ChatController::Instance());
-  Init(ChatManager::Instance());
+  ChatManager::Instance().Init();
 }
 
 void LobbyManager::Update() { m_moneyBar.Tick_StaminaCountdown(); }

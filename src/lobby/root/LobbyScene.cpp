@@ -47,6 +47,10 @@
 #include "social/NoticeBehaviours.h"
 #include "social/QuestController.h"
 #include "social/account/AccountBehaviours.h"
+#include "social/chat/ChatBehaviours.h"
+#include "social/chat/ChatController.h"
+#include "social/mail/MailBehaviours.h"
+#include "social/mail/PostController.h"
 
 namespace {
 
@@ -56,7 +60,7 @@ void Ensure_Charts() {
                            "Quest_Info", "Achievement_Info", "Relic_Reinforce", "Equipment_MainOption",
                            "Equipment_SubOption", "Equipment_Reinforce", "Rune_MainOption", "Rune_SubOption",
                            "Rune_Reinforce", "Commander_0", "Commander_1", "Commander_2", "Commander_Level",
-                           "Attendance", "Event_Attendance", "Event_PurchaseBonus"})
+                           "Attendance", "Event_Attendance", "Event_PurchaseBonus", "Chat_SystemMessage"})
     ChartManager::Instance().EnsureDefaultChart(name);
   const int stages = ChartCell::RowCount(ChartManager::Instance().GetChart("Stage_Info"));
   for (int m = 0; m < stages; ++m) ChartManager::Instance().EnsureDefaultChart(engine::Format("Stage_{0}_Info", m));
@@ -148,17 +152,19 @@ void LobbyScene::Build_ShopPanels(engine::Object& canvas) {
     if (engine::Object* o = canvas.FindChild(overlay)) o->SetAsLastSibling();
 }
 
-// The attendance board and the events window lie under the quest window, and it right under the reward
-// popup that their claims open; the notice window lies under the store window. Their lobby buttons
-// stand with the lobby's own buttons, under every window. A controller already in the scene keeps its
-// place.
+// The attendance board, the events window and the mailbox lie under the quest window, and it right under
+// the reward popup that their claims open; the notice window and the chat lie under the store window.
+// Their lobby buttons stand with the lobby's own buttons, under every window. A controller already in the
+// scene keeps its place.
 void LobbyScene::Build_ButtonWindows(engine::Object& canvas) {
   if (!AttendanceController::Instance())
     Build_ButtonWindow(canvas, "UI_AttendancePanel", "AttendanceButton", "GetItemPanel");
   if (!CloudEventController::Instance()) Build_ButtonWindow(canvas, "UI_EventPanel", "EventButton", "GetItemPanel");
+  if (!PostController::Instance()) Build_ButtonWindow(canvas, "UI_PostPanel", "MailButton", "GetItemPanel");
   if (!QuestController::Instance()) Build_ButtonWindow(canvas, "UI_QuestPanel", "QuestButton", "GetItemPanel");
   if (!CloudNoticeController::Instance())
     Build_ButtonWindow(canvas, "UI_CloudNoticePanel", "NoticeButton", "StoreWindow");
+  if (!ChatController::Instance()) Build_ButtonWindow(canvas, "UI_ChatPanel", "ChatButton", "StoreWindow");
 }
 
 void LobbyScene::Build_ButtonWindow(engine::Object& canvas, const char* templateName, const char* buttonName,
@@ -202,6 +208,8 @@ void RegisterLobbyScenes() {
   RegisterShopBehaviours();  // the box panel and the inventory the lobby builds
   RegisterQuestBehaviours();
   RegisterNoticeBehaviours();
+  RegisterMailBehaviours();
+  RegisterChatBehaviours();
   RegisterAccountBehaviours();
   RegisterAttendanceBehaviours();
   engine::SceneManager::Register(LobbyScene::kSceneName, LobbyScene::BuildScene);

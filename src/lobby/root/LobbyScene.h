@@ -25,7 +25,7 @@ class LobbyScene : public engine::Behaviour {
   engine::Routine Prepare();
   void Build_Lobby();
   static void Build_ShopPanels(engine::Object& canvas);
-  /// The attendance, events, quest and notice windows, each with its lobby button.
+  /// The attendance, events, mail, quest, notice and chat windows, each with its lobby button.
   static void Build_ButtonWindows(engine::Object& canvas);
   /// A window of the template, right under the canvas child named `under`, whose button joins the
   /// lobby's buttons.

@@ -1,0 +1,4 @@
+// Registers the chat window's behaviours, which its templates name.
+#pragma once
+
+void RegisterChatBehaviours();

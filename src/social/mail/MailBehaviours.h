@@ -1,0 +1,4 @@
+// Registers the mailbox's behaviours, which its templates name.
+#pragma once
+
+void RegisterMailBehaviours();
