@@ -11,6 +11,10 @@
 #include "lobby/gear/RelicDetailObject.h"
 #include "lobby/gear/RelicEquip.h"
 #include "lobby/gear/RelicEquipObject.h"
+#include "lobby/gear/RuneOfRunePageObject.h"
+#include "lobby/gear/RunePageObject.h"
+#include "lobby/gear/RunePagePanel.h"
+#include "lobby/gear/SelectRunePagePanel.h"
 
 void RegisterGearBehaviours() {
   using engine::BehaviourRegistry;
@@ -32,4 +36,8 @@ void RegisterGearBehaviours() {
   BehaviourRegistry::Register<EquipmentMoreInformation>("EquipmentMoreInformation");
   BehaviourRegistry::Register<RuneMoreInformation>("RuneMoreInformation");
   BehaviourRegistry::Register<RelicMoreInformation>("RelicMoreInformation");
+  BehaviourRegistry::Register<RunePagePanel>("RunePagePanel");
+  BehaviourRegistry::Register<RunePageObject>("RunePageObject");
+  BehaviourRegistry::Register<SelectRunePagePanel>("SelectRunePagePanel");
+  BehaviourRegistry::Register<RuneOfRunePageObject>("RuneOfRunePageObject");
 }
