@@ -120,7 +120,7 @@ def panel():
                                                        "padding": [20, 20, 10, 10], "constraint": 2,
                                                        "constraintCount": 1}},
             {"type": "HorizontalContentSizeController", "properties": {"m_scrollViewTr": ref("List")}}]
-    row = scroll("List", (0, 0), (1200, 440), grid, True, "")
+    row = scroll("List", (0, -50), (1200, 440), grid, True, "")
     row["children"][0]["children"] = [node("Placeholder", [rect((0, 0), (300, 420)), image("#FFFFFF22")], active=False)]
     dialog, dialog_props = add_dialog()
     props = {"m_nArrUnlockAccountLevel": list(SLOT_LEVELS), "m_arrPlusOrLockSprite": ["Icon_Plus", "Icon_Lock"],
@@ -129,11 +129,11 @@ def panel():
              "m_storageText": ref("Storage"), "m_priceText": ref("Add/Price"), "m_addButton": ref("Add"),
              "m_selectRunePagePanel": ref("Editor")}
     props.update(dialog_props)
-    add = node("Add", [rect((450, 270), (240, 56)), image("#27AE60"), {"type": "Button"},
+    add = node("Add", [rect((450, 210), (240, 56)), image("#27AE60"), {"type": "Button"},
                        {"type": "BtnClickSoundAddListener"}],
                [label("Plus", "+", (-90, 0), (50, 50), 32), label("Price", "", (20, 0), (170, 50), 22)])
     return node("RunePagePanel", [stretch(), {"type": "RunePagePanel", "properties": props}],
-                [label("Storage", "", (-480, 270), (240, 50), 24), add, row, editor(), dialog])
+                [label("Storage", "", (-480, 210), (240, 50), 24), add, row, editor(), dialog])
 
 
 def page_object():
