@@ -5,6 +5,8 @@
 #include "lobby/RelicController.h"
 #include "lobby/RuneController.h"
 #include "lobby/gear/GearMoreInformations.h"
+#include "lobby/gear/EquipmentEquip.h"
+#include "lobby/gear/EquipmentEquipObject.h"
 #include "lobby/gear/PossessionEquipment.h"
 #include "lobby/gear/PossessionRelicPanel.h"
 #include "lobby/gear/PossessionRunePanel.h"
@@ -36,6 +38,8 @@ void RegisterGearBehaviours() {
   BehaviourRegistry::Register<EquipmentMoreInformation>("EquipmentMoreInformation");
   BehaviourRegistry::Register<RuneMoreInformation>("RuneMoreInformation");
   BehaviourRegistry::Register<RelicMoreInformation>("RelicMoreInformation");
+  BehaviourRegistry::Register<EquipmentEquip>("EquipmentEquip");
+  BehaviourRegistry::Register<EquipmentEquipObject>("EquipmentEquipObject");
   BehaviourRegistry::Register<RunePagePanel>("RunePagePanel");
   BehaviourRegistry::Register<RunePageObject>("RunePageObject");
   BehaviourRegistry::Register<SelectRunePagePanel>("SelectRunePagePanel");
