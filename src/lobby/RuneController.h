@@ -14,6 +14,7 @@
 
 class RuneMoreInformation;
 class PossessionRunePanel;
+class RunePagePanel;
 
 class RuneController : public GearWindow, public engine::SceneSingleton<RuneController> {
  public:
@@ -95,6 +96,8 @@ class RuneController : public GearWindow, public engine::SceneSingleton<RuneCont
   const nlohmann::json* m_jd_RuneMainOption = nullptr;
   const nlohmann::json* m_jd_RuneSubOption = nullptr;
   PossessionRunePanel* m_possessionRunePanel = nullptr;
+  /// The rune-page tab, made into the window's second page.
+  RunePagePanel* m_runePagePanel = nullptr;
   RuneMoreInformation* m_runeMoreInformation = nullptr;
 
  protected:

@@ -4,10 +4,12 @@
 #include "core/data/LanguageManager.h"
 #include "core/player/Player.h"
 #include "core/services/AnimationController.h"
+#include "core/services/AssetBundleManager.h"
 #include "core/services/UtilManager.h"
 #include "core/ui/NoticeController.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Property.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonData.h"
@@ -23,6 +25,7 @@
 #include "lobby/card/LobbyCardUpgrade.h"
 #include "lobby/card/LobbyCard_Purchase_AnimPanel.h"
 #include "lobby/card/PossessionCard.h"
+#include "lobby/gear/EquipmentEquip.h"
 
 namespace {
 
@@ -157,9 +160,20 @@ void LobbyCardDetail_Left::OnClick_Open_EquipEqupiment() {
     Toast(engine::Format(LanguageManager::Get_Text(kAccountLevelText), ItemCodeManager::Get_Equipment_MinEquipLevel()));
   } else if (player.Get_PossessionEquipmentNum_AntCode(m_nAntCode) == 0) {
     card_view::Toast_Text(kNoEquipmentText);
-  } else {
-    engine::Log::Info("the weapon equip panel is not built yet");
+  } else if (EquipmentEquip* panel = Get_EquipmentEquip()) {
+    panel->Open(player.Get_EquipmentOfUUID(info->nEquipWeaponUUID), m_nAntCode);
+    Set_IsDragPaging(false);
   }
+}
+
+// The panel covers the whole card page, above the detail.
+EquipmentEquip* LobbyCardDetail_Left::Get_EquipmentEquip() {
+  if (m_equipmentEquip || !m_possessionCard) return m_equipmentEquip;
+  auto tpl = AssetBundleManager::Instance().LoadGameObject("UI_EquipmentEquip");
+  m_equipmentEquip = tpl ? tpl->Instantiate(m_possessionCard->gameObject())->GetComponent<EquipmentEquip>() : nullptr;
+  if (!m_equipmentEquip) engine::Log::Error("the weapon equip panel UI_EquipmentEquip is not in the asset package");
+  else m_equipmentEquip->m_cardDetail_Left = this;
+  return m_equipmentEquip;
 }
 
 void LobbyCardDetail_Left::OnClick_WeaponDetail() {

@@ -13,6 +13,7 @@
 
 class Ant_Info;
 class AnimationController;
+class EquipmentEquip;
 class LobbyCardDetail_Right;
 class LobbyCardPurchase;
 class LobbyCardUpgrade;
@@ -89,6 +90,8 @@ class LobbyCardDetail_Left : public engine::Behaviour {
   LobbyCardUpgrade* m_lobbyCardUpgrade = nullptr;
   LobbyCard_Purchase_AnimPanel* m_purchaseAnimPanel = nullptr;
   AnimationController* m_levelupAnimation = nullptr;
+  /// The weapon-equip panel, made over the card window when first opened.
+  EquipmentEquip* m_equipmentEquip = nullptr;
   std::vector<std::string> m_arrLevelupSprite;
   /// Half-size in world units of the area about the screen's centre where a swipe may begin.
   float m_fSwipeAreaHalfWidth = 4.5f;
@@ -105,6 +108,7 @@ class LobbyCardDetail_Left : public engine::Behaviour {
   void Bind_Buttons();
   void Make_SwipeArea();
   void Paging(float fDistanceX);
+  EquipmentEquip* Get_EquipmentEquip();
 
   engine::Object* m_swipeArea = nullptr;
   // One figure and one animation choice for every detail panel.

@@ -5,6 +5,8 @@
 #include "lobby/RelicController.h"
 #include "lobby/RuneController.h"
 #include "lobby/gear/EquipmentDecompose.h"
+#include "lobby/gear/EquipmentEquip.h"
+#include "lobby/gear/EquipmentEquipObject.h"
 #include "lobby/gear/EquipmentReinforce.h"
 #include "lobby/gear/GearMoreInformations.h"
 #include "lobby/gear/PossessionEquipment.h"
@@ -16,7 +18,11 @@
 #include "lobby/gear/RelicEquipObject.h"
 #include "lobby/gear/RelicReinforce.h"
 #include "lobby/gear/RuneDecompose.h"
+#include "lobby/gear/RuneOfRunePageObject.h"
+#include "lobby/gear/RunePageObject.h"
+#include "lobby/gear/RunePagePanel.h"
 #include "lobby/gear/RuneReinforce.h"
+#include "lobby/gear/SelectRunePagePanel.h"
 
 void RegisterGearBehaviours() {
   using engine::BehaviourRegistry;
@@ -46,4 +52,10 @@ void RegisterGearBehaviours() {
   BehaviourRegistry::Register<EquipmentDecompose>("EquipmentDecompose");
   BehaviourRegistry::Register<RuneDecompose>("RuneDecompose");
   BehaviourRegistry::Register<RelicDecompose>("RelicDecompose");
+  BehaviourRegistry::Register<EquipmentEquip>("EquipmentEquip");
+  BehaviourRegistry::Register<EquipmentEquipObject>("EquipmentEquipObject");
+  BehaviourRegistry::Register<RunePagePanel>("RunePagePanel");
+  BehaviourRegistry::Register<RunePageObject>("RunePageObject");
+  BehaviourRegistry::Register<SelectRunePagePanel>("SelectRunePagePanel");
+  BehaviourRegistry::Register<RuneOfRunePageObject>("RuneOfRunePageObject");
 }

@@ -3,20 +3,34 @@
 #include "core/data/ChartManager.h"
 #include "core/data/ItemCodeManager.h"
 #include "core/player/Player.h"
+#include "core/services/AssetBundleManager.h"
+#include "engine/Log.h"
+#include "engine/ObjectTemplate.h"
 #include "lobby/gear/GearMoreInformations.h"
 #include "lobby/gear/GearOptionText.h"
 #include "lobby/gear/PossessionRunePanel.h"
+#include "lobby/gear/RunePagePanel.h"
 #include "shop/GachaStrip.h"
 
 namespace {
 
 constexpr int kStorageTab = 0;
+constexpr int kRunePageTab = 1;
 constexpr int kGachaTab = 2;
+constexpr const char* kRunePageTemplate = "UI_RunePagePanel";
+
+RunePagePanel* Build_RunePagePanel(engine::Object* page) {
+  auto tpl = page ? AssetBundleManager::Instance().LoadGameObject(kRunePageTemplate) : nullptr;
+  RunePagePanel* panel = tpl ? tpl->Instantiate(page)->GetComponent<RunePagePanel>() : nullptr;
+  if (!panel) engine::Log::Error("the rune window cannot make its page tab from {0}", kRunePageTemplate);
+  return panel;
+}
 
 }  // namespace
 
 void RuneController::On_Built() {
   m_possessionRunePanel = m_window->GetComponentInChildren<PossessionRunePanel>(true);
+  m_runePagePanel = Build_RunePagePanel(Get_TabPanel(kRunePageTab));
   m_runeMoreInformation = Build_Card<RuneMoreInformation>("UI_RuneMoreInformation");
 }
 
