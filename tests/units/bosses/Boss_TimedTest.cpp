@@ -1,8 +1,9 @@
 // The timed bosses: the summoner's clock at both speeds, its deferral and its delayed-change override, its
 // shot; the shield bearer's castle shot and shield; the summoner on deaths; the poison carrier's phase and
-// its alternating skill.
+// its alternating skill; and a summon whose stats no wave lists.
 #include "units/bosses/Boss_Timed.h"
 
+#include "engine/Log.h"
 #include "units/Projectile.h"
 #include "units/bosses/BossFixture.h"
 
@@ -240,6 +241,17 @@ TEST_F(BossTimedTest, ThePoisonCarrierAlternatesAttacksAndItsPoisonSplash) {
   ASSERT_EQ(poisons.size(), 1u);
   EXPECT_FLOAT_EQ(poisons[0].ability, 2);
   EXPECT_NEAR(1e5f - ant->Get_Curr_Hp(), 2 * 50 + 75, 0.05f);
+}
+
+TEST_F(BossTimedTest, ASummonWhoseStatsNoWaveListsIsSkippedBeforeItIsCounted) {
+  engine::Log::ClearCaptured();
+  hub->Spawn_Enemy_OnlySkill(Dir::E_LEFT, 25, {1, 0, 0});
+  EXPECT_EQ(hub->Get_Enemy_Num(Dir::E_RIGHT), 0);
+  EXPECT_TRUE(Created("Enemy_25").empty());
+  EXPECT_TRUE(engine::Log::CapturedContains("the summon is skipped"));
+  hub->Spawn_Enemy_OnlySkill(Dir::E_LEFT, 12, {1, 0, 0});
+  EXPECT_EQ(hub->Get_Enemy_Num(Dir::E_RIGHT), 1);
+  EXPECT_EQ(Created("Enemy_12").size(), 1u);
 }
 
 }  // namespace
