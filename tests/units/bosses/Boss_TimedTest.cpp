@@ -231,6 +231,17 @@ TEST_F(BossTimedTest, ThePoisonCarriersPhasePoisonsItsAttackersButNotTheCastle) 
   EXPECT_FALSE(boss->Get_IsPoisoning());
 }
 
+TEST_F(BossTimedTest, APoisonCarrierReusedFromThePoolKeepsItsPhaseClock) {
+  auto* boss = Boss<Boss_28>(28, Dir::E_LEFT, 9);
+  Seconds(5);
+  boss->Release(nullptr);
+  Seconds(1);  // faded out and back in its pool
+  ASSERT_TRUE(boss->Get_IsPool());
+  boss->Init(0, 0, 0, 0, Dir::E_LEFT, {9, 0, 0}, 0);
+  const std::vector<double> at = Skill_1_Starts(boss, 2.5f);
+  EXPECT_EQ(at.size(), 1u) << "a fresh boss would wait 7 seconds";
+}
+
 TEST_F(BossTimedTest, ThePoisonCarrierAlternatesAttacksAndItsPoisonSplash) {
   TestUnit* ant = Ant(1.2f, Dir::E_RIGHT, 1e5f);
   auto* boss = Boss<Boss_28>(28, Dir::E_LEFT, 3);
