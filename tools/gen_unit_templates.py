@@ -7,7 +7,8 @@
 One template per unit code ("Ant_{0}", "Enemy_{0}", "Boss_{0}") with its tag, layer, body collider, a
 trigger for the units it meets, the child objects "Canvas" (holding "HpProgress") and "FirePos", a
 skeleton and its unit class (an ant's own class where its code has one; an enemy's by how it fights,
-from chart Enemy_Info; a boss's) with its code; an ant that hits an area has it as a trigger child, and
+from chart Enemy_Info; a boss's own class) with its code; an ant or boss that hits an area has it as a
+trigger child (bosses also their summon, dust and arrival points and the shield of its pair), and
 the meteor of ant 1301 has its template "Ant_1301_Meteor"; one castle template per castle code ("Castle_{0}"): a sprite with its fire point, ray
 origin, centre, three burn marks and its two barriers; one scenery template per main stage
 ("Stage_{0}") with its floor. Enemy and boss codes come in pairs that share the skeleton of the even
@@ -67,6 +68,25 @@ ANT_AREAS = {
     1202: ("Skill", "Ant_1202_Skill", 2.0),
     2300: ("Splash", "Splash", 1.2),
 }
+# Bosses, by the even code of their pair. Pairs whose skill hits an area carry it as a trigger child in
+# front of them, off until the skill arms it.
+BOSS_AREA_PAIRS = {2, 4, 8, 10, 12, 28}
+BOSS_AREA = ("Splash", "Splash", 1.5)
+# Further events of a pair's skill animation besides "Skill", "Sound_1" and "Skill_End".
+BOSS_SKILL_EVENTS = {8: [("Skill_Finish", 0.9)], 10: [("Skill_Finish", 0.9)]}
+# Pairs with a timed second skill "Skill_1" (name, duration, loop, events).
+BOSS_SKILL_1 = {
+    4: ("Skill_1", 1.0, False, [("Skill_1", 0.5), ("Splash_End", 0.8), ("Skill_1_End", 1.0)]),
+    10: ("Skill_1", 1.0, False, [("Skill_1", 0.5), ("Skill_1_End", 1.0)]),
+    16: ("Skill_1", 1.0, False, [("Skill_1", 0.5), ("Skill_1_End", 1.0)]),
+    28: ("Skill_1", 1.0, False, [("Sound_1", 0.5), ("Skill_1_End", 1.0)]),
+}
+# Pairs that advance only between their walk animation's "Move_Start" and "Move_End".
+BOSS_HOPPERS = {4, 16}
+HOP_EVENTS = [("Move_Start", 0.1), ("Move_End", 0.6)]
+# Nodes of a pair's template: the summon point, the dust point, where a pulled ant is brought.
+BOSS_NODES = {10: ("SpawnPos", [1.2, 0, 0]), 18: ("DustPos", [0, 0, 0]), 14: ("ArrivalPos", [1.2, 0, 0])}
+SHIELD_PAIRS = {16}
 LASER_SPRITE = "Ant_2200_Laser"
 METEOR_SPRITE = "Ant_1301_Meteor"
 # Star skins "Level/Level_{0}" and weapon skins "Weapon/Weapon_{0}" an ant's custom skin is made of.
@@ -104,7 +124,7 @@ def unit_behaviours(kind):
     if kind == "Enemy":
         return {int(r["Code"]["S"]): enemy_behaviour(r) for r in rows("Enemy_Info")}
     if kind == "Boss":
-        return {code: "Boss_AI" for code in codes("Boss_Info")}
+        return {code: f"Boss_{code}" for code in codes("Boss_Info")}
     return {}
 
 
@@ -126,6 +146,43 @@ def ant_animations(code):
     extra = {"Attack": ANT_ATTACK_EVENTS.get(code, []), "Skill": ANT_SKILL_EVENTS.get(code, [])}
     return [(n, d, loop, sorted(events + extra.get(n, []), key=lambda e: e[1]))
             for n, d, loop, events in UNIT_ANIMATIONS]
+
+
+def boss_animations(code):
+    """The unit animations with the pair's own skill events, walk phases and second skill."""
+    pair = code // 2 * 2
+    out = []
+    for n, d, loop, events in UNIT_ANIMATIONS:
+        if n == "Skill":
+            events = sorted(events + BOSS_SKILL_EVENTS.get(pair, []), key=lambda e: e[1])
+        if n == "Walk" and pair in BOSS_HOPPERS:
+            events = HOP_EVENTS
+        out.append((n, d, loop, events))
+    if pair in BOSS_SKILL_1:
+        out.append(BOSS_SKILL_1[pair])
+    return out
+
+
+def boss_children(code, height):
+    pair = code // 2 * 2
+    out = []
+    if pair in BOSS_AREA_PAIRS:
+        name, behaviour, radius = BOSS_AREA
+        out.append({"name": name, "layer": "PROJECTILE", "position": [0.8, height / 2, 0], "behaviours": [
+            {"type": "CircleCollider2D", "properties": {"radius": radius, "isTrigger": True}}, {"type": behaviour}]})
+    if pair in BOSS_NODES:
+        name, position = BOSS_NODES[pair]
+        out.append({"name": name, "position": position})
+    if pair in SHIELD_PAIRS:
+        out.append({"name": "Shield", "active": False, "position": [0, height / 2, 0], "behaviours": [
+            {"type": "SpriteRenderer", "properties": {"sprite": "Reflect_0", "sortingLayerName": "Unit",
+                                                      "sortingOrder": 550}},
+            {"type": "Boss_16_17_Skill"}]})
+    return out
+
+
+def boss_properties(code):
+    return {"m_isUseEventMove": True} if code // 2 * 2 in BOSS_HOPPERS else {}
 
 
 def laser(height):
@@ -163,7 +220,8 @@ def unit(kind, code, skeleton_name, behaviour=None):
             {"type": "CircleCollider2D", "properties": {"radius": sense, "offset": [0, height / 2],
                                                         "isTrigger": True}},
             {"type": "Rigidbody2D", "properties": {"bodyType": "Kinematic", "gravityScale": 0}},
-        ] + ([{"type": behaviour, "properties": {"m_nCode": code, "m_nSkinNum": code % 2}}] if behaviour else []) + [
+        ] + ([{"type": behaviour, "properties": {"m_nCode": code, "m_nSkinNum": code % 2}
+               | (boss_properties(code) if kind == "Boss" else {})}] if behaviour else []) + [
             {"type": "AI_Info", "properties": {"m_nCode": code}},
         ] + ([{"type": ant_behaviour(kind, code), "properties": {"m_nCode": code}}] if kind in BEHAVIOURS else [])
         + ([{"type": ANT_MARKERS[code]}] if kind == "Ant" and code in ANT_MARKERS else []),
@@ -171,7 +229,8 @@ def unit(kind, code, skeleton_name, behaviour=None):
             {"name": "Canvas", "position": [0, height + 0.3, 0], "children": [{"name": "HpProgress"}]},
             {"name": "FirePos", "position": [0, height / 2, 0]},
         ] + ([ant_area(code, height)] if kind == "Ant" and code in ANT_AREAS else [])
-        + (laser(height) if kind == "Ant" and code == 2200 else []),
+        + (laser(height) if kind == "Ant" and code == 2200 else [])
+        + (boss_children(code, height) if kind == "Boss" else []),
     }
 
 
@@ -339,7 +398,8 @@ def outputs():
             shared = code // 2 * 2 if kind in ("Enemy", "Boss") else code
             skeleton_name = f"{kind}_{shared}_SkeletonData"
             put("GameObject", f"{kind}_{code}", unit(kind, code, skeleton_name, behaviours.get(code)))
-            animations = ant_animations(code) if kind == "Ant" else UNIT_ANIMATIONS
+            animations = ant_animations(code) if kind == "Ant" else boss_animations(code) if kind == "Boss" \
+                else UNIT_ANIMATIONS
             put("SkeletonData", skeleton_name, skeleton(skeleton_name, size, animations,
                                                         ANT_SKINS if kind == "Ant" else ()))
     put("GameObject", "Ant_1301_Meteor", meteor())

@@ -15,6 +15,7 @@
 #include "units/Skill_Effects.h"
 #include "units/Splash.h"
 #include "units/ants/AntBehaviours.h"
+#include "units/bosses/BossBehaviours.h"
 
 void RegisterBattleBehaviours() {
   engine::BehaviourRegistry::Register<AI_Info>("AI_Info");
@@ -40,4 +41,5 @@ void RegisterBattleBehaviours() {
   engine::BehaviourRegistry::Register<Skill_HolyLight>("Skill_HolyLight");
   engine::BehaviourRegistry::Register<Skill_Pollution>("Skill_Pollution");
   RegisterAntBehaviours();
+  RegisterBossBehaviours();
 }

@@ -28,6 +28,7 @@
 #include "units/AI_Info.h"
 #include "units/CastleController.h"
 #include "units/ProjectileManager.h"
+#include "units/StatsManager.h"
 
 namespace {
 
@@ -111,7 +112,13 @@ engine::Routine GameManager::Spawn_Routine(eDirection direction, bool isBoss) {
   }
 }
 
+// A summon whose stats no wave of the sub stage lists (a summoner outside its own main stage) would fight
+// with nothing: it is skipped before it is counted, so the wave can still clear.
 void GameManager::Spawn_Enemy_OnlySkill(eDirection direction, int code, engine::Vec3 position) {
+  if (m_statsManager && !m_statsManager->Get_Enemy_IsListed(code)) {
+    engine::Log::Warning("no wave of the sub stage lists the stats of enemy {0}: the summon is skipped", code);
+    return;
+  }
   ++m_nArrStageEnemyNum[CounterIndex(direction)];
   Spawn_Counted_Enemy(false, code, direction, position);
 }

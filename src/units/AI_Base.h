@@ -123,6 +123,8 @@ class AI_Base : public engine::Behaviour {
   virtual void Damage_BeforeDefence(AI_Base* /*attacker*/, const AttackInfo& /*hit*/) {}
   virtual void Damage_Survived(AI_Base* /*attacker*/, const AttackInfo& /*hit*/) {}
   virtual void Long_AttackEvent() {}
+  /// Degrees above the horizontal at which a ballistic shot of Attack_Long_Distance leaves.
+  virtual float Get_LaunchAngle() const { return 45; }
 
   // ---------------- Conditions ----------------
   virtual void Calc_BuffDebuff();

@@ -86,6 +86,7 @@ void AI_Base::Attack_Long_Distance(int attackOption, int projectileOption, float
             gameObject()->layer, eClassType::E_NONE, projectileCode, projectileResourceCode, projectileScale,
             static_cast<ConditionManager::eBuffDebuff>(buffDebuff), buffDebuffDuration, buffDebuffAbility, splashNum,
             static_cast<Skill_Base::eSkill>(skill), skillDuration, skillAbility);
+  info.m_fAngle = Get_LaunchAngle();
   AttackInfo& hit = Calc_AttackPoint(attackOption, fixedDmg, addDmg, utilization, eAttackType::E_TOTAL);
   GameManager* hub = Hub();
   if (hub && hub->m_projectileManager)

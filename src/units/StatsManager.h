@@ -128,8 +128,11 @@ class StatsManager : public engine::Behaviour, public engine::SceneSingleton<Sta
   static float Get_Ant_StarCoefficient(int star);
 
   // ---------------- Enemies ----------------
-  /// The stage-chart row whose cell the enemy's stats come from.
+  /// The stage-chart row whose cell the enemy's stats come from: the latest wave row up to the running
+  /// wave that lists it, else the first wave row of the sub stage that lists it, else the sub stage's first.
   int Get_Enemy_StatsOfLastWave(int code) const;
+  /// Whether a wave row of the current sub stage lists the enemy's stats.
+  bool Get_Enemy_IsListed(int code) const;
   float Get_Enemy_Hp(int code) const;
   float Get_Enemy_AttackPoint(int code) const;
   float Get_Enemy_Def(eDefenseType type, int code) const;
@@ -198,6 +201,8 @@ class StatsManager : public engine::Behaviour, public engine::SceneSingleton<Sta
   /// An "Ant_Info" number of the ant; part selects a value of a ","-separated cell.
   float Base(int code, const char* column, int part = -1) const;
   int Get_StatsOfLastWave(const UnitCharts& family, int code) const;
+  /// The first wave row of the current sub stage that lists the unit, or -1.
+  int Get_FirstListingRow(const UnitCharts& family, int code) const;
   float Get_UnitStat(const UnitCharts& family, int code, eEnemyStatsIndex index) const;
   const nlohmann::json* InfoChart(const UnitCharts& family) const;
   AI_Base::eAttackType Get_AttackType(const UnitCharts& family, int code) const;

@@ -44,6 +44,8 @@ int RunningWave(const GameManager& hub, const nlohmann::json* stage) {
 
 }  // namespace
 
+// A unit that no wave up to the running one lists (a summon from a later wave's list) takes the stats of
+// the first wave that lists it.
 int StatsManager::Get_StatsOfLastWave(const UnitCharts& family, int code) const {
   const GameManager* hub = GameManager::Instance();
   if (!hub) return 0;
@@ -51,8 +53,23 @@ int StatsManager::Get_StatsOfLastWave(const UnitCharts& family, int code) const 
   const int first = hub->Get_WaveToIndex(0, -1);
   for (int row = hub->Get_WaveToIndex(RunningWave(*hub, m_jd_Stage_Info), -1); row >= first; --row)
     if (!IsEmptyCell(m_jd_Stage_Info, row, column)) return row;
-  return first;
+  const int listing = Get_FirstListingRow(family, code);
+  return listing >= 0 ? listing : first;
 }
+
+int StatsManager::Get_FirstListingRow(const UnitCharts& family, int code) const {
+  const GameManager* hub = GameManager::Instance();
+  if (!hub) return -1;
+  const std::string column = engine::Format(family.cellFormat, family.toStageIndex(code, hub->Get_MainStage()));
+  const int waves = ChartCell::Int(m_jd_Stage_Info, hub->Get_SubStage(), "WaveNum");
+  for (int wave = 0; wave < waves; ++wave) {
+    const int row = hub->Get_WaveToIndex(wave, -1);
+    if (!IsEmptyCell(m_jd_Stage_Info, row, column)) return row;
+  }
+  return -1;
+}
+
+bool StatsManager::Get_Enemy_IsListed(int code) const { return Get_FirstListingRow(kEnemy, code) >= 0; }
 
 float StatsManager::Get_UnitStat(const UnitCharts& family, int code, eIndex index) const {
   const GameManager* hub = GameManager::Instance();

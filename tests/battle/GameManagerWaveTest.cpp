@@ -191,6 +191,7 @@ TEST_F(GameManagerWaveTest, ABossSummonKeepsTheWaveOpenUntilItDies) {
   Frames(10, kStep);
   EXPECT_TRUE(hub->Get_IsBossApperance());
   ASSERT_EQ(Created("Boss_20").size(), 1u);
+  hub->m_statsManager = nullptr;  // the hub alone: whether a wave lists the summon's stats is not asked
   hub->Spawn_Enemy_OnlySkill(Dir::E_RIGHT, 5, {1, 2, 0});
   EXPECT_EQ(hub->Get_Enemy_Num(Dir::E_LEFT), 2);
   hub->Enemy_Die_Counting(Dir::E_RIGHT, GameManager::eEnemyType::E_BOSS);

@@ -70,7 +70,10 @@ class AntTest : public StatsTest {
   }
 
   /// The battle set up in the status, with the recording controllers the ants and castle report to.
-  void Start(Status status, const nlohmann::json& chart) {
+  void Start(Status status, const nlohmann::json& given) {
+    // The stand-in enemy that Count_Enemy summons must be listed by a wave, or the summon is skipped.
+    nlohmann::json chart = given;
+    if (!chart["rows"][0].contains(kCountedEnemy)) chart["rows"][0][kCountedEnemy] = Cell("1/0/0/0/0/0/0/0/0/0/0/0");
     MakeBattle(chart);
     ChartManager::Instance().SetChart("Stage_0_Info", chart);
     engine::Object* root = hub->gameObject();
@@ -131,6 +134,7 @@ class AntTest : public StatsTest {
     return foe;
   }
 
+  static constexpr const char* kCountedEnemy = "Enemy_1_Info";
   /// One enemy counted on the side's counter, as a wave's spawn counts it; it stands far away.
   void Count_Enemy(Dir antSide) {
     hub->Spawn_Enemy_OnlySkill(antSide == Dir::E_RIGHT ? Dir::E_LEFT : Dir::E_RIGHT, 1, {100, 50, 0});

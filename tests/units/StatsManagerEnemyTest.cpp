@@ -97,6 +97,19 @@ TEST_F(StatsManagerEnemyTest, AnEnemyTakesTheStatsOfTheLatestWaveThatListsIt) {
   }
 }
 
+// A summoned enemy that only a later wave lists takes that wave's stats instead of an empty cell.
+TEST_F(StatsManagerEnemyTest, AnEnemyListedOnlyByALaterWaveTakesTheFirstWaveThatListsIt) {
+  nlohmann::json chart = StageChart({3}, std::vector<WaveRow>(3));
+  SetCell(chart, 1, "Enemy_4_Info", "40/0/0/0/0/0/0/0/0/0/0/0");
+  SetCell(chart, 2, "Enemy_4_Info", "50/0/0/0/0/0/0/0/0/0/0/0");
+  StartStats(chart);
+  wave->Set_CurrWave(0);
+  EXPECT_EQ(stats->Get_Enemy_StatsOfLastWave(4), 1);
+  EXPECT_FLOAT_EQ(stats->Get_Enemy_Hp(4), 40);
+  EXPECT_TRUE(stats->Get_Enemy_IsListed(4));
+  EXPECT_FALSE(stats->Get_Enemy_IsListed(5));
+}
+
 TEST_F(StatsManagerEnemyTest, AnEnemyCellWithoutAJellyPiecePrizeGivesZeroAndALineEachCall) {
   nlohmann::json chart = StageChart({1}, {WaveRow{}});
   SetCell(chart, 0, "Enemy_4_Info", "1/2/3/4/5/6/7/8/9/10/11");

@@ -155,10 +155,12 @@ TEST_F(AntSkillsScenarioTest, EveryClassUsesItsSkillOrShowsItsEffectAndTheTransc
     int companion = -1;
   };
   std::vector<Case> cases;
-  for (int code : {0, 2, 3, 4, 5, 6, 7, 100, 101, 102, 103, 104, 105, 200, 201, 300, 301, 1001, 1002, 1100, 1101,
+  for (int code : {0, 2, 3, 5, 6, 7, 100, 101, 102, 103, 104, 105, 200, 201, 300, 301, 1001, 1002, 1100, 1101,
                    1102, 1201, 1202, 1300, 1301, 2000, 2001, 2101, 2102, 2103, 2200, 2201, 2300, 2301})
     cases.push_back({code, skill});
   cases.push_back({2002, skill, 2104});  // the healer with an ally in front of it
+  // The finisher hits the boss that answers physical hits; a healer behind keeps it standing to its finish.
+  cases.push_back({4, skill, 2002});
   cases.push_back({1, [this](Ant_AI&) { return magic->seen; }});
   cases.push_back({202, [](Ant_AI& ant) { return ant.Get_Curr_Atk() > ant.Get_Init_Atk(); }});
   cases.push_back({1000, effect(EffectManager::eEffectType::REFLECT)});
