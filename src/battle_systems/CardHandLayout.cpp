@@ -5,6 +5,7 @@
 #include "battle_systems/Card.h"
 #include "battle_systems/CardController.h"
 #include "battle_systems/CardEtcInfo.h"
+#include "battle_systems/CardInfoScreen.h"
 #include "core/services/AnimationController.h"
 #include "core/ui/CanvasGroupController.h"
 #include "core/ui/NoticeController.h"
@@ -156,9 +157,13 @@ void Build_Hand(engine::Object* canvas, CardController* hand) {
   hand->m_parentCardTr = container;
   engine::Text* deckCount = nullptr;
   engine::Text* tombCount = nullptr;
-  hand->m_deck = Build_Pile("DeckPos", container, -570, &deckCount)->AddComponent<Deck>();
+  engine::Object* deck = Build_Pile("DeckPos", container, -570, &deckCount);
+  Pressable(deck, [hand] { hand->OnClick_DeckInfo(); });
+  hand->m_deck = deck->AddComponent<Deck>();
   hand->m_deck->m_numText = deckCount;
-  hand->m_tomb = Build_Pile("TombPos", container, 570, &tombCount)->AddComponent<Tomb>();
+  engine::Object* tomb = Build_Pile("TombPos", container, 570, &tombCount);
+  Pressable(tomb, [hand] { hand->OnClick_TombInfo(); });
+  hand->m_tomb = tomb->AddComponent<Tomb>();
   hand->m_tomb->m_numText = tombCount;
   for (int i = 0; i < CardController::m_nMaxCardNum; ++i) {
     const float x = kSlotStep * static_cast<float>(i - 3);
@@ -200,6 +205,7 @@ CardController* CardHandLayout::Build() {
   engine::Object* views = hand->m_parentCardTr;
   for (int i = 0; i < CardController::m_nMaxCardNum; ++i) hand->Add_CardView(Build_Card(i, views, hand));
   Build_ComposeFlash(canvas, hand);
+  hand->m_cardInfoPanel = Build_CardInfoScreen();
   // The hand's refusals are toasts; a battle screen without its own toasts gets them here.
   if (!NoticeController::Instance()) canvas->AddComponent<NoticeController>()->BuildDefaultViews(canvas);
   return hand;
