@@ -94,7 +94,7 @@ Card* Build_Card(int index, engine::Object* container, CardController* hand) {
 
 engine::Object* Build_Pile(const char* name, engine::Object* container, float x, engine::Text** count) {
   engine::Object* pile = Widget(name, container, {x, 0}, {90, 120});
-  Picture(pile, {0.35f, 0.3f, 0.25f, 1}, false);
+  Picture(pile, {0.35f, 0.3f, 0.25f, 1});
   *count = Label("Num", pile, {0, 0}, {80, 40}, 24, "0");
   return pile;
 }
