@@ -51,7 +51,7 @@ class DeckEditingTest : public CardHandTest {
     ChartManager::Instance().SetChart(
         "Scroll_Info",
         MakeChart({{{"Code", "16"}, {"Grade", "0"}, {"Ability", "2"}},
-                   {{"Code", "213"}, {"Grade", "2"}, {"Ability", "3"}},
+                   {{"Code", "213"}, {"Grade", "2"}, {"Ability", "3"}, {"PossibleUse", "1"}},
                    {{"Code", "214"}, {"Grade", "2"}, {"Ability", "1"}},
                    {{"Code", "215"}, {"Grade", "2"}, {"Ability", "2"}},
                    {{"Code", "216"}, {"Grade", "2"}, {"Ability", "2"}},
