@@ -56,7 +56,7 @@ class DeckEditingTest : public CardHandTest {
                    {{"Code", "215"}, {"Grade", "2"}, {"Ability", "2"}},
                    {{"Code", "216"}, {"Grade", "2"}, {"Ability", "2"}},
                    {{"Code", "217"}, {"Grade", "2"}, {"Ability", "2/30"}},
-                   {{"Code", "218"}, {"Grade", "2"}, {"Ability", "1/15"}},
+                   {{"Code", "218"}, {"Grade", "2"}, {"Ability", "1/25"}},
                    {{"Code", "313"}, {"Grade", "3"}, {"Ability", "2"}},
                    {{"Code", "314"}, {"Grade", "3"}, {"Ability", "2"}},
                    {{"Code", "315"}, {"Grade", "3"}, {"Ability", "2"}},

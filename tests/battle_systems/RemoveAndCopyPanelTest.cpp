@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle_systems/DeckEditingFixture.h"
+#include "core/player/Player.h"
 #include "core/services/UtilManager.h"
 #include "core/ui/CanvasGroupController.h"
 #include "engine/ui/Text.h"
@@ -92,6 +93,10 @@ TEST_F(RemoveAndCopyPanelTest, CancelChangesNoCardKeepsTheScrollAndReopensTheScr
 
 TEST_F(RemoveAndCopyPanelTest, ConfirmedRemovalTakesThePickedRecordsOutAndUsesTheScrollUp) {
   hgtest::RecordedAnalytics analytics;
+  ChartManager::Instance().SetChart("Achievement_Info", hgtest::MakeChart({{{"Code", "100"}, {"Max", "5"}}}));
+  Achievement_Info used;
+  used.Set_Code(100);
+  Player::Instance().Add_Achievement(used);
   const CardInfoPtr first = ToDeck(1001), second = ToDeck(1001), third = ToDeck(1001), other = ToDeck(2002);
   Hold(16)->Use();
   ASSERT_TRUE(TapRow(picker->Get_TargetContents(), 1001, 0));
@@ -106,6 +111,7 @@ TEST_F(RemoveAndCopyPanelTest, ConfirmedRemovalTakesThePickedRecordsOutAndUsesTh
   EXPECT_EQ(hub->Get_Accumulate_UseScroll_Dictionary().at(16), 1);
   EXPECT_TRUE(relic->triggers.empty());
   EXPECT_TRUE(analytics.Recorded().empty());
+  EXPECT_EQ(Player::Instance().Find_Achievement(100)->Get_Progress(), 0);
 }
 
 TEST_F(RemoveAndCopyPanelTest, ACopyKeepsTheCostOfThePickedCardAndThePickedCardStays) {

@@ -181,4 +181,14 @@ TEST_F(ScrollDeckEditingTest, ACostCutDrawingOneAntTwiceCutsItTwiceUpToTheCap) {
   EXPECT_EQ(Held(217), 0);
 }
 
+TEST_F(ScrollDeckEditingTest, AHandCostCutRewritesTheCostOfTheHandCardsOfThatAnt) {
+  StartHand(std::vector<int>(7, 1001), {1001, 2002});
+  Hold(218)->Use();  // one cut of 25 percent on a hand card's ant
+  for (Card* card : hand->Get_Hand()) EXPECT_EQ(card->m_costText->text, "75");
+  std::vector<int> deck;
+  for (const CardInfoPtr& c : hand->m_deck->Get_DeckList()) deck.push_back(c->m_nCost);
+  EXPECT_EQ(deck, (std::vector<int>{75, 50}));
+  EXPECT_EQ(Held(218), 0);
+}
+
 }  // namespace
