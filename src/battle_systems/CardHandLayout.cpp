@@ -22,6 +22,7 @@ namespace {
 using engine::Vec2;
 
 constexpr int kCanvasOrder = 10;        // above the battle's own widgets
+constexpr int kNoticeCanvasOrder = 25;  // above the battle's panels, under the result screen
 constexpr Vec2 kHandOrigin{640, 110};   // the hand container, from the canvas's bottom left
 constexpr Vec2 kCardSize{120, 170};
 constexpr float kSlotStep = 130;
@@ -206,7 +207,11 @@ CardController* CardHandLayout::Build() {
   for (int i = 0; i < CardController::m_nMaxCardNum; ++i) hand->Add_CardView(Build_Card(i, views, hand));
   Build_ComposeFlash(canvas, hand);
   hand->m_cardInfoPanel = Build_CardInfoScreen();
-  // The hand's refusals are toasts; a battle screen without its own toasts gets them here.
-  if (!NoticeController::Instance()) canvas->AddComponent<NoticeController>()->BuildDefaultViews(canvas);
+  // The hand's refusals are toasts; a battle screen without its own toasts gets them here, on a canvas
+  // of their own above the battle's panels, so a toast shows over the list or picker that caused it.
+  if (!NoticeController::Instance()) {
+    engine::Object* notices = engine::UI::CreateCanvas("NoticeCanvas", kNoticeCanvasOrder);
+    notices->AddComponent<NoticeController>()->BuildDefaultViews(notices);
+  }
   return hand;
 }

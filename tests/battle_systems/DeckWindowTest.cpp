@@ -1,5 +1,6 @@
 // In the battle window: the deck list with a card's detail, the tomb pile that opens nothing while the
-// tomb is empty, and a deck-editing scroll used from the scroll list whose card picker removes a card.
+// tomb is empty, a deck-editing scroll used from the scroll list whose card picker removes a card, and a
+// refused one whose toast shows over the list.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,9 +12,12 @@
 #include "battle_systems/CardInfoPanel.h"
 #include "battle_systems/RemoveAndCopyPanel.h"
 #include "battle_systems/ScrollController.h"
+#include "core/data/LanguageManager.h"
+#include "core/ui/NoticeController.h"
 #include "engine/Json.h"
 #include "engine/Object.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
@@ -89,6 +93,19 @@ TEST_F(DeckWindowTest, APersonLooksIntoTheDeckAndRemovesACardWithAScroll) {
   EXPECT_FALSE(Shown("RemoveAndCopyCanvas/RemoveAndCopyPanel"));
   EXPECT_EQ(hand->m_deck->Get_Count(), deck - 1);
   EXPECT_EQ(engine::UI::Find<engine::Text>("ScrollCanvas/ScrollBtn/Alarm")->text, "0");
+
+  // A refused use shows its toast over the scroll list, which stays open.
+  hub->m_scrollController->Add_Scroll(316);  // copies tomb cards: refused while the tomb is empty
+  ASSERT_TRUE(engine::UI::Click("ScrollCanvas/ScrollBtn"));
+  Frames(30, kStep);
+  ASSERT_TRUE(engine::UI::Click("ScrollCanvas/ScrollInfoPanel/Box/List/ScrollInfoContent"));
+  Frames(30, kStep);
+  ASSERT_TRUE(engine::UI::Click("ScrollCanvas/ScrollDetailPanel/UseBtn"));
+  NoticeController* notices = NoticeController::Instance();
+  ASSERT_FALSE(notices->m_listNoticeObj.empty());
+  const auto order = [](engine::Object* o) { return engine::RectTransform::Of(o)->rootCanvas()->sortingOrder; };
+  EXPECT_GT(order(notices->m_listNoticeObj.back()->gameObject()), order(engine::UI::FindObject("ScrollCanvas/ScrollInfoPanel")));
+  EXPECT_EQ(notices->m_listNoticeObj.back()->m_sNoticeText->text, LanguageManager::Get_Text(3034));
 }
 
 }  // namespace
