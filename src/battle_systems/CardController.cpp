@@ -10,6 +10,7 @@
 #include "battle/MoveCamera.h"
 #include "battle/WaveController.h"
 #include "battle_systems/CardEtcInfo.h"
+#include "battle_systems/CardInfoPanel.h"
 #include "battle_systems/InGameMissionController.h"
 #include "battle_systems/InGameRelicController.h"
 #include "battle_systems/InGameStoreController.h"
@@ -28,6 +29,10 @@ namespace {
 
 constexpr int kPopulationFullText = 3019;
 constexpr int kRedJellyShortText = 3020;
+constexpr int kDeckCaptionText = 3017;
+constexpr int kTombCaptionText = 3018;
+constexpr int kDeckCaptionIcon = 0;
+constexpr int kTombCaptionIcon = 1;
 constexpr int kReadyRelic = 207;
 constexpr int kNoCardUsedRelics[] = {16, 106, 210, 202, 304, 311, 204};
 constexpr engine::Color kZoneLit{1, 1, 1, 1};
@@ -229,6 +234,18 @@ void CardController::Check_Equal_Card(Card* selected) {
 void CardController::OnClick_CardSelectPanel() {
   UtilManager::Instance().Set_CurrEscape_Equal_FinalEscape();
   if (m_isCardCanTouch && m_selectCard) Select_Card(m_selectCard);
+}
+
+void CardController::OnClick_DeckInfo() {
+  if (m_cardInfoPanel && m_deck)
+    m_cardInfoPanel->Open(m_deck->Get_DeckList(), LanguageManager::Get_Text(kDeckCaptionText), kDeckCaptionIcon, true,
+                          false);
+}
+
+void CardController::OnClick_TombInfo() {
+  if (m_cardInfoPanel && m_tomb)
+    m_cardInfoPanel->Open(m_tomb->Get_TombList(), LanguageManager::Get_Text(kTombCaptionText), kTombCaptionIcon, false,
+                          false);
 }
 
 // ---------------- Summons ----------------

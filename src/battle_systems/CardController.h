@@ -20,6 +20,7 @@
 class AnimationController;
 class CanvasGroupController;
 class CardEtcInfo;
+class CardInfoPanel;
 class GameManager;
 namespace engine {
 class Image;
@@ -68,6 +69,9 @@ class CardController : public engine::Behaviour {
   void OnClick_Compose();
   /// The reroll button (false) and the commander's free reroll (true).
   void OnClick_Reroll(bool _isFree);
+  /// The deck and tomb piles: the list of their records (the deck's with counts).
+  void OnClick_DeckInfo();
+  void OnClick_TombInfo();
 
   // ---------------- Called by the card views ----------------
   void Select_Card(Card* card);
@@ -118,6 +122,7 @@ class CardController : public engine::Behaviour {
   std::array<engine::Object*, 2> m_arrSpawnBtnObj{};
   engine::Object* m_composeBtnObj = nullptr;
   CardEtcInfo* m_cardEtcInfo = nullptr;
+  CardInfoPanel* m_cardInfoPanel = nullptr;
   std::array<std::string, m_nMaxStar + 1> m_arrCardEdgeSprite{"CardEdge_0", "CardEdge_1", "CardEdge_2", "CardEdge_3"};
   engine::Object* m_cardSelectPanel_MoveFinger = nullptr;
   engine::Image* m_moveFinger_LeftImage = nullptr;

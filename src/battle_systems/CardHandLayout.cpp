@@ -5,6 +5,7 @@
 #include "battle_systems/Card.h"
 #include "battle_systems/CardController.h"
 #include "battle_systems/CardEtcInfo.h"
+#include "battle_systems/CardInfoScreen.h"
 #include "core/services/AnimationController.h"
 #include "core/ui/CanvasGroupController.h"
 #include "core/ui/NoticeController.h"
@@ -21,6 +22,7 @@ namespace {
 using engine::Vec2;
 
 constexpr int kCanvasOrder = 10;        // above the battle's own widgets
+constexpr int kNoticeCanvasOrder = 25;  // above the battle's panels, under the result screen
 constexpr Vec2 kHandOrigin{640, 110};   // the hand container, from the canvas's bottom left
 constexpr Vec2 kCardSize{120, 170};
 constexpr float kSlotStep = 130;
@@ -93,7 +95,7 @@ Card* Build_Card(int index, engine::Object* container, CardController* hand) {
 
 engine::Object* Build_Pile(const char* name, engine::Object* container, float x, engine::Text** count) {
   engine::Object* pile = Widget(name, container, {x, 0}, {90, 120});
-  Picture(pile, {0.35f, 0.3f, 0.25f, 1}, false);
+  Picture(pile, {0.35f, 0.3f, 0.25f, 1});
   *count = Label("Num", pile, {0, 0}, {80, 40}, 24, "0");
   return pile;
 }
@@ -156,9 +158,13 @@ void Build_Hand(engine::Object* canvas, CardController* hand) {
   hand->m_parentCardTr = container;
   engine::Text* deckCount = nullptr;
   engine::Text* tombCount = nullptr;
-  hand->m_deck = Build_Pile("DeckPos", container, -570, &deckCount)->AddComponent<Deck>();
+  engine::Object* deck = Build_Pile("DeckPos", container, -570, &deckCount);
+  Pressable(deck, [hand] { hand->OnClick_DeckInfo(); });
+  hand->m_deck = deck->AddComponent<Deck>();
   hand->m_deck->m_numText = deckCount;
-  hand->m_tomb = Build_Pile("TombPos", container, 570, &tombCount)->AddComponent<Tomb>();
+  engine::Object* tomb = Build_Pile("TombPos", container, 570, &tombCount);
+  Pressable(tomb, [hand] { hand->OnClick_TombInfo(); });
+  hand->m_tomb = tomb->AddComponent<Tomb>();
   hand->m_tomb->m_numText = tombCount;
   for (int i = 0; i < CardController::m_nMaxCardNum; ++i) {
     const float x = kSlotStep * static_cast<float>(i - 3);
@@ -200,7 +206,12 @@ CardController* CardHandLayout::Build() {
   engine::Object* views = hand->m_parentCardTr;
   for (int i = 0; i < CardController::m_nMaxCardNum; ++i) hand->Add_CardView(Build_Card(i, views, hand));
   Build_ComposeFlash(canvas, hand);
-  // The hand's refusals are toasts; a battle screen without its own toasts gets them here.
-  if (!NoticeController::Instance()) canvas->AddComponent<NoticeController>()->BuildDefaultViews(canvas);
+  hand->m_cardInfoPanel = Build_CardInfoScreen();
+  // The hand's refusals are toasts; a battle screen without its own toasts gets them here, on a canvas
+  // of their own above the battle's panels, so a toast shows over the list or picker that caused it.
+  if (!NoticeController::Instance()) {
+    engine::Object* notices = engine::UI::CreateCanvas("NoticeCanvas", kNoticeCanvasOrder);
+    notices->AddComponent<NoticeController>()->BuildDefaultViews(notices);
+  }
   return hand;
 }

@@ -1,6 +1,7 @@
 // The battle screen's card hand, built in code: the opening panel with its confirm button, the selection
 // panel (dimmer, side buttons, compose button, stats readout), the drag panel with its two drop zones,
-// the deck and tomb piles, the deal and hand anchors, the seven card views and the reroll button.
+// the deck and tomb piles that open their list, the deal and hand anchors, the seven card views and the
+// reroll button.
 #pragma once
 
 class CardController;

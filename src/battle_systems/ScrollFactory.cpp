@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "battle_systems/Scroll_DeckEditing.h"
 #include "battle_systems/Scroll_Spell.h"
 
 namespace {
@@ -28,6 +29,6 @@ std::shared_ptr<Scroll_Base> ScrollFactory::Create(const std::string& className)
   const int code = std::stoi(className.substr(kPrefix.size()));
   const Scroll_Spell::SpellBook& book = Scroll_Spell::Get_SpellBook();
   if (auto spell = book.find(code); spell != book.end()) return std::make_shared<Scroll_Spell>(spell->second);
-  // The deck-editing codes replace the use flow with the card picker's.
+  if (auto editing = Scroll_DeckEditing::Create(code)) return editing;
   return std::make_shared<Scroll_Base>();
 }

@@ -1,5 +1,6 @@
 // Makes the scroll object of a code from its class name, "Scroll_" plus the code. Every code of the
-// scroll chart (0-17, 100-115, 200-219, 300-324) has a class; a spell's class carries its effect.
+// scroll chart (0-17, 100-115, 200-219, 300-324) has a class; a spell's class carries its effect, a
+// deck-editing scroll's class its own use.
 #pragma once
 
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle_systems/RemoveAndCopyScreen.h"
 #include "battle_systems/ScreenWidgets.h"
 #include "battle_systems/ScrollController.h"
 #include "battle_systems/ScrollInfoContent.h"
@@ -110,5 +111,6 @@ ScrollController* Build_ScrollScreen() {
   Build_List(canvas, scrolls);
   Build_Detail(canvas, scrolls);
   Build_Popup(canvas, scrolls);
+  scrolls->m_removeAndCopyPanel = Build_RemoveAndCopyScreen();
   return scrolls;
 }
