@@ -116,8 +116,7 @@ void AI_InfoController::Count_ComingWave(const GameManager::WaveInfo& enemies, c
 void AI_InfoController::OnClick_Open_EnemyInfo(int nDirection) {
   if (GameManager* hub = Hub()) Show_ComingWave(hub->Get_WaveEnemyInfo(), hub->Get_WaveBossInfo(), nDirection);
   if (m_enemyInfoPanel) m_enemyInfoPanel->Alpha_Up(kFadeSpeed);
-  if (GameManager* hub = Hub(); hub && hub->m_moveCamera) hub->m_moveCamera->Set_CanMove(false);
-  m_isCanShowUnitInfo = false;
+  if (GameManager* hub = Hub()) hub->Set_CameraAndUnitInfo(false);
   UtilManager::Instance().Set_CurrEscape([this] { OnClick_Close_EnemyInfoPanel(); });
 }
 
@@ -150,8 +149,7 @@ void AI_InfoController::OnClick_Close_EnemyInfoPanel() {
   if (m_enemyInfoPanel) m_enemyInfoPanel->Direct_Alpha_Down();
   if (m_aiInfoPanel) m_aiInfoPanel->Close();
   m_isOpenUnitInfo = false;
-  if (GameManager* hub = Hub(); hub && hub->m_moveCamera) hub->m_moveCamera->Set_CanMove(true);
-  m_isCanShowUnitInfo = true;
+  if (GameManager* hub = Hub()) hub->Set_CameraAndUnitInfo(true);
   UtilManager::Instance().Set_CurrEscape_Equal_FinalEscape();
 }
 

@@ -39,9 +39,9 @@ void Build_OptionScreen(GameManager& hub) {
   engine::Object* canvas = engine::UI::CreateCanvas("OptionCanvas", kCanvasOrder);
   auto* options = hub.gameObject()->AddComponent<InGameOptionController>();
   hub.m_InGameOptionController = options;
-  // Left of the wave's clock in the top right corner.
-  Press(Aid_ButtonCanvas(), "OptionBtn", {-360, -50}, {64, 64}, "II", [options] { options->OnClick_Open_Option(); }, {1, 1});
-  engine::Object* speed = Press(Aid_ButtonCanvas(), "SpeedBtn", {-435, -50}, {80, 64}, "x1.0",
+  // Under the wave's clock in the top right corner, beside the enemy preview.
+  Press(Aid_ButtonCanvas(), "OptionBtn", {-210, -145}, {64, 64}, "II", [options] { options->OnClick_Open_Option(); }, {1, 1});
+  engine::Object* speed = Press(Aid_ButtonCanvas(), "SpeedBtn", {-285, -145}, {80, 64}, "x1.0",
                                 [options] { options->OnClick_Change_TimeScale(); }, {1, 1});
   options->m_speedText = speed->GetComponentInChildren<engine::Text>();
   engine::Object* screen = engine::UI::CreateObject("OptionPanel", canvas);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "battle/GameManager.h"
-#include "battle/MoveCamera.h"
 #include "core/data/ItemCodeManager.h"
 #include "core/data/TextColor.h"
 #include "core/services/UtilManager.h"
@@ -34,7 +33,7 @@ CanvasGroupController* CardInfoPanel::Fader() {
 }
 
 void CardInfoPanel::Set_CameraCanMove(bool on) {
-  if (GameManager* hub = GameManager::Instance(); hub && hub->m_moveCamera) hub->m_moveCamera->m_isCanMove = on;
+  if (GameManager* hub = GameManager::Instance()) hub->Set_CameraAndUnitInfo(on);
 }
 
 // ---------------- The list ----------------

@@ -75,6 +75,6 @@ InGameRelicPanel* Build_RelicScreen() {
   Press(box, "CloseBtn", {460, 150}, {56, 48}, "X", [panel] { panel->OnClick_Close(); });
   panel->m_ingameRelicMoreInformation = Build_Popup(screen);
   screen->SetActive(false);
-  Press(canvas, "RelicBtn", {-410, -45}, {100, 56}, "RELIC", [panel] { panel->OnClick_Open(); }, {1, 1});
+  Press(canvas, "RelicBtn", {-470, -45}, {100, 56}, "RELIC", [panel] { panel->OnClick_Open(); }, {1, 1});
   return panel;
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "battle/GameManager.h"
-#include "battle/MoveCamera.h"
 #include "battle_systems/CardController.h"
 #include "battle_systems/CardEdits.h"
 #include "battle_systems/ScrollController.h"
@@ -53,7 +52,7 @@ void Move_First(std::vector<CardInfoPtr>& from, std::vector<CardInfoPtr>& to, in
 }  // namespace
 
 void RemoveAndCopyPanel::Set_CameraCanMove(bool on) {
-  if (GameManager* hub = Hub(); hub && hub->m_moveCamera) hub->m_moveCamera->m_isCanMove = on;
+  if (GameManager* hub = Hub()) hub->Set_CameraAndUnitInfo(on);
 }
 
 // ---------------- Opening and the lists ----------------

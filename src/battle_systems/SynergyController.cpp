@@ -5,7 +5,6 @@
 #include "battle/GameManager.h"
 #include "battle/InGameTutorialController.h"
 #include "battle/MoneyController.h"
-#include "battle/MoveCamera.h"
 #include "battle_systems/CardController.h"
 #include "battle_systems/InGameMissionController.h"
 #include "battle_systems/InGameStoreController.h"
@@ -154,7 +153,7 @@ void SynergyController::OnClick_Tab(int _nIndex) {
 }
 
 void SynergyController::Set_CameraAndUnitInfo(bool on) {
-  if (GameManager* hub = Hub(); hub && hub->m_moveCamera) hub->m_moveCamera->m_isCanMove = on;
+  if (GameManager* hub = Hub()) hub->Set_CameraAndUnitInfo(on);
 }
 
 void SynergyController::OnClick_Open_SynergyPanel() {

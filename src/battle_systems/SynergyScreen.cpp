@@ -87,7 +87,7 @@ SynergyController* Build_SynergyScreen() {
   engine::Object* canvas = engine::UI::CreateCanvas("SynergyCanvas", kCanvasOrder);
   auto* synergies = canvas->AddComponent<SynergyController>();
   // Top right, left of the wave clock and clear of the spawn buttons and the ready panel.
-  Press(canvas, "SynergyBtn", {-300, -45}, {100, 56}, "SYNERGY", [synergies] { synergies->OnClick_Open_SynergyPanel(); },
+  Press(canvas, "SynergyBtn", {-360, -45}, {100, 56}, "SYNERGY", [synergies] { synergies->OnClick_Open_SynergyPanel(); },
         {1, 1});
   engine::Object* screen = engine::UI::CreateObject("SynergyPanel", canvas);
   engine::RectTransform::Of(screen)->Stretch();

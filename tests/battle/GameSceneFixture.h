@@ -52,7 +52,7 @@ class GameSceneFixture : public EngineTest {
     folders_.reset();
   }
 
-  static constexpr float kStep = 1.0f / 60.0f;
+  static constexpr float kSceneStep = 1.0f / 60.0f;
 
   /// Caches every default chart of data/charts that the test has not set itself.
   static void Load_AllDefaultCharts() {
@@ -94,7 +94,7 @@ class GameSceneFixture : public EngineTest {
   bool Open_Battle() {
     engine::SceneManager::LoadSceneImmediate(GameScene::kSceneName);
     for (int i = 0; i < 4000 && !Ready(); ++i) {
-      Frames(1, kStep);
+      Frames(1, kSceneStep);
       engine::UI::Click("CommanderCanvas/CommanderSelectPanel/OkBtn");
       engine::UI::Click("CommanderCanvas/CommanderSelectPanel/ResultPanel/ConfirmBtn");
       engine::UI::Click("CardCanvas/CardInitPanel/ConfirmBtn");
@@ -114,7 +114,7 @@ class GameSceneFixture : public EngineTest {
     CardController* hand = hub->m_cardController;
     Card* card = hand->Get_Hand()[index];
     card->OnPointer_Down();
-    Frames(1, kStep);
+    Frames(1, kSceneStep);
     card->OnPointer_Up();
     ASSERT_TRUE(RunUntil([&] { return hand->Get_IsCardCanTouch() && hand->Get_SelectCard() == card; }));
     ASSERT_TRUE(engine::UI::Click(std::string("CardCanvas/CardSelectPanel/") + sideButton));
@@ -123,9 +123,9 @@ class GameSceneFixture : public EngineTest {
   }
   /// Runs frames until the condition holds; false after the given seconds of battle time.
   bool RunUntil(const std::function<bool()>& done, float seconds = 10) {
-    for (int i = 0; i < static_cast<int>(seconds / kStep); ++i) {
+    for (int i = 0; i < static_cast<int>(seconds / kSceneStep); ++i) {
       if (done()) return true;
-      Frames(1, kStep);
+      Frames(1, kSceneStep);
     }
     return done();
   }

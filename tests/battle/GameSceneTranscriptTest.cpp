@@ -67,7 +67,7 @@ TEST_F(GameSceneTranscriptTest, AntsOnBothSidesHoldTheFirstWave) {
   Summon("RightSpawnBtn");
   ASSERT_TRUE(engine::UI::Click("BattleCanvas/Ready/StartWave"));
   ASSERT_TRUE(RunUntil([&] { return hub->m_waveController->Get_Curr_Wave() >= 1; }, 300));
-  Frames(2, kStep);
+  Frames(2, kSceneStep);
   EXPECT_NE(hub->Get_StageStatus(), Status::E_GAMEOVER);
   EXPECT_NE(transcript->Get_Text().find("wave 0 cleared"), std::string::npos) << transcript->Get_Text();
   Expect_Committed("stage_1_2_ants_hold_the_first_wave.txt");
@@ -79,7 +79,7 @@ TEST_F(GameSceneTranscriptTest, WithNoAntTheCastleFalls) {
   Open_Stage(0, 9);
   ASSERT_TRUE(engine::UI::Click("BattleCanvas/Ready/StartWave"));
   ASSERT_TRUE(RunUntil([&] { return hub->Get_StageStatus() == Status::E_GAMEOVER; }, 1800));
-  Frames(2, kStep);
+  Frames(2, kSceneStep);
   EXPECT_LE(hub->Get_CastleController()->Get_Castle_AI()->Get_Curr_Hp(), 0);
   Expect_Committed("stage_1_10_the_castle_falls.txt");
 }
@@ -106,7 +106,7 @@ class WholeBattleTest : public GameSceneTranscriptTest {
     engine::SceneManager::LoadSceneImmediate(GameScene::kSceneName);
     bool exchanged = false;
     for (int i = 0; i < 4000 && !Ready(); ++i) {
-      Frames(1, kStep);
+      Frames(1, kSceneStep);
       engine::UI::Click("CommanderCanvas/CommanderSelectPanel/OkBtn");
       engine::UI::Click("CommanderCanvas/CommanderSelectPanel/ResultPanel/ConfirmBtn");
       GameManager* battle = GameManager::Instance();
@@ -149,7 +149,7 @@ class WholeBattleTest : public GameSceneTranscriptTest {
     Card* card = triple();
     ASSERT_NE(card, nullptr) << Hand();
     card->OnPointer_Down();
-    Frames(1, kStep);
+    Frames(1, kSceneStep);
     card->OnPointer_Up();
     ASSERT_TRUE(RunUntil([&] { return hand->Get_IsCardCanTouch() && hand->Get_SelectCard() == card; }));
     ASSERT_TRUE(hand->m_composeBtnObj->activeSelf());
@@ -209,7 +209,7 @@ class WholeBattleTest : public GameSceneTranscriptTest {
     for (CommanderSkillButton* button : hub->m_commanderController->m_arrSkillBtn) {
       if (used_skill || !button || !button->Get_IsActiveSkill() || button->Get_IsReload()) continue;
       button->OnPointer_Down();
-      Frames(1, kStep);
+      Frames(1, kSceneStep);
       button->OnPointer_Up();
       used_skill = button->Get_IsReload();
       if (used_skill) transcript->Note("commander skill " + std::to_string(button->m_nSkillIndex));
@@ -254,7 +254,7 @@ TEST_F(WholeBattleTest, EveryBattleSystemPlaysThroughToTheResult) {
       },
       1800));
   EXPECT_TRUE(used_skill);
-  Frames(2, kStep);
+  Frames(2, kSceneStep);
   EXPECT_TRUE(used_scroll);
   int counted = 0;
   for (SynergyObject* row : hub->m_synergyController->Get_Rows()) {
