@@ -12,6 +12,7 @@
 #include "physics/Box2DUtil.h"
 #include "physics/Collider2D.h"
 #include "physics/PhysicsWorld.h"
+#include "physics/ShapeOverlap.h"
 #include "physics/TriggerPairs.h"
 
 namespace physics {
@@ -161,7 +162,7 @@ RaycastHit2D PhysicsWorld::Raycast(engine::Vec2 origin, engine::Vec2 direction, 
 }
 
 void PhysicsWorld::FindTriggerOverlaps() {
-  std::vector<TriggerPairs::Pair> now;
+  std::vector<TriggerPairs::Pair>& now = triggers_->Found();
   for (Collider2D* t : colliders_) {
     if (!t->isTrigger()) continue;
     const b2Body* body = t->fixture_->GetBody();
@@ -174,7 +175,7 @@ void PhysicsWorld::FindTriggerOverlaps() {
         },
         [&](Collider2D* c, b2Fixture*) { now.push_back({t, c}); });
   }
-  triggers_->Update(std::move(now));
+  triggers_->Update();
 }
 
 }  // namespace physics
