@@ -8,20 +8,13 @@ namespace physics {
 
 namespace {
 
-// Serials are unique in a world, so equal orders are the same pair. Lambdas, so the sort inlines them.
-constexpr auto Before = [](const TriggerPairs::Pair& x, const TriggerPairs::Pair& y) { return x.order < y.order; };
-constexpr auto Same = [](const TriggerPairs::Pair& x, const TriggerPairs::Pair& y) { return x.order == y.order; };
+bool Before(const TriggerPairs::Pair& x, const TriggerPairs::Pair& y) { return x.order < y.order; }
 
 }  // namespace
 
 void TriggerPairs::Update() {
   std::vector<Pair>& now = found_;
-  for (Pair& p : now) {
-    if (p.b->serial() < p.a->serial()) std::swap(p.a, p.b);
-    p.order = uint64_t{p.a->serial()} << 32 | p.b->serial();
-  }
-  std::sort(now.begin(), now.end(), Before);
-  now.erase(std::unique(now.begin(), now.end(), Same), now.end());
+  for (Pair& p : now) p.order = uint64_t{p.a->serial()} << 32 | p.b->serial();
   // Both lists are sorted: walk them together.
   size_t i = 0, j = 0;
   while (i < pairs_.size() || j < now.size()) {

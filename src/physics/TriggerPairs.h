@@ -21,11 +21,11 @@ class TriggerPairs {
   struct Pair {
     Collider2D* a = nullptr;  // the one with the lower serial
     Collider2D* b = nullptr;
-    uint64_t order = 0;  // the serials of a and b in one number, which sorts as the pair does
+    uint64_t order = 0;  // the serials of a and b in one number, which sorts as the pair does (Update sets it)
   };
 
-  /// Where the world puts the pairs overlapping now, found after a step: each pair at least once, either
-  /// way round, in any order. Empty at each step's start.
+  /// Where the world puts the pairs overlapping now, found after a step: each pair once, in order of the
+  /// serials of a, then b. Empty at each step's start.
   std::vector<Pair>& Found() { return found_; }
   /// Takes the pairs found and queues what changed.
   void Update();
