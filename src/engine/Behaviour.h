@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -15,6 +16,28 @@
 namespace engine {
 
 class Object;
+
+/// Engine types that the engine and the game look for on objects all the time (on every hit test and
+/// layout pass). Each has a bit, set by its constructor, so that finding one is a test of the bit rather
+/// than a dynamic_cast, which compares type names along the class chain. A type takes part by naming its
+/// bit as kKind and itself as KindOwner (a subclass inherits both, and is found as its base).
+enum BehaviourKind : uint32_t {
+  kRectTransformKind = 1u << 0,
+  kCanvasKind = 1u << 1,
+  kCanvasGroupKind = 1u << 2,
+  kGraphicKind = 1u << 3,
+  kTextKind = 1u << 4,
+  kSelectableKind = 1u << 5,
+  kRectMaskKind = 1u << 6,
+  kLayoutGroupKind = 1u << 7,
+  kContentSizeFitterKind = 1u << 8,
+  kLayoutElementKind = 1u << 9,
+  kScrollRectKind = 1u << 10,
+  kDropdownKind = 1u << 11,
+};
+
+template <class T>
+concept KindTagged = std::is_same_v<typename T::KindOwner, T> && requires { T::kKind; };
 
 class Behaviour {
  public:
@@ -38,7 +61,13 @@ class Behaviour {
   /// Applies template properties by name; returns false for a property this type does not know.
   virtual bool SetProperty(const std::string& name, const nlohmann::json& value);
 
+  /// The BehaviourKind bits of the engine types this behaviour is.
+  uint32_t kinds() const { return kinds_; }
+
  protected:
+  /// A constructor of a type with a BehaviourKind marks its behaviours with it.
+  void AddKind(BehaviourKind kind) { kinds_ |= kind; }
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -72,6 +101,7 @@ class Behaviour {
   bool enableSent_ = false;  // OnEnable sent without a matching OnDisable yet
   bool destroySent_ = false;
   uint8_t callbacks_ = kCallsAll;
+  uint32_t kinds_ = 0;
   // Places in the frame's lists (start, fixed, update, late) and in its record of changes; each is
   // checked against the list before use, so a stale one does no harm.
   uint32_t slots_[4] = {UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX};
@@ -80,5 +110,15 @@ class Behaviour {
   mutable RoutineEntry* routinesHead_ = nullptr;
   mutable RoutineEntry* routinesTail_ = nullptr;
 };
+
+/// The behaviour as a T, or nullptr when it is none: by its kind bit when T has one.
+template <class T>
+T* BehaviourCast(Behaviour* behaviour) {
+  if constexpr (KindTagged<T>) {
+    return behaviour && (behaviour->kinds() & T::kKind) ? static_cast<T*>(behaviour) : nullptr;
+  } else {
+    return dynamic_cast<T*>(behaviour);
+  }
+}
 
 }  // namespace engine

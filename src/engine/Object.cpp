@@ -200,6 +200,7 @@ void Object::RefreshActive(bool parentActive) {
 void Object::Attach(std::unique_ptr<Behaviour> behaviour) {
   Behaviour* b = behaviour.get();
   b->object_ = this;
+  kinds_ |= b->kinds_;
   BehaviourLists::Touched(b);
   behaviours_.push_back(std::move(behaviour));
   if (activeInHierarchy_ && b->enabled_) {

@@ -14,6 +14,8 @@ namespace engine {
 
 class Behaviour;
 class Object;
+template <class T>
+T* BehaviourCast(Behaviour* behaviour);
 
 /// A reference to an object that reads nullptr once the object is gone; tweens, pools and other holders
 /// that may outlive their target keep these instead of raw pointers.
@@ -98,8 +100,10 @@ class Object {
   Behaviour* AddBehaviour(std::unique_ptr<Behaviour> behaviour);
   template <class T>
   T* GetComponent() const {
+    if constexpr (requires { T::kKind; })
+      if (!(kinds_ & T::kKind)) return nullptr;
     for (const auto& b : behaviours_)
-      if (auto* t = dynamic_cast<T*>(b.get())) return t;
+      if (auto* t = BehaviourCast<T>(b.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -114,7 +118,7 @@ class Object {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& b : behaviours_)
-      if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+      if (auto* t = BehaviourCast<T>(b.get())) out.push_back(t);
     for (const auto& c : children_) c->GetComponentsInChildren(out, includeInactive);
   }
   template <class T>
@@ -124,6 +128,8 @@ class Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+  /// The BehaviourKind bits of all its behaviours together.
+  uint32_t kinds() const { return kinds_; }
 
   /// Destroys the object and its children at the end of the frame.
   static void Destroy(Object* object);
@@ -155,6 +161,7 @@ class Object {
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;
+  uint32_t kinds_ = 0;  // behaviours leave only with their object, so this only grows
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyed_ = false;

@@ -82,6 +82,7 @@ class Collider2D : public engine::Behaviour {
   int builtLayer_ = 0;
   // Its turn in the world: a new one at each entry, so overlaps begin afresh after a re-enable.
   uint32_t serial_ = 0;
+  uint32_t place_ = 0;  // where it stands in the world's list, as of the last trigger search
   // The object's behaviours that listen, found again when the object's behaviour count changes.
   std::vector<std::pair<engine::Behaviour*, TriggerListener*>> listeners_;
   size_t listenersFor_ = SIZE_MAX;

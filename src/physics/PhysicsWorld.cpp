@@ -17,6 +17,7 @@
 #include "physics/Box2DUtil.h"
 #include "physics/Collider2D.h"
 #include "physics/Rigidbody2D.h"
+#include "physics/ShapeOverlap.h"
 #include "physics/TriggerPairs.h"
 
 namespace physics {

@@ -32,6 +32,7 @@ class Collider2D;
 class Rigidbody2D;
 class TriggerPairs;
 class LayerFilter;
+struct PlacedShape;
 
 class PhysicsWorld : public engine::Behaviour {
  public:
@@ -106,9 +107,9 @@ class PhysicsWorld : public engine::Behaviour {
   void Unbuild(Collider2D* collider);
   void Refresh(Collider2D* collider);
 
-  template <class Accept, class Visit>
-  void Candidates(const b2Shape& shape, const b2Transform& at, Accept accept, Visit visit) const;
   std::vector<Collider2D*> Overlapping(const b2Shape& shape, const b2Transform& at, uint32_t layerMask) const;
+  template <class Report>
+  void CastRay(engine::Vec2 origin, engine::Vec2 direction, float distance, uint32_t layerMask, Report report) const;
 
   engine::Vec2 gravity_ = kDefaultGravity;
   std::array<uint32_t, 32> collides_;  // per layer, the layers it meets
@@ -118,6 +119,10 @@ class PhysicsWorld : public engine::Behaviour {
   std::vector<Rigidbody2D*> bodies_;
   uint32_t nextSerial_ = 1;
   std::unique_ptr<TriggerPairs> triggers_;
+  // The trigger search's own, kept from step to step: where each collider of colliders_ stands, and the
+  // pairs that overlap, by their places in colliders_.
+  std::vector<PlacedShape> placed_;
+  std::vector<uint64_t> met_;
 };
 
 }  // namespace physics

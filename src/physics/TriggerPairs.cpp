@@ -8,20 +8,13 @@ namespace physics {
 
 namespace {
 
-bool Before(const TriggerPairs::Pair& x, const TriggerPairs::Pair& y) {
-  if (x.a->serial() != y.a->serial()) return x.a->serial() < y.a->serial();
-  return x.b->serial() < y.b->serial();
-}
-
-bool Same(const TriggerPairs::Pair& x, const TriggerPairs::Pair& y) { return x.a == y.a && x.b == y.b; }
+bool Before(const TriggerPairs::Pair& x, const TriggerPairs::Pair& y) { return x.order < y.order; }
 
 }  // namespace
 
-void TriggerPairs::Update(std::vector<Pair> now) {
-  for (Pair& p : now)
-    if (p.b->serial() < p.a->serial()) std::swap(p.a, p.b);
-  std::sort(now.begin(), now.end(), Before);
-  now.erase(std::unique(now.begin(), now.end(), Same), now.end());
+void TriggerPairs::Update() {
+  std::vector<Pair>& now = found_;
+  for (Pair& p : now) p.order = uint64_t{p.a->serial()} << 32 | p.b->serial();
   // Both lists are sorted: walk them together.
   size_t i = 0, j = 0;
   while (i < pairs_.size() || j < now.size()) {
@@ -33,7 +26,8 @@ void TriggerPairs::Update(std::vector<Pair> now) {
       ++i, ++j;
     }
   }
-  pairs_ = std::move(now);
+  pairs_.swap(now);
+  found_.clear();
 }
 
 void TriggerPairs::Forget(Collider2D* collider) {

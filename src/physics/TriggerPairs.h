@@ -21,10 +21,14 @@ class TriggerPairs {
   struct Pair {
     Collider2D* a = nullptr;  // the one with the lower serial
     Collider2D* b = nullptr;
+    uint64_t order = 0;  // the serials of a and b in one number, which sorts as the pair does (Update sets it)
   };
 
-  /// Takes the pairs overlapping now (each once, in any order) and queues what changed.
-  void Update(std::vector<Pair> now);
+  /// Where the world puts the pairs overlapping now, found after a step: each pair once, in order of the
+  /// serials of a, then b. Empty at each step's start.
+  std::vector<Pair>& Found() { return found_; }
+  /// Takes the pairs found and queues what changed.
+  void Update();
   /// The collider left the world: each of its overlaps ends with an exit.
   void Forget(Collider2D* collider);
   /// Sends the queued events, and those queued while they go out.
@@ -42,6 +46,7 @@ class TriggerPairs {
   void Queue(bool enter, const Pair& pair);
 
   std::vector<Pair> pairs_;  // sorted by the serials of a, then b
+  std::vector<Pair> found_;  // kept from step to step, so that finding the pairs allocates nothing
   std::deque<Event> queue_;
   bool delivering_ = false;
 };

@@ -101,6 +101,44 @@ TEST_F(UITest, NonInteractableWidgetsGetNoClickAndStillCoverWhatIsBelow) {
   EXPECT_EQ(top, 0);
 }
 
+// Widgets are found by the kind bit of their type rather than by a dynamic_cast.
+struct Noise {
+  virtual ~Noise() = default;
+  int loudness = 1;
+};
+struct NoisyButton : Noise, Button {};  // the behaviour part does not start the object
+
+TEST_F(UITest, WidgetsAreFoundAsTheirTypeOrABaseAndNeverAsASibling) {
+  Object* label = UI::CreateObject("Label", nullptr);
+  Text* text = label->AddComponent<Text>();
+  Object* picture = UI::CreateObject("Picture", nullptr);
+  Image* image = picture->AddComponent<Image>();
+  Object* pick = UI::CreateObject("Pick", nullptr);
+  Dropdown* dropdown = pick->AddComponent<Dropdown>();
+  Object* press = UI::CreateObject("Press", nullptr);
+  NoisyButton* noisy = press->AddComponent<NoisyButton>();
+
+  EXPECT_EQ(label->GetComponent<Graphic>(), text);
+  EXPECT_EQ(label->GetComponent<Text>(), text);
+  EXPECT_EQ(label->GetComponent<Image>(), nullptr);
+  EXPECT_EQ(label->GetComponent<Selectable>(), nullptr);
+  EXPECT_EQ(picture->GetComponent<Graphic>(), image);
+  EXPECT_EQ(picture->GetComponent<Text>(), nullptr);
+  EXPECT_EQ(pick->GetComponent<Selectable>(), dropdown);
+  EXPECT_EQ(pick->GetComponent<Dropdown>(), dropdown);
+  EXPECT_EQ(pick->GetComponent<Button>(), nullptr);
+  EXPECT_EQ(press->GetComponent<Selectable>(), static_cast<Selectable*>(noisy));
+  EXPECT_EQ(press->GetComponent<Button>(), static_cast<Button*>(noisy));
+  EXPECT_EQ(press->GetComponent<NoisyButton>(), noisy);
+  EXPECT_EQ(press->GetComponent<Dropdown>(), nullptr);
+  EXPECT_EQ(press->GetComponent<RectTransform>(), RectTransform::Of(press));
+
+  std::vector<Graphic*> graphics;
+  label->AddComponent<Image>();
+  label->GetComponentsInChildren(graphics);
+  EXPECT_EQ(graphics.size(), 2u);
+}
+
 TEST_F(UITest, HigherSortOrderCanvasLiesOnTop) {
   Object* front = UI::CreateCanvas("Front", 10);
   Object* back = UI::CreateCanvas("Back", 0);  // created later, drawn earlier

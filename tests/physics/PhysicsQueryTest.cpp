@@ -1,3 +1,5 @@
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,41 @@ TEST_F(PhysicsQueryTest, RayFromInsideAColliderMeetsItAtOnce) {
   ASSERT_EQ(hits.size(), 2u);
   EXPECT_EQ(Name(hits[1]), "Enemy2");
   EXPECT_EQ(Name(World().Raycast({4.2f, 0}, {1, 0}, 0, LayerMask::GetMask({"ENEMY"}))), "Enemy1");
+}
+
+TEST_F(PhysicsQueryTest, RayGivesTheFirstOfAllItsHitsInACrowd) {
+  // Units of three layers scattered over a field, some stacked exactly on a twin (hits at one distance, which
+  // the lower serial wins); rays from inside and outside them, along the axes and at any angle.
+  std::mt19937 random(7);
+  auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+  const int layers[] = {Layers::kAnt, Layers::kEnemy, Layers::kProjectile};
+  for (int i = 0; i < 60; ++i) {
+    const Vec2 at{uniform(-10, 10), uniform(-3, 3)};
+    const int layer = layers[i % 3];
+    const float w = uniform(0.1f, 3), h = uniform(0.1f, 3);
+    for (int twin = 0; twin < (i % 4 == 0 ? 2 : 1); ++twin) {
+      const std::string name = "U" + std::to_string(i) + (twin ? "b" : "");
+      if (i % 2) Circle(name, at, w / 2, layer, i % 5 == 0);
+      else Box(name, at, {w, h}, layer, i % 5 == 0);
+    }
+  }
+  Steps(1);
+  const uint32_t masks[] = {LayerMask::kEverything, LayerMask::GetMask({"ENEMY"}), LayerMask::GetMask({"ANT", "PROJECTILE"})};
+  const Vec2 axes[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  for (int i = 0; i < 3000; ++i) {
+    const Vec2 origin{uniform(-12, 12), uniform(-4, 4)};
+    const float angle = uniform(-3.2f, 3.2f);
+    const Vec2 direction = i % 2 ? axes[i / 2 % 4] : Vec2{std::cos(angle), std::sin(angle)};
+    const float length = uniform(0, 30);
+    const uint32_t mask = masks[i % 3];
+    const auto all = World().RaycastAll(origin, direction, length, mask);
+    const auto first = World().Raycast(origin, direction, length, mask);
+    ASSERT_EQ(first.collider, all.empty() ? nullptr : all.front().collider) << "ray " << i;
+    if (!first) continue;
+    EXPECT_EQ(first.distance, all.front().distance);
+    EXPECT_EQ(first.point, all.front().point);
+    EXPECT_EQ(first.normal, all.front().normal);
+  }
 }
 
 TEST_F(PhysicsQueryTest, OverlapQueriesFindCollidersOfTheirMask) {

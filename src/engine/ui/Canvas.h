@@ -11,6 +11,10 @@ namespace engine {
 
 class Canvas : public Behaviour {
  public:
+  static constexpr BehaviourKind kKind = kCanvasKind;
+  using KindOwner = Canvas;
+  Canvas() { AddKind(kKind); }
+
   int sortingOrder = 0;
   /// A canvas inside another one uses its own sort order only when this is set.
   bool overrideSorting = false;

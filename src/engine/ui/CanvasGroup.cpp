@@ -10,7 +10,7 @@ CanvasGroup::Effect CanvasGroup::EffectOn(const Object* object) {
   for (const Object* o = object; o; o = o->parent()) {
     bool stop = false;
     for (const auto& b : o->behaviours()) {
-      auto* g = dynamic_cast<CanvasGroup*>(b.get());
+      auto* g = BehaviourCast<CanvasGroup>(b.get());
       if (!g || !g->enabled()) continue;
       e.alpha *= g->alpha;
       e.interactable = e.interactable && g->interactable;

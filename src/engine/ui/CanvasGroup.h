@@ -10,6 +10,10 @@ namespace engine {
 
 class CanvasGroup : public Behaviour {
  public:
+  static constexpr BehaviourKind kKind = kCanvasGroupKind;
+  using KindOwner = CanvasGroup;
+  CanvasGroup() { AddKind(kKind); }
+
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;

@@ -14,6 +14,10 @@ class Text;
 
 class Dropdown : public Selectable {
  public:
+  static constexpr BehaviourKind kKind = kDropdownKind;
+  using KindOwner = Dropdown;
+  Dropdown() { AddKind(kKind); }
+
   struct OptionData {
     std::string text;
     std::string image;

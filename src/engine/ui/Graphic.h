@@ -10,6 +10,10 @@ namespace engine {
 
 class Graphic : public Behaviour {
  public:
+  static constexpr BehaviourKind kKind = kGraphicKind;
+  using KindOwner = Graphic;
+  Graphic() { AddKind(kKind); }
+
   Color color = Color::White();
   /// Touches on this widget stop here (and reach the nearest clickable widget above it).
   bool raycastTarget = true;

@@ -21,6 +21,10 @@ struct RectOffset {
 /// Per-child layout settings: leave the child out, or give it a preferred size (below 0: its own size).
 class LayoutElement : public Behaviour {
  public:
+  static constexpr BehaviourKind kKind = kLayoutElementKind;
+  using KindOwner = LayoutElement;
+  LayoutElement() { AddKind(kKind); }
+
   bool ignoreLayout = false;
   float preferredWidth = -1;
   float preferredHeight = -1;
@@ -29,6 +33,10 @@ class LayoutElement : public Behaviour {
 
 class LayoutGroup : public Behaviour {
  public:
+  static constexpr BehaviourKind kKind = kLayoutGroupKind;
+  using KindOwner = LayoutGroup;
+  LayoutGroup() { AddKind(kKind); }
+
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -102,6 +110,10 @@ class GridLayoutGroup : public LayoutGroup {
 
 class ContentSizeFitter : public Behaviour {
  public:
+  static constexpr BehaviourKind kKind = kContentSizeFitterKind;
+  using KindOwner = ContentSizeFitter;
+  ContentSizeFitter() { AddKind(kKind); }
+
   enum class FitMode { Unconstrained, PreferredSize };
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;

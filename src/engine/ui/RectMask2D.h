@@ -6,6 +6,11 @@
 
 namespace engine {
 
-class RectMask2D : public Behaviour {};
+class RectMask2D : public Behaviour {
+ public:
+  static constexpr BehaviourKind kKind = kRectMaskKind;
+  using KindOwner = RectMask2D;
+  RectMask2D() { AddKind(kKind); }
+};
 
 }  // namespace engine

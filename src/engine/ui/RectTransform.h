@@ -23,6 +23,10 @@ class Canvas;
 
 class RectTransform : public Behaviour {
  public:
+  static constexpr BehaviourKind kKind = kRectTransformKind;
+  using KindOwner = RectTransform;
+  RectTransform() { AddKind(kKind); }
+
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};

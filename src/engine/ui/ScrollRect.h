@@ -14,6 +14,10 @@ class RectTransform;
 
 class ScrollRect : public Behaviour {
  public:
+  static constexpr BehaviourKind kKind = kScrollRectKind;
+  using KindOwner = ScrollRect;
+  ScrollRect() { AddKind(kKind); }
+
   RectTransform* content = nullptr;
   /// The visible window; nullptr uses the scroll view's own rectangle.
   RectTransform* viewport = nullptr;

@@ -10,6 +10,10 @@ namespace engine {
 
 class Selectable : public Behaviour {
  public:
+  static constexpr BehaviourKind kKind = kSelectableKind;
+  using KindOwner = Selectable;
+  Selectable() { AddKind(kKind); }
+
   bool interactable = true;
 
   /// Interactable, active, enabled, and not switched off by a canvas group.

@@ -14,7 +14,13 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 
 class Text : public Graphic {
  public:
-  Text() { raycastTarget = false; }
+  static constexpr BehaviourKind kKind = kTextKind;
+  using KindOwner = Text;
+
+  Text() {
+    AddKind(kKind);
+    raycastTarget = false;
+  }
 
   std::string text;
   int fontSize = 24;

@@ -50,14 +50,11 @@ struct Candidate {
 };
 
 bool TakesTouches(const Object& o) {
-  bool hasGraphic = false;
-  for (const auto& b : o.behaviours()) {
-    if (auto* g = dynamic_cast<Graphic*>(b.get())) {
-      hasGraphic = true;
-      if (g->enabled() && g->raycastTarget) return true;
-    }
+  if (o.kinds() & kGraphicKind) {
+    for (const auto& b : o.behaviours())
+      if (auto* g = BehaviourCast<Graphic>(b.get()); g && g->enabled() && g->raycastTarget) return true;
+    return false;
   }
-  if (hasGraphic) return false;
   // A pressable widget without any graphic still takes touches on its own rectangle.
   auto* s = o.GetComponent<Selectable>();
   return s && s->enabled();
@@ -71,11 +68,13 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 void Visit(Object& o, Walk walk, Vec2 point, int& index, Candidate& best) {
   if (!o.activeInHierarchy() || o.destroyed()) return;
-  for (const auto& b : o.behaviours()) {
-    if (auto* g = dynamic_cast<CanvasGroup*>(b.get()); g && g->enabled())
-      walk.blocks = (g->ignoreParentGroups ? true : walk.blocks) && g->blocksRaycasts;
-    if (auto* c = dynamic_cast<Canvas*>(b.get()); c && c->enabled() && (c->overrideSorting || c->isRootCanvas()))
-      walk.sortingOrder = c->sortingOrder;
+  if (o.kinds() & (kCanvasGroupKind | kCanvasKind)) {
+    for (const auto& b : o.behaviours()) {
+      if (auto* g = BehaviourCast<CanvasGroup>(b.get()); g && g->enabled())
+        walk.blocks = (g->ignoreParentGroups ? true : walk.blocks) && g->blocksRaycasts;
+      if (auto* c = BehaviourCast<Canvas>(b.get()); c && c->enabled() && (c->overrideSorting || c->isRootCanvas()))
+        walk.sortingOrder = c->sortingOrder;
+    }
   }
   auto* rect = o.GetComponent<RectTransform>();
   int mine = index++;
@@ -98,7 +97,7 @@ void Visit(Object& o, Walk walk, Vec2 point, int& index, Candidate& best) {
 Selectable* HandlerOf(Object* o) {
   for (; o; o = o->parent())
     for (const auto& b : o->behaviours())
-      if (auto* s = dynamic_cast<Selectable*>(b.get()); s && s->enabled()) return s;
+      if (auto* s = BehaviourCast<Selectable>(b.get()); s && s->enabled()) return s;
   return nullptr;
 }
 
@@ -114,14 +113,16 @@ void CollectCanvases(Object& o, std::vector<Canvas*>& out) {
 void FitSizes(Object& o) {
   if (!o.activeInHierarchy()) return;
   for (size_t i = 0; i < o.childCount(); ++i) FitSizes(*o.child(i));
+  if (!(o.kinds() & kContentSizeFitterKind)) return;
   for (const auto& b : o.behaviours())
-    if (auto* f = dynamic_cast<ContentSizeFitter*>(b.get()); f && f->enabled()) f->SetLayout();
+    if (auto* f = BehaviourCast<ContentSizeFitter>(b.get()); f && f->enabled()) f->SetLayout();
 }
 
 void PlaceChildren(Object& o) {
   if (!o.activeInHierarchy()) return;
-  for (const auto& b : o.behaviours())
-    if (auto* g = dynamic_cast<LayoutGroup*>(b.get()); g && g->enabled()) g->SetLayout();
+  if (o.kinds() & kLayoutGroupKind)
+    for (const auto& b : o.behaviours())
+      if (auto* g = BehaviourCast<LayoutGroup>(b.get()); g && g->enabled()) g->SetLayout();
   for (size_t i = 0; i < o.childCount(); ++i) PlaceChildren(*o.child(i));
 }
 
