@@ -60,6 +60,9 @@ class LobbySceneTest : public EngineTest {
   }
   void TearDown() override {
     BackendManager::Set_Service(nullptr);
+    // A call still running on the worker (the chat's poll) must end before a test's derived backend
+    // starts to come apart.
+    if (service_) service_->WaitForPendingCalls();
     service_.reset();
     EngineTest::TearDown();
     folders_.reset();
