@@ -6,6 +6,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/InGameTutorialController.h"
+#include "battle_systems/InGameRelicPanel.h"
 #include "core/data/ChartCell.h"
 #include "core/data/ChartManager.h"
 #include "core/data/LanguageManager.h"
@@ -156,6 +157,10 @@ void InGameOptionController::OnValueChange_Vibration(bool on) {
   Show_Check(2, on);
 }
 
+void InGameOptionController::Open_Relic_MoreInformation(int uuid) {
+  if (m_relicRows) m_relicRows->Open_Relic_MoreInformation(uuid);
+}
+
 void InGameOptionController::Refresh_EquipRelic() {
-  if (m_refreshRelics) m_refreshRelics();
+  if (m_relicRows) m_relicRows->Refresh_EquipRelic();
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -13,6 +12,8 @@ class Object;
 class Text;
 class Toggle;
 }  // namespace engine
+
+class InGameRelicPanel;
 
 class InGameOptionController : public engine::Behaviour {
  public:
@@ -29,6 +30,9 @@ class InGameOptionController : public engine::Behaviour {
   void OnValueChange_Vibration(bool on);
   /// Refreshes every relic row the panel hosts.
   void Refresh_EquipRelic();
+  /// A relic row's detail: the popup over the options, whose confirm hands the back key back to the
+  /// options' close.
+  void Open_Relic_MoreInformation(int uuid);
 
   bool Get_IsOpen() const;
   bool Get_IsGameSpeedCoolDown() const { return m_isGameSpeed; }
@@ -46,8 +50,8 @@ class InGameOptionController : public engine::Behaviour {
   engine::Toggle* m_vibrationToggle = nullptr;
   /// The check mark of each switch: music, effect sounds, vibration.
   std::array<engine::Object*, 3> m_arrCheckObj{};
-  /// Set by the relic rows the panel hosts; Refresh_EquipRelic calls it.
-  std::function<void()> m_refreshRelics;
+  /// The equipped relics' rows and their detail popup.
+  InGameRelicPanel* m_relicRows = nullptr;
 
  protected:
   void Start() override;

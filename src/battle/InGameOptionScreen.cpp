@@ -4,6 +4,8 @@
 
 #include "battle/GameManager.h"
 #include "battle/InGameOptionController.h"
+#include "battle_systems/InGameRelicPanel.h"
+#include "battle_systems/InGameRelicScreen.h"
 #include "battle_systems/ScreenWidgets.h"
 #include "engine/ui/Toggle.h"
 
@@ -48,16 +50,19 @@ void Build_OptionScreen(GameManager& hub) {
   engine::RectTransform::Of(screen)->Stretch();
   screen->AddComponent<engine::Image>()->color = kShade;
   options->m_optionPanel = screen;
-  engine::Object* box = Node(screen, "Box", {0, 0}, {560, 620});
+  engine::Object* box = Node(screen, "Box", {0, 0}, {1000, 640});
   box->AddComponent<engine::Image>()->color = kPanel;
-  options->m_titleText = Label(box, "Title", {0, 270}, {520, 44}, 26);
+  options->m_titleText = Label(box, "Title", {0, 270}, {940, 44}, 26);
   options->m_bgmToggle = Build_Switch(box, "BGM", "Music", 190, options->m_arrCheckObj[0]);
   options->m_soundEffectToggle = Build_Switch(box, "EffectSound", "Effect sounds", 125, options->m_arrCheckObj[1]);
   options->m_vibrationToggle = Build_Switch(box, "Vibe", "Vibration", 60, options->m_arrCheckObj[2]);
   options->m_bgmToggle->onValueChanged.AddListener([options](bool on) { options->OnValueChange_BGM(on); });
   options->m_soundEffectToggle->onValueChanged.AddListener([options](bool on) { options->OnValueChange_SoundEffect(on); });
   options->m_vibrationToggle->onValueChanged.AddListener([options](bool on) { options->OnValueChange_Vibration(on); });
-  Node(box, "Relics", {0, -80}, {520, 180});
+  engine::Object* relics = Node(box, "Relics", {0, -100}, {980, 160});
+  options->m_relicRows = relics->AddComponent<InGameRelicPanel>();
+  options->m_relicRows->m_popupEscape = [options] { options->OnClick_Close_Option(); };
+  Build_RelicRows(options->m_relicRows, relics, screen);
   Press(box, "SurrenderBtn", {-130, -260}, {200, 56}, "SURRENDER", [options] { options->OnClick_Open_SurrenderPanel(); });
   Press(box, "CloseBtn", {130, -260}, {200, 56}, "CONTINUE", [options] { options->OnClick_Close_Option(); });
   Build_Surrender(screen, options);

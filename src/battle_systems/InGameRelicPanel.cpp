@@ -29,5 +29,6 @@ void InGameRelicPanel::Refresh_EquipRelic() {
 void InGameRelicPanel::Open_Relic_MoreInformation(int uuid) {
   Relic* relic = Player::Instance().Get_RelicOfUUID(uuid);
   if (!relic || !m_ingameRelicMoreInformation) return;
-  m_ingameRelicMoreInformation->Open(*relic, [this] { OnClick_Close(); });
+  if (m_popupEscape) m_ingameRelicMoreInformation->Open(*relic, m_popupEscape);
+  else m_ingameRelicMoreInformation->Open(*relic, [this] { OnClick_Close(); });
 }

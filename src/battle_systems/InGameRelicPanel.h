@@ -1,10 +1,11 @@
-// The battle's relic panel: the six equip slots of the relics brought into the battle and the detail
-// popup of one of them. It stands on its own behind a button of the battle screen; the battle's option
-// panel can host the same slots and popup, with the same refresh and popup calls.
+// The battle's relic rows: the six equip slots of the relics brought into the battle and the detail
+// popup of one of them. They stand on their own behind a button of the battle screen, and the battle's
+// option panel hosts a second set, whose popup hands the back key to the options when it closes.
 #pragma once
 
 #include <vector>
 
+#include "core/services/UtilManager.h"
 #include "engine/Behaviour.h"
 
 class CanvasGroupController;
@@ -19,10 +20,12 @@ class InGameRelicPanel : public engine::Behaviour {
   void OnClick_Open();
   void OnClick_Close();
   void Refresh_EquipRelic();
-  /// Opens the detail popup of the held relic; closing it gives the back key back to the panel's close.
+  /// Opens the detail popup of the held relic; closing it gives the back key to `m_popupEscape`, or to
+  /// the panel's own close when that is not set.
   void Open_Relic_MoreInformation(int uuid);
 
   std::vector<InGameRelic_EquipObject*> m_arrEquipRelicObject;
   InGameRelic_MoreInformation* m_ingameRelicMoreInformation = nullptr;
   CanvasGroupController* m_cgc = nullptr;
+  UtilManager::void_void m_popupEscape;
 };

@@ -16,8 +16,8 @@ constexpr Vec2 kSlotSize{150, 150};
 const engine::Color kShade{0, 0, 0, 0.7f};
 const engine::Color kLock{0, 0, 0, 0.67f};
 
-InGameRelic_EquipObject* Build_Slot(engine::Object* box, InGameRelicPanel* panel, int index) {
-  engine::Object* o = Node(box, "Slot_" + std::to_string(index), {-400.0f + 160.0f * index, 40}, kSlotSize);
+InGameRelic_EquipObject* Build_Slot(engine::Object* row, InGameRelicPanel* panel, int index) {
+  engine::Object* o = Node(row, "Slot_" + std::to_string(index), {-400.0f + 160.0f * index, 0}, kSlotSize);
   auto* slot = o->AddComponent<InGameRelic_EquipObject>();
   slot->m_nIndex = index;
   slot->m_nUnlockLevel = kRelicSlotUnlockLevels[static_cast<size_t>(index)];
@@ -60,6 +60,12 @@ InGameRelic_MoreInformation* Build_Popup(engine::Object* screen) {
 
 }  // namespace
 
+void Build_RelicRows(InGameRelicPanel* panel, engine::Object* row, engine::Object* popupParent) {
+  for (int i = 0; i < static_cast<int>(kRelicSlotUnlockLevels.size()); ++i)
+    panel->m_arrEquipRelicObject.push_back(Build_Slot(row, panel, i));
+  panel->m_ingameRelicMoreInformation = Build_Popup(popupParent);
+}
+
 InGameRelicPanel* Build_RelicScreen() {
   engine::Object* canvas = engine::UI::CreateCanvas("RelicCanvas", kCanvasOrder);
   engine::Object* screen = engine::UI::CreateObject("RelicPanel", canvas);
@@ -70,10 +76,8 @@ InGameRelicPanel* Build_RelicScreen() {
   engine::Object* box = Node(screen, "Box", {0, 0}, {1000, 360});
   box->AddComponent<engine::Image>()->color = kPanel;
   Label(box, "Title", {0, 150}, {400, 36}, 26, "RELICS");
-  for (int i = 0; i < static_cast<int>(kRelicSlotUnlockLevels.size()); ++i)
-    panel->m_arrEquipRelicObject.push_back(Build_Slot(box, panel, i));
+  Build_RelicRows(panel, Node(box, "Slots", {0, 40}, {980, 160}), screen);
   Press(box, "CloseBtn", {460, 150}, {56, 48}, "X", [panel] { panel->OnClick_Close(); });
-  panel->m_ingameRelicMoreInformation = Build_Popup(screen);
   screen->SetActive(false);
   Press(canvas, "RelicBtn", {-470, -45}, {100, 56}, "RELIC", [panel] { panel->OnClick_Open(); }, {1, 1});
   return panel;

@@ -22,6 +22,7 @@
 #include "core/data/LanguageManager.h"
 #include "core/player/Player.h"
 #include "core/player/TimeManager.h"
+#include "core/services/UtilManager.h"
 #include "core/ui/NoticeController.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -192,6 +193,29 @@ TEST_F(BattleAidsTest, SpeedTextsAndSurrenderDuringTheTutorial) {
   options->OnClick_Surrender();
   EXPECT_TRUE(options->Get_IsOpen()) << "surrender does nothing in the tutorial";
   EXPECT_NE(hub->Get_StageStatus(), GameManager::eStatus::E_GAMEOVER);
+}
+
+TEST_F(BattleAidsTest, TheOptionsShowTheEquippedRelicsAndTheirDetailGivesTheBackKeyBack) {
+  Load_AllDefaultCharts();
+  Hold_Relic(117);
+  Player::Instance().Set_Array_EquippedRelic({117, -1, -1, -1, -1, -1});
+  Open();
+  ASSERT_TRUE(engine::UI::Click("AidButtonCanvas/OptionBtn"));
+  const std::string rows = "OptionCanvas/OptionPanel/Box/Relics/";
+  EXPECT_FALSE(TextAt(rows + "Slot_0/Name").empty());
+  EXPECT_FALSE(engine::UI::FindObject(rows + "Slot_1/MoreInfoBtn", true)->activeSelf()) << "an empty slot";
+  EXPECT_TRUE(engine::UI::FindObject(rows + "Slot_5/Lock", true)->activeSelf()) << "a slot the level has not opened";
+
+  ASSERT_TRUE(engine::UI::Click(rows + "Slot_0/MoreInfoBtn"));
+  engine::Object* popup = engine::UI::FindObject("OptionCanvas/OptionPanel/RelicMoreInformation", true);
+  ASSERT_TRUE(popup->activeSelf());
+  EXPECT_EQ(TextAt("OptionCanvas/OptionPanel/RelicMoreInformation/Name"), TextAt(rows + "Slot_0/Name"));
+  UtilManager::Instance().OnCurrEscape();  // the popup first
+  EXPECT_FALSE(popup->activeSelf());
+  EXPECT_TRUE(hub->m_InGameOptionController->Get_IsOpen());
+  UtilManager::Instance().OnCurrEscape();  // then the options, which let the battle run again
+  EXPECT_FALSE(hub->m_InGameOptionController->Get_IsOpen());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST_F(BattleAidsTest, ClosingTheOptionsDuringTheCommanderChoiceLeavesTheFieldHeld) {
