@@ -18,6 +18,7 @@
 #include "units/AttackInfo.h"
 #include "units/ProjectileManager.h"
 #include "units/StatsManagerFixture.h"
+#include "support/TestSkeleton.h"
 
 namespace hgtest {
 
@@ -160,22 +161,13 @@ class AntTest : public StatsTest {
   ShotLog* shots = nullptr;
 
  private:
-  static engine::SkeletonEventData Event(const char* name, float time) {
-    engine::SkeletonEventData e;
-    e.name = name;
-    e.time = time;
-    return e;
-  }
   static void RegisterSkeleton() {
-    auto data = std::make_shared<engine::SkeletonData>();
-    data->name = kSkeleton;
-    data->animations = {
+    const std::vector<engine::SkeletonAnimationClip> clips = {
         {"Idle", 1.0f, true, {}},
         {"Walk", 0.8f, true, {}},
-        {"Attack", 0.8f, false, {Event("Attack", 0.4f), Event("Attack_End", 0.8f)}},
+        {"Attack", 0.8f, false, {{"Attack", 0.4f}, {"Attack_End", 0.8f}}},
     };
-    data->skins = {{"default", {"body"}}, {"Level/Level_2", {"star"}}, {"Weapon/Weapon_0", {"sword"}}};
-    engine::SkeletonDataRegistry::Register(kSkeleton, data);
+    Register_Skeleton(kSkeleton, clips, {{"default", {"body"}}, {"Level/Level_2", {"star"}}, {"Weapon/Weapon_0", {"sword"}}});
   }
 };
 

@@ -19,6 +19,7 @@
 #include "support/ItemCodeManagerFixture.h"
 #include "units/StatsManager.h"
 #include "units/UnitFixture.h"
+#include "support/TestSkeleton.h"
 
 namespace hgtest {
 
@@ -169,23 +170,14 @@ class EnemyTest : public BattleTest {
       rows.push_back({{"Code", Cell(std::to_string(code))}, {"Max", Cell("3")}});
     return {{"rows", rows}};
   }
-  static engine::SkeletonEventData Event(const char* name, float time) {
-    engine::SkeletonEventData e;
-    e.name = name;
-    e.time = time;
-    return e;
-  }
   static void RegisterSkeleton() {
-    auto data = std::make_shared<engine::SkeletonData>();
-    data->name = kSkeleton;
-    data->animations = {
+    const std::vector<engine::SkeletonAnimationClip> clips = {
         {"Idle", 1.0f, true, {}},
-        {"Walk", 0.8f, true, {Event("Move_Start", 0.2f), Event("Move_End", 0.6f)}},
-        {"Attack", 0.8f, false, {Event("Attack", 0.4f), Event("Sound", 0.4f), Event("Attack_End", 0.8f)}},
-        {"Skill", 1.2f, false, {Event("Skill", 0.6f), Event("Sound_1", 0.6f), Event("Skill_End", 1.2f)}},
+        {"Walk", 0.8f, true, {{"Move_Start", 0.2f}, {"Move_End", 0.6f}}},
+        {"Attack", 0.8f, false, {{"Attack", 0.4f}, {"Sound", 0.4f}, {"Attack_End", 0.8f}}},
+        {"Skill", 1.2f, false, {{"Skill", 0.6f}, {"Sound_1", 0.6f}, {"Skill_End", 1.2f}}},
     };
-    data->skins = {{"default", {"body"}}, {"Level_0", {"body"}}, {"Level_1", {"body", "mark"}}};
-    engine::SkeletonDataRegistry::Register(kSkeleton, data);
+    Register_Skeleton(kSkeleton, clips, {{"default", {"body"}}, {"Level_0", {"body"}}, {"Level_1", {"body", "mark"}}});
   }
 };
 

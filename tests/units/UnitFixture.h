@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "physics/BoxCollider2D.h"
 #include "support/EngineTest.h"
+#include "support/TestSkeleton.h"
 #include "units/AI_Base.h"
 #include "units/AI_Info.h"
 #include "units/AttackInfo.h"
@@ -170,23 +171,14 @@ class UnitTest : public EngineTest {
   RecProjectiles* projectiles = nullptr;
 
  private:
-  static engine::SkeletonEventData Event(const char* name, float time) {
-    engine::SkeletonEventData e;
-    e.name = name;
-    e.time = time;
-    return e;
-  }
   static void RegisterSkeleton() {
-    auto data = std::make_shared<engine::SkeletonData>();
-    data->name = kSkeleton;
-    data->animations = {
+    const std::vector<engine::SkeletonAnimationClip> clips = {
         {"Idle", 1.0f, true, {}},
         {"Walk", 0.8f, true, {}},
-        {"Attack", 0.8f, false, {Event("Attack", 0.4f), Event("Sound", 0.4f), Event("Attack_End", 0.8f)}},
-        {"Skill", 1.2f, false, {Event("Skill", 0.6f), Event("Sound_1", 0.6f), Event("Skill_End", 1.2f)}},
+        {"Attack", 0.8f, false, {{"Attack", 0.4f}, {"Sound", 0.4f}, {"Attack_End", 0.8f}}},
+        {"Skill", 1.2f, false, {{"Skill", 0.6f}, {"Sound_1", 0.6f}, {"Skill_End", 1.2f}}},
     };
-    data->skins = {{"default", {"body"}}};
-    engine::SkeletonDataRegistry::Register(kSkeleton, data);
+    Register_Skeleton(kSkeleton, clips);
   }
 };
 

@@ -14,6 +14,7 @@
 #include "units/HitCondition.h"
 #include "units/Splash.h"
 #include "units/ants/Ant_SkillArea.h"
+#include "support/TestSkeleton.h"
 
 namespace hgtest {
 
@@ -180,31 +181,16 @@ class AntSkillTest : public AntTest {
     if (area == Area::Ant_300) child->AddComponent<Ant_300_Skill>();
     if (area == Area::Ant_1202) child->AddComponent<Ant_1202_Skill>();
   }
-  static engine::SkeletonEventData Event(const char* name, float time) {
-    engine::SkeletonEventData e;
-    e.name = name;
-    e.time = time;
-    return e;
-  }
   static void RegisterSkillSkeletons() {
-    const std::vector<engine::SkeletonAnimationClip> common = {
+    std::vector<engine::SkeletonAnimationClip> clips = {
         {"Idle", 1.0f, true, {}},
         {"Walk", 0.8f, true, {}},
-        {"Attack", 0.8f, false, {Event("Attack", 0.4f), Event("Attack_End", 0.8f)}},
+        {"Attack", 0.8f, false, {{"Attack", 0.4f}, {"Attack_End", 0.8f}}},
+        {"Skill", 1.2f, false, {{"Skill", 0.6f}, {"Skill_1", 0.8f}, {"Skill_Finish", 0.9f}, {"Skill_End", 1.2f}}},
     };
-    auto single = std::make_shared<engine::SkeletonData>();
-    single->name = kSkillSkeleton;
-    single->animations = common;
-    single->animations.push_back({"Skill", 1.2f, false,
-                                  {Event("Skill", 0.6f), Event("Skill_1", 0.8f), Event("Skill_Finish", 0.9f),
-                                   Event("Skill_End", 1.2f)}});
-    single->skins = {{"default", {"body"}}};
-    engine::SkeletonDataRegistry::Register(kSkillSkeleton, single);
-    auto triple = std::make_shared<engine::SkeletonData>(*single);
-    triple->name = kTripleSkeleton;
-    triple->animations.back().events = {Event("Skill", 0.3f), Event("Skill", 0.6f), Event("Skill", 0.9f),
-                                        Event("Skill_End", 1.2f)};
-    engine::SkeletonDataRegistry::Register(kTripleSkeleton, triple);
+    Register_Skeleton(kSkillSkeleton, clips);
+    clips.back().events = {{"Skill", 0.3f}, {"Skill", 0.6f}, {"Skill", 0.9f}, {"Skill_End", 1.2f}};
+    Register_Skeleton(kTripleSkeleton, clips);
   }
 };
 

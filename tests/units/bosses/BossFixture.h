@@ -19,6 +19,7 @@
 #include "units/Splash.h"
 #include "units/bosses/Boss_16_17_Skill.h"
 #include "units/bosses/Boss_Timed.h"
+#include "support/TestSkeleton.h"
 
 namespace hgtest {
 
@@ -197,24 +198,15 @@ class BossTestBase : public BattleTest {
   Castle_AI* castle = nullptr;
 
  private:
-  static engine::SkeletonEventData Event(const char* name, float time) {
-    engine::SkeletonEventData e;
-    e.name = name;
-    e.time = time;
-    return e;
-  }
   static void RegisterSkeleton() {
-    auto data = std::make_shared<engine::SkeletonData>();
-    data->name = kSkeleton;
-    data->animations = {
+    const std::vector<engine::SkeletonAnimationClip> clips = {
         {"Idle", 1.0f, true, {}},
-        {"Walk", 0.8f, true, {Event("Move_Start", 0.2f), Event("Move_End", 0.6f)}},
-        {"Attack", 0.8f, false, {Event("Attack", 0.4f), Event("Attack_End", 0.8f)}},
-        {"Skill", 1.2f, false, {Event("Skill", 0.6f), Event("Skill_Finish", 0.9f), Event("Skill_End", 1.2f)}},
-        {"Skill_1", 1.0f, false, {Event("Skill_1", 0.5f), Event("Splash_End", 0.8f), Event("Skill_1_End", 1.0f)}},
+        {"Walk", 0.8f, true, {{"Move_Start", 0.2f}, {"Move_End", 0.6f}}},
+        {"Attack", 0.8f, false, {{"Attack", 0.4f}, {"Attack_End", 0.8f}}},
+        {"Skill", 1.2f, false, {{"Skill", 0.6f}, {"Skill_Finish", 0.9f}, {"Skill_End", 1.2f}}},
+        {"Skill_1", 1.0f, false, {{"Skill_1", 0.5f}, {"Splash_End", 0.8f}, {"Skill_1_End", 1.0f}}},
     };
-    data->skins = {{"default", {"body"}}, {"Level_0", {"body"}}, {"Level_1", {"body", "mark"}}};
-    engine::SkeletonDataRegistry::Register(kSkeleton, data);
+    Register_Skeleton(kSkeleton, clips, {{"default", {"body"}}, {"Level_0", {"body"}}, {"Level_1", {"body", "mark"}}});
   }
 };
 
