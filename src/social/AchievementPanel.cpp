@@ -1,10 +1,5 @@
 #include "social/AchievementPanel.h"
 
-#include "core/data/ChartCell.h"
-#include "core/data/ChartManager.h"
-#include "core/ui/ContentSizeController.h"
-#include "engine/Log.h"
-#include "engine/ObjectTemplate.h"
 #include "engine/Property.h"
 #include "shop/ShopUi.h"
 #include "social/AchievementObject.h"
@@ -28,42 +23,18 @@ void AchievementPanel::Init() {
   if (m_isBuilt) return;
   m_isBuilt = true;
   m_nArrAlarmCount = {};
-  const nlohmann::json* chart = ChartManager::Instance().GetChart(kChart);
-  for (int row = 0; row < ChartCell::RowCount(chart); ++row) {
-    engine::Object* made = m_achievementObjPrefab ? m_achievementObjPrefab->Instantiate(m_contentTr) : nullptr;
-    AchievementObject* achievement = made ? made->GetComponent<AchievementObject>() : nullptr;
-    if (!achievement) {
-      if (made) engine::Object::Destroy(made);
-      engine::Log::Error("the achievement panel has no usable row template");
-      break;
-    }
-    achievement->Init(this, ChartCell::Int(chart, row, "Code"), *ChartCell::Row(chart, row));
-    m_listAchievementObject.push_back(achievement);
-  }
+  m_listAchievementObject = quest_views::Make_Rows<AchievementObject>(this, kChart, m_achievementObjPrefab, m_contentTr);
   OnClick_Tab(0);
 }
 
 void AchievementPanel::OnClick_Tab(int nType) {
   if (!ValidType(nType)) return;
   quest_views::Paint_Tabs(m_arrTabImage, nType);
-  int shown = 0;
-  for (AchievementObject* achievement : m_listAchievementObject) {
-    achievement->Refresh_Progress();
-    const bool isShown = achievement->Get_Type() == nType;
-    achievement->gameObject()->SetActive(isShown);
-    shown += isShown ? 1 : 0;
-  }
-  if (m_VCSC) m_VCSC->Resize(shown);
+  quest_views::Show_Tab(m_listAchievementObject, nType, [](const AchievementObject& a) { return a.Get_Type(); }, m_VCSC);
   m_nCurrTab = nType;
 }
 
-void AchievementPanel::Refresh_Progress(int code) {
-  for (AchievementObject* achievement : m_listAchievementObject) {
-    if (achievement->Get_Code() != code) continue;
-    achievement->Refresh_Progress();
-    return;
-  }
-}
+void AchievementPanel::Refresh_Progress(int code) { quest_views::Refresh_Row(m_listAchievementObject, code); }
 
 void AchievementPanel::Add_AlarmCount(int nType, int n) {
   if (!ValidType(nType)) return;

@@ -2,15 +2,10 @@
 
 #include <chrono>
 
-#include "core/data/ChartCell.h"
-#include "core/data/ChartManager.h"
 #include "core/data/LanguageManager.h"
 #include "core/player/Player.h"
 #include "core/player/TimeManager.h"
-#include "core/ui/ContentSizeController.h"
 #include "engine/Format.h"
-#include "engine/Log.h"
-#include "engine/ObjectTemplate.h"
 #include "engine/Property.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -40,45 +35,21 @@ void QuestPanel::Init() {
   if (m_isBuilt) return;
   m_isBuilt = true;
   m_nArrAlarmCount = {};
-  const nlohmann::json* chart = ChartManager::Instance().GetChart(kChart);
-  for (int row = 0; row < ChartCell::RowCount(chart); ++row) {
-    engine::Object* made = m_questObjPrefab ? m_questObjPrefab->Instantiate(m_contentTr) : nullptr;
-    QuestObject* quest = made ? made->GetComponent<QuestObject>() : nullptr;
-    if (!quest) {
-      if (made) engine::Object::Destroy(made);
-      engine::Log::Error("the quest panel has no usable row template");
-      break;
-    }
-    quest->Init(this, ChartCell::Int(chart, row, "Code"), *ChartCell::Row(chart, row));
-    m_listQuestObject.push_back(quest);
-  }
+  m_listQuestObject = quest_views::Make_Rows<QuestObject>(this, kChart, m_questObjPrefab, m_contentTr);
   OnClick_Tab(0);
 }
 
 void QuestPanel::OnClick_Tab(int nPeriod) {
   if (!ValidPeriod(nPeriod)) return;
   quest_views::Paint_Tabs(m_arrTabImage, nPeriod);
-  int shown = 0;
-  for (QuestObject* quest : m_listQuestObject) {
-    quest->Refresh_Progress();
-    const bool isShown = quest->Get_Period() == nPeriod;
-    quest->gameObject()->SetActive(isShown);
-    shown += isShown ? 1 : 0;
-  }
-  if (m_VCSC) m_VCSC->Resize(shown);
+  quest_views::Show_Tab(m_listQuestObject, nPeriod, [](const QuestObject& q) { return q.Get_Period(); }, m_VCSC);
   m_nCurrTab = nPeriod;
   const std::vector<std::string>& expiry = Player::Instance().Get_Quest_Expiration_Array();
   if (m_resetTimeText)
     m_resetTimeText->text = Get_ResetText(static_cast<size_t>(nPeriod) < expiry.size() ? expiry[nPeriod] : "");
 }
 
-void QuestPanel::Refresh_Progress(int code) {
-  for (QuestObject* quest : m_listQuestObject) {
-    if (quest->Get_Code() != code) continue;
-    quest->Refresh_Progress();
-    return;
-  }
-}
+void QuestPanel::Refresh_Progress(int code) { quest_views::Refresh_Row(m_listQuestObject, code); }
 
 void QuestPanel::Reset_NextDay() {
   if (!m_isBuilt) return;

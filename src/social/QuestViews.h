@@ -1,14 +1,64 @@
-// What the quest and achievement panels draw alike: the chosen tab in grey and the others white, and the
-// red dots of per-tab claimable counters with the dot on the panel's own tab button.
+// What the quest and achievement panels do alike: one row per chart row made from the row template, a
+// tab showing its rows, the chosen tab in grey and the others white, and the red dots of per-tab
+// claimable counters with the dot on the panel's own tab button.
 #pragma once
 
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
+#include "core/data/ChartCell.h"
+#include "core/data/ChartManager.h"
+#include "core/ui/ContentSizeController.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/ui/Image.h"
 #include "shop/ShopUi.h"
 
 namespace quest_views {
+
+/// One row per row of the chart, made from the template under `content` and initialised with the
+/// panel, the row's code and the row; stops with a logged error when the template makes no such row.
+template <class Row, class Panel>
+std::vector<Row*> Make_Rows(Panel* panel, const char* chartName, const std::shared_ptr<const engine::ObjectTemplate>& prefab,
+                            engine::Object* content) {
+  std::vector<Row*> rows;
+  const nlohmann::json* chart = ChartManager::Instance().GetChart(chartName);
+  for (int i = 0; i < ChartCell::RowCount(chart); ++i) {
+    engine::Object* made = prefab ? prefab->Instantiate(content) : nullptr;
+    Row* row = made ? made->GetComponent<Row>() : nullptr;
+    if (!row) {
+      if (made) engine::Object::Destroy(made);
+      engine::Log::Error("no usable row template for the rows of chart {0}", chartName);
+      break;
+    }
+    row->Init(panel, ChartCell::Int(chart, i, "Code"), *ChartCell::Row(chart, i));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+/// Redraws every row, shows only those whose tab (`tabOf(row)`) is the one chosen, and sizes the list.
+template <class Row, class TabOf>
+void Show_Tab(const std::vector<Row*>& rows, int tab, TabOf tabOf, VerticalContentSizeController* list) {
+  int shown = 0;
+  for (Row* row : rows) {
+    row->Refresh_Progress();
+    const bool isShown = tabOf(*row) == tab;
+    row->gameObject()->SetActive(isShown);
+    shown += isShown ? 1 : 0;
+  }
+  if (list) list->Resize(shown);
+}
+
+/// Redraws the first row of the code; none, nothing.
+template <class Row>
+void Refresh_Row(const std::vector<Row*>& rows, int code) {
+  for (Row* row : rows)
+    if (row->Get_Code() == code) return row->Refresh_Progress();
+}
 
 inline void Paint_Tabs(const std::vector<engine::Image*>& tabs, int chosen) {
   static const engine::Color kChosen{0.5f, 0.5f, 0.5f, 1};
