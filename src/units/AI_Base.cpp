@@ -250,6 +250,7 @@ void AI_Base::Set_Animation_Delay(float delay, eStatus status, const std::string
 
 engine::Routine AI_Base::Co_ChangeStatus_Delay(float delay, eStatus status, std::string name, int track, bool loop) {
   co_await engine::WaitSeconds(delay / TimeManager::Get_TimeScale());
+  if (Get_IsKeepStatusOnDelay()) co_return;
   m_eStatus = status;
   if (!name.empty()) Set_Animation(track, name, loop);
 }

@@ -263,7 +263,9 @@ class AI_Base : public engine::Behaviour {
   void Set_AttackType(eAttackType type) { m_eAttackType = type; }
 
   // ---------------- Timed routines ----------------
-  virtual engine::Routine Co_ChangeStatus_Delay(float delay, eStatus status, std::string name, int track, bool loop);
+  engine::Routine Co_ChangeStatus_Delay(float delay, eStatus status, std::string name, int track, bool loop);
+  /// Asked when a delayed status change comes due: true leaves the unit's status and animation as they are.
+  virtual bool Get_IsKeepStatusOnDelay() const { return false; }
   virtual engine::Routine Co_Spawn();
   virtual engine::Routine Co_Die();
 

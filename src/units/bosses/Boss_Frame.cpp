@@ -1,6 +1,5 @@
 #include "units/bosses/Boss_Frame.h"
 
-#include "core/player/TimeManager.h"
 #include "engine/Layers.h"
 #include "engine/Object.h"
 #include "engine/SkeletonAnimation.h"
@@ -91,10 +90,4 @@ bool Boss_Frame::Take_Death_Change(int& remembered, int current) const {
 
 // ---------------- Delayed status change ----------------
 
-engine::Routine Boss_Frame::Co_ChangeStatus_Delay(float delay, eStatus status, std::string name, int track,
-                                                  bool loop) {
-  co_await engine::WaitSeconds(delay / TimeManager::Get_TimeScale());
-  if (m_isKeepAttackOnDelay && m_eStatus == eStatus::E_ATTACK) co_return;
-  m_eStatus = status;
-  if (!name.empty()) Set_Animation(track, name, loop);
-}
+bool Boss_Frame::Get_IsKeepStatusOnDelay() const { return m_isKeepAttackOnDelay && m_eStatus == eStatus::E_ATTACK; }

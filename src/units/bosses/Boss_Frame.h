@@ -56,8 +56,7 @@ class Boss_Frame : public Boss_AI {
 
   /// With the flag set, a delayed status change that ends while the boss attacks leaves it attacking,
   /// so a timed skill started during the wait is not cut off.
-  engine::Routine Co_ChangeStatus_Delay(float delay, eStatus status, std::string name, int track,
-                                        bool loop) override;
+  bool Get_IsKeepStatusOnDelay() const override;
 
   int m_nAttackCount = 0;
   bool m_isKeepAttackOnDelay = false;
