@@ -80,6 +80,8 @@ class RuneController : public GearWindow, public engine::SceneSingleton<RuneCont
 
   /// A rune's name for its main option, in the current language.
   virtual std::string Get_RuneName(eMainOption mainOption) const;
+  /// The main option's enumerator name ("E_ATK"), as reports name a rune; "E_NONE" for a number outside.
+  static std::string Get_MainOptionKey(int nOption);
   /// The option's name in the current language.
   std::string Get_MainOptionAbilityName(int nOption) const;
   std::string Get_SubOptionAbilityName(int nOption) const;

@@ -4,6 +4,7 @@
 #include "core/data/ItemCodeManager.h"
 #include "core/services/ServerLink.h"
 #include "engine/Format.h"
+#include "lobby/RuneController.h"
 #include "shop/BoxRewardEntries.h"
 #include "shop/GachaManager.h"
 
@@ -28,7 +29,7 @@ void Report(const GachaFamily& f, platform::ReferenceKind kind, const Relic& r) 
   ItemGet(f, kind, platform::ItemCategory::Infrastructure, engine::Format("Relic_{0}", r.Get_Code()), 1);
 }
 void Report(const GachaFamily& f, platform::ReferenceKind kind, const Rune& r) {
-  ItemGet(f, kind, platform::ItemCategory::Infrastructure, "Rune_" + RuneOptionName(r.Get_MainOptionToInt()), 1);
+  ItemGet(f, kind, platform::ItemCategory::Infrastructure, "Rune_" + RuneController::Get_MainOptionKey(r.Get_MainOptionToInt()), 1);
 }
 
 void Add_Cards(const GachaFamily& family, const GachaManager::CardDraws& draws, platform::ReferenceKind kind) {
@@ -67,12 +68,6 @@ void Draw(const GachaFamily& family, int nNum, const std::vector<float>& grades,
       return Add_Gears(family, gacha.Gacha_Rune(nNum, stoneOrItem, grades, nFixedGrade, isIncludeCount),
                        box_entries::kRune, kind);
   }
-}
-
-std::string RuneOptionName(int option) {
-  static const char* const kNames[] = {"E_HP",     "E_ATK",      "E_PHYSICAL_DEF", "E_MAGICAL_DEF", "E_ATK_SPEED",
-                                       "E_CRI_DMG", "E_CRI_PROB", "E_TOTAL",        "E_NONE"};
-  return option >= 0 && option < static_cast<int>(std::size(kNames)) ? kNames[option] : std::to_string(option);
 }
 
 }  // namespace gacha_draw

@@ -16,7 +16,4 @@ namespace gacha_draw {
 void Draw(const GachaFamily& family, int nNum, const std::vector<float>& grades, int nFixedGrade, bool isIncludeCount,
           platform::ReferenceKind kind);
 
-/// The analytics name of a rune's main option: its enumerator name ("E_HP", ...).
-std::string RuneOptionName(int option);
-
 }  // namespace gacha_draw

@@ -53,13 +53,8 @@ int RuneFamily::HeldNum() { return Player::Instance().Get_PossessionRuneNum(); }
 
 void RuneFamily::Remove(int uuid) { Player::Instance().Remove_Rune(uuid); }
 
-// The main option's value name, as the analytics vocabulary has it.
 std::string RuneFamily::AnalyticsName(const Rune& item) {
-  static const char* const kNames[] = {"E_HP", "E_ATK", "E_PHYSICAL_DEF", "E_MAGICAL_DEF", "E_ATK_SPEED", "E_CRI_DMG",
-                                       "E_CRI_PROB"};
-  const int option = item.Get_MainOptionToInt();
-  const bool known = option >= 0 && option < static_cast<int>(std::size(kNames));
-  return std::string("Rune_") + (known ? kNames[option] : "E_NONE");
+  return "Rune_" + RuneController::Get_MainOptionKey(item.Get_MainOptionToInt());
 }
 
 std::string RuneFamily::Picture(const Rune& item) {

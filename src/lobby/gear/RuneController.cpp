@@ -1,5 +1,7 @@
 #include "lobby/RuneController.h"
 
+#include <iterator>
+
 #include "core/data/ChartManager.h"
 #include "core/data/ItemCodeManager.h"
 #include "core/player/Player.h"
@@ -75,4 +77,10 @@ int RuneController::Get_NeedExp(int nLevel) { return gear_text::NeedExp("Rune_Re
 
 void RuneController::Open_RuneMoreInformation(int uuid, UtilManager::void_void escapeMethod) {
   if (m_runeMoreInformation) m_runeMoreInformation->Open(uuid, std::move(escapeMethod));
+}
+
+std::string RuneController::Get_MainOptionKey(int nOption) {
+  static const char* const kNames[] = {"E_HP",      "E_ATK",      "E_PHYSICAL_DEF", "E_MAGICAL_DEF", "E_ATK_SPEED",
+                                       "E_CRI_DMG", "E_CRI_PROB", "E_TOTAL",        "E_NONE"};
+  return nOption >= 0 && nOption < static_cast<int>(std::size(kNames)) ? kNames[nOption] : "E_NONE";
 }
