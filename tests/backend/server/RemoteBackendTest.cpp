@@ -35,8 +35,8 @@ TEST(RemoteBackendTest, AServerThatCannotBeReachedIsSaidPlainly) {
   EXPECT_EQ(backend::RemoteBackend({"game.example:8480"}).Initialize().statusCode, "400");  // not an address
 }
 
-// A request that timed out may still have been done by the server: an update (the same columns merged
-// again) is sent again, a new row never is.
+// A request that timed out may still have been done by the server: a sign-in (it finds or makes the
+// same account) and an update (the same columns merged again) are sent again, a new row never is.
 TEST(RemoteBackendTest, OnlyCallsSafeToRepeatAreSentAgainAfterATimeOut) {
   RemoteHarness harness;
   backend::RemoteBackendOptions o;
@@ -45,10 +45,12 @@ TEST(RemoteBackendTest, OnlyCallsSafeToRepeatAreSentAgainAfterATimeOut) {
   o.backoffMs = 1;
   backend::RemoteBackend client(o);
   ASSERT_TRUE(client.Initialize().isSuccess);
-  harness.SignIn(client, "u1");
+  auto& faults = ServerEnvironment::Get().Server().Store().Faults();
+  faults.DelayNext("AuthorizeFederation", 1, 1500);
+  std::string account = harness.SignIn(client, "u1");
+  EXPECT_EQ(client.GetAccount().returnValue["row"]["inDate"], account);
   std::string row = client.Insert("base", {{"Gold", 1}}).returnValue["inDate"];
 
-  auto& faults = ServerEnvironment::Get().Server().Store().Faults();
   faults.DelayNext("Update", 1, 1500);
   BackendResult update = client.Update("base", row, {{"Gold", 2}});
   EXPECT_TRUE(update.isSuccess) << update.ToString();
@@ -191,6 +193,58 @@ TEST(ChatFanOutTest, ALineReachesAMemberOnAnotherServerProcess) {
   EXPECT_EQ(bob->PollChat().at(0).kind, backend::ChatEvent::Kind::Notification);
   bob.reset();
   ann.reset();
+  second.Stop();
+}
+
+// A sender's lines are counted from the stored rows and the pause is kept on the account: a line
+// repeated through two processes (two devices of one player) is blocked as through one.
+TEST(ChatFanOutTest, RepeatBlockingHoldsAcrossServerProcesses) {
+  RemoteHarness harness;
+  backend::server::GameServer second(ServerEnvironment::Get().Options());
+  std::string error;
+  ASSERT_TRUE(second.Start(error)) << error;
+  second.RunInBackground();
+  const auto at = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  ServerEnvironment::Get().Server().Store().SetFixedTime(at);
+  second.Store().SetFixedTime(at);
+  auto phone = RemoteHarness::ClientOf(ServerEnvironment::Get().Url());
+  auto tablet = RemoteHarness::ClientOf("http://127.0.0.1:" + std::to_string(second.Port()));
+  harness.SignIn(*phone, "ua", "Ann");
+  harness.SignIn(*tablet, "ua");
+  ASSERT_TRUE(phone->JoinChannel("", 0, "public-1").isSuccess);
+  ASSERT_TRUE(tablet->JoinChannel("", 0, "public-1").isSuccess);
+  EXPECT_TRUE(phone->ChatToChannel("buy gold").isSuccess);
+  EXPECT_TRUE(tablet->ChatToChannel("buy gold").isSuccess);
+  EXPECT_EQ(phone->ChatToChannel("buy gold").errorCode, "ChatBanned");
+  EXPECT_EQ(tablet->ChatToChannel("something else").errorCode, "ChatBanned") << "the pause holds on the other process";
+  phone.reset();
+  tablet.reset();
+  second.Stop();
+}
+
+// Server processes stamp rows with their own clocks: two of them making accounts in one microsecond
+// must both succeed, the second with another stamp.
+TEST(ServerStampTest, TwoProcessesMakingAccountsInOneMicrosecondBothSucceed) {
+  RemoteHarness harness;
+  backend::server::GameServer second(ServerEnvironment::Get().Options());
+  std::string error;
+  ASSERT_TRUE(second.Start(error)) << error;
+  // Later than any stamp the shared process has drawn, so both draw this moment's stamp first.
+  const auto at = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()) + std::chrono::hours(24);
+  backend::server::ServerStore& first = ServerEnvironment::Get().Server().Store();
+  first.SetFixedTime(at);
+  second.Store().SetFixedTime(at);
+  const long long issued = RemoteHarness::Seconds(at);
+  BackendResult ann = first.Authorize(RemoteHarness::IdToken("ua", RemoteHarness::kKey, issued), "local-games");
+  BackendResult bob = second.Store().Authorize(RemoteHarness::IdToken("ub", RemoteHarness::kKey, issued), "local-games");
+  ASSERT_TRUE(ann.isSuccess) << ann.ToString();
+  ASSERT_TRUE(bob.isSuccess) << bob.ToString();
+  EXPECT_EQ(bob.statusCode, "201");
+  EXPECT_NE(ann.returnValue["inDate"], bob.returnValue["inDate"]);
+  BackendResult again = second.Store().Authorize(RemoteHarness::IdToken("ua", RemoteHarness::kKey, issued), "local-games");
+  EXPECT_EQ(again.statusCode, "200");
+  EXPECT_EQ(again.returnValue["inDate"], ann.returnValue["inDate"]);
+  EXPECT_EQ(harness.Count("account"), 2);
   second.Stop();
 }
 
