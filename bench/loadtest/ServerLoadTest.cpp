@@ -223,6 +223,8 @@ int main(int argc, char** argv) {
   players.clear();
   for (auto& s : servers) s->Kill();
   bool ok = joinFailed == 0 && checkFailed == 0;
-  std::printf("%s\n", ok ? "every saved value read back" : "FAILED: values were lost or mixed");
+  if (joinFailed > 0) std::printf("FAILED: players could not start\n");
+  if (checkFailed > 0) std::printf("FAILED: values were lost or mixed\n");
+  if (ok) std::printf("every saved value read back\n");
   return ok ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -66,11 +67,12 @@ TEST(RemoteBackendTest, OnlyCallsSafeToRepeatAreSentAgainAfterATimeOut) {
   EXPECT_EQ(client.ReadOwnRows("base", 10).returnValue["rows"].size(), 2u);
 }
 
-// A server that answers every call with success on a kept connection, except Insert, which it reads and
-// then drops without an answer: what a server killed after doing a save and before answering looks like.
+// A server that answers every call with success on a kept connection, except the dropped call, which it
+// reads and then drops without an answer: what a server killed after doing a save and before answering
+// looks like. It counts the connections it took and those still open.
 class DroppingServer {
  public:
-  DroppingServer() {
+  explicit DroppingServer(std::string dropped = "Insert") : dropped_(std::move(dropped)) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -93,10 +95,25 @@ class DroppingServer {
     std::lock_guard lock(mutex_);
     return received_[call];
   }
+  int Accepted() {
+    std::lock_guard lock(mutex_);
+    return accepted_;
+  }
+  /// Waits until no more than `count` connections are open, or the time is up.
+  bool WaitForOpenAtMost(int count, std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return closed_.wait_for(lock, limit, [&] { return open_ <= count; });
+  }
 
  private:
   void Accept() {
-    for (int fd; (fd = ::accept(listener_, nullptr, nullptr)) >= 0;) connections_.emplace_back([this, fd] { Serve(fd); });
+    for (int fd; (fd = ::accept(listener_, nullptr, nullptr)) >= 0;) {
+      {
+        std::lock_guard lock(mutex_);
+        ++accepted_, ++open_;
+      }
+      connections_.emplace_back([this, fd] { Serve(fd); });
+    }
   }
   void Serve(int fd) {
     std::string in;
@@ -124,17 +141,25 @@ class DroppingServer {
         std::lock_guard lock(mutex_);
         ++received_[call];
       }
-      if (call == "Insert") break;  // done, but never answered
+      if (call == dropped_) break;  // done, but never answered
       const std::string body = R"({"isSuccess":true,"statusCode":"200","errorCode":"","message":"","returnValue":{}})";
       std::string out = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
                         std::to_string(body.size()) + "\r\n\r\n" + body;
       if (::send(fd, out.data(), out.size(), MSG_NOSIGNAL) < 0) break;
     }
     ::close(fd);
+    {
+      std::lock_guard lock(mutex_);
+      --open_;
+    }
+    closed_.notify_all();
   }
 
+  std::string dropped_;
   int listener_ = -1, port_ = 0;
   std::mutex mutex_;
+  std::condition_variable closed_;
+  int accepted_ = 0, open_ = 0;
   std::map<std::string, int> received_;
   std::thread thread_;
   std::vector<std::thread> connections_;  // touched by the accepting thread only, until it is joined
@@ -154,6 +179,20 @@ TEST(RemoteBackendTest, ASaveWhoseAnswerIsLostIsSentOnceAndReportedFailed) {
   EXPECT_FALSE(r.isSuccess);
   EXPECT_EQ(server.Received("Insert"), 1);
   EXPECT_EQ(server.Received("GetServerTime"), 1);
+}
+
+// A client keeps one connection: the fresh one a new row is sent on closes the one before, which
+// would otherwise hold one of the server's request threads while it idles.
+TEST(RemoteBackendTest, AClientKeepsOneConnectionToTheServer) {
+  DroppingServer server("");
+  backend::RemoteBackendOptions o;
+  o.url = server.Url();
+  backend::RemoteBackend client(o);
+  ASSERT_TRUE(client.Initialize().isSuccess);
+  ASSERT_TRUE(client.Insert("base", {{"Gold", 1}}).isSuccess);
+  ASSERT_TRUE(client.GetServerStatus().isSuccess);
+  EXPECT_EQ(server.Accepted(), 2);
+  EXPECT_TRUE(server.WaitForOpenAtMost(1, std::chrono::seconds(5)));
 }
 
 // Two server processes on one database: a line said through one reaches a member polling the other at
