@@ -37,6 +37,14 @@ const char* const kVisibleLines =
     "(recipient IS NULL AND (channel IS NULL OR channel = (SELECT channel FROM channel_member WHERE account = $1))) "
     "OR recipient = $1";
 
+// Rows of (said, message), newest first, as the lines a sender said; a line stored without its time
+// counts as long ago.
+std::vector<SaidLine> OldestFirst(const PgResult& said) {
+  std::vector<SaidLine> lines;
+  for (size_t i = said.rows.size(); i-- > 0;) lines.push_back({said.Int(i, 0), said.Text(i, 1)});
+  return lines;
+}
+
 json PostJson(const PgResult& r, size_t i) {
   return {{"inDate", TypedText(r.Text(i, 0))},
           {"item", {{"M", {{"Type", TypedText(r.Text(i, 1))}}}}},
@@ -212,13 +220,12 @@ BackendResult ServerStore::WriteChatLine(PgConnection& db, const std::string& me
       PgResult said = db.Run("SELECT said, message FROM chat_line WHERE sender_account = $1 ORDER BY id DESC LIMIT $2",
                              {me, Num(kChatBurstLines - 1)});
       if (!said.ok) return DbError(said);
-      std::vector<SaidLine> recent;
-      for (size_t i = said.rows.size(); i-- > 0;) recent.push_back({said.Int(i, 0), said.Text(i, 1)});
-      blocked = StartsChatBlock(recent, now, message);
-      PgResult set;
-      if (blocked && !(set = db.Run("UPDATE account SET chat_blocked_until = $1 WHERE in_date = $2",
-                                    {Num(now + kChatBlockSeconds), me})).ok)
-        return DbError(set);
+      blocked = StartsChatBlock(OldestFirst(said), now, message);
+      if (blocked) {
+        PgResult set = db.Run("UPDATE account SET chat_blocked_until = $1 WHERE in_date = $2",
+                              {Num(now + kChatBlockSeconds), me});
+        if (!set.ok) return DbError(set);
+      }
     }
     if (blocked) {
       // The refusal is committed with the block; the sender is told of it after the lines it could see.
