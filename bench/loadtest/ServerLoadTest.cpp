@@ -68,10 +68,16 @@ json Section(int player, long long n) {
 
 class Stats {
  public:
-  void Add(Clock::duration d, bool ok) {
+  void Add(const char* call, Clock::duration d, const BackendResult& r) {
     std::lock_guard lock(mutex_);
     micros_.push_back(std::chrono::duration_cast<std::chrono::microseconds>(d).count());
-    if (!ok) ++failed_;
+    if (r.isSuccess) return;
+    ++failed_;
+    // The first few failures say why, so a failed run can be read without running it again.
+    if (failures_.size() < 10)
+      failures_.push_back(std::string(call) + " after " +
+                          std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(d).count()) +
+                          " ms: " + r.ToString());
   }
   void Print(double seconds) {
     std::lock_guard lock(mutex_);
@@ -80,33 +86,35 @@ class Stats {
     std::printf("requests: %zu (%lld failed) in %.1f s: %.0f per second\n", micros_.size(), failed_, seconds,
                 micros_.size() / seconds);
     std::printf("latency: p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", at(0.5), at(0.99), at(1.0));
+    for (const auto& f : failures_) std::printf("failed: %s\n", f.c_str());
   }
 
  private:
   std::mutex mutex_;
   std::vector<long long> micros_;
   long long failed_ = 0;
+  std::vector<std::string> failures_;
 };
 
-BackendResult Timed(Stats& stats, const std::function<BackendResult()>& call) {
+BackendResult Timed(Stats& stats, const char* name, const std::function<BackendResult()>& call) {
   auto start = Clock::now();
   BackendResult r = call();
-  stats.Add(Clock::now() - start, r.isSuccess);
+  stats.Add(name, Clock::now() - start, r);
   return r;
 }
 
 bool Join(Player& p, int index, Stats& stats) {
   long long now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   std::string user = "load-" + std::to_string(index);
-  BackendResult r = Timed(stats, [&] {
+  BackendResult r = Timed(stats, "AuthorizeFederation", [&] {
     return p.client->AuthorizeFederation(platform::GamesSignIn::MakeIdToken({user, user, now}, kKey), "local-games", "");
   });
   if (!r.isSuccess) return false;
   p.account = r.returnValue.value("inDate", "");
-  Timed(stats, [&] { return p.client->SetNickname("P" + std::to_string(index)); });
+  Timed(stats, "SetNickname", [&] { return p.client->SetNickname("P" + std::to_string(index)); });
   std::vector<TableWrite> writes;
   for (const auto& s : kSections) writes.push_back({TableWrite::Kind::Insert, s, "", Section(index, 0)});
-  r = Timed(stats, [&] { return p.client->WriteTables(writes); });
+  r = Timed(stats, "WriteTables", [&] { return p.client->WriteTables(writes); });
   if (!r.isSuccess) return false;
   for (const auto& answer : r.returnValue["Responses"]) p.rows.push_back(answer["putItem"].value("inDate", ""));
   return p.rows.size() == kSections.size();
@@ -118,8 +126,8 @@ void Round(Player& p, int index, Stats& stats) {
   for (size_t s = 0; s < kSections.size(); ++s)
     writes.push_back({TableWrite::Kind::Update, kSections[s], p.rows[s], Section(index, n)});
   p.lastTried = n;
-  if (Timed(stats, [&] { return p.client->WriteTables(writes); }).isSuccess) p.lastDone = n;
-  Timed(stats, [&] { return p.client->ReadPublicRows("content", 10, ""); });
+  if (Timed(stats, "WriteTables", [&] { return p.client->WriteTables(writes); }).isSuccess) p.lastDone = n;
+  Timed(stats, "ReadPublicRows", [&] { return p.client->ReadPublicRows("content", 10, ""); });
 }
 
 /// Every section holds the player's own values of one save, not older than the last answered as done.
@@ -215,6 +223,8 @@ int main(int argc, char** argv) {
   players.clear();
   for (auto& s : servers) s->Kill();
   bool ok = joinFailed == 0 && checkFailed == 0;
-  std::printf("%s\n", ok ? "every saved value read back" : "FAILED: values were lost or mixed");
+  if (joinFailed > 0) std::printf("FAILED: players could not start\n");
+  if (checkFailed > 0) std::printf("FAILED: values were lost or mixed\n");
+  if (ok) std::printf("every saved value read back\n");
   return ok ? 0 : 1;
 }

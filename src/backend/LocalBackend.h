@@ -19,6 +19,7 @@
 #include "backend/AccountRules.h"
 #include "backend/BackendAdmin.h"
 #include "backend/BackendService.h"
+#include "backend/ChatRules.h"
 #include "backend/FaultInjector.h"
 #include "backend/Worker.h"
 #include "platform/SqliteCheckpointer.h"
@@ -99,14 +100,6 @@ class LocalBackend : public BackendService, public BackendAdmin {
   BackendResult SetChatFilter(bool on) override;
   BackendResult SetChatBlockMessage(const std::string& message) override;
   BackendResult WhisperToPlayer(const std::string& nickname, const std::string& message) override;
-
-  /// Repeat blocking: the third same line in a row within kRepeatSeconds, or the kBurstLines-th line within
-  /// kBurstSeconds, pauses the sender's lines for kBlockSeconds.
-  static constexpr int kRepeatLines = 3;
-  static constexpr int kRepeatSeconds = 10;
-  static constexpr int kBurstLines = 6;
-  static constexpr int kBurstSeconds = 5;
-  static constexpr int kBlockSeconds = 30;
 
   // Operator tools (the admin command); they need no sign-in.
   static constexpr int kMaxMailDays = backend::kMaxMailDays;
@@ -203,8 +196,8 @@ class LocalBackend : public BackendService, public BackendAdmin {
   std::string channel_;
   long long lastLine_ = 0;
   bool chatFilter_ = false;
-  std::string chatBlockMessage_ = "chat is paused for a while: too many lines, or the same line again";
-  std::deque<std::pair<long long, std::string>> recentLines_;  // this client's last lines: epoch seconds, text
+  std::string chatBlockMessage_ = kDefaultChatBlockMessage;
+  std::vector<SaidLine> recentLines_;  // this client's last lines
   long long chatBlockedUntil_ = 0;                              // epoch seconds
   int faultSteps_ = -1;  // steps allowed before an injected mid-call failure, -1 none
   static constexpr int kCopyAllFrames = 8192;

@@ -1,6 +1,5 @@
 // The embedded backend's post box, notices, events, chat channels and operator tools.
 #include <algorithm>
-#include <cstring>
 #include <set>
 
 #include "backend/AccountRules.h"
@@ -28,35 +27,6 @@ const char* kVisiblePosts =
 
 // A whisper is a line whose channel is its recipient's box: no channel uuid starts with '@'.
 std::string WhisperBox(const std::string& account) { return "@" + account; }
-
-// The word filter's list, matched without regard to the case of Latin letters.
-const char* const kFilteredWords[] = {"fuck", "shit", "bitch", "asshole", "씨발", "시발", "병신", "개새끼"};
-
-std::string LowerAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return text;
-}
-
-/// Each listed word, wherever it stands, becomes one '*' for each of its characters.
-std::string FilterWords(const std::string& text) {
-  std::string out;
-  const std::string lower = LowerAscii(text);
-  size_t i = 0;
-  while (i < text.size()) {
-    size_t matched = 0;
-    for (const char* word : kFilteredWords)
-      if (lower.compare(i, std::strlen(word), word) == 0) matched = std::max(matched, std::strlen(word));
-    if (matched == 0) {
-      out += text[i++];
-      continue;
-    }
-    for (size_t k = i; k < i + matched; ++k)
-      if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) out += '*';  // one per UTF-8 lead byte
-    i += matched;
-  }
-  return out;
-}
 
 json PostJson(const SqlRow& r) {
   return {{"inDate", TypedText(r.Text(0))},
@@ -229,7 +199,7 @@ BackendResult LocalBackend::LeaveChannel() {
 BackendResult LocalBackend::WriteChatLine(const std::string& me, const char* kind, const std::string& to,
                                           const std::string& message) {
   if (auto refused = RefuseChatLine(message)) return *refused;
-  if (RefuseRepeat(me, message)) return BackendResult::Fail("403", "ChatBanned", chatBlockMessage_);
+  if (RefuseRepeat(me, message)) return ChatBanned(chatBlockMessage_);
   if (!db_.Run("INSERT INTO chat_line(channel, kind, sender, message, at) VALUES (?, ?, ?, ?, ?)",
                {to, std::string(kind), Nickname(me), message, IsoTime(Now())}))
     return DbError(db_);
@@ -240,17 +210,13 @@ bool LocalBackend::RefuseRepeat(const std::string& me, const std::string& messag
   const long long now = Epoch(Now());
   bool refused = now < chatBlockedUntil_;
   if (!refused) {
-    recentLines_.emplace_back(now, message);
-    while (recentLines_.size() > size_t(kBurstLines)) recentLines_.pop_front();
-    const size_t n = recentLines_.size();
-    const bool burst = n >= size_t(kBurstLines) && now - recentLines_[n - kBurstLines].first < kBurstSeconds;
-    bool repeated = n >= size_t(kRepeatLines) && now - recentLines_[n - kRepeatLines].first < kRepeatSeconds;
-    for (size_t i = n - std::min(n, size_t(kRepeatLines)); repeated && i < n; ++i)
-      repeated = recentLines_[i].second == message;
-    refused = burst || repeated;
+    refused = StartsChatBlock(recentLines_, now, message);
     if (refused) {
-      chatBlockedUntil_ = now + kBlockSeconds;
-      recentLines_.clear();
+      chatBlockedUntil_ = now + kChatBlockSeconds;
+      recentLines_.clear();  // after the block the sender starts afresh
+    } else {
+      recentLines_.push_back({now, message});
+      if (recentLines_.size() >= size_t(kChatBurstLines)) recentLines_.erase(recentLines_.begin());
     }
   }
   if (refused) {
@@ -312,7 +278,7 @@ BackendResult LocalBackend::CollectChatLines() {
                                     : ChatEvent::Kind::ChatLine;
     e.sender = r.Text(2);
     const bool fromPlayer = e.kind == ChatEvent::Kind::ChatLine || e.kind == ChatEvent::Kind::Whisper;
-    e.message = chatFilter_ && fromPlayer ? FilterWords(r.Text(3)) : r.Text(3);
+    e.message = chatFilter_ && fromPlayer ? FilterChatWords(r.Text(3)) : r.Text(3);
     e.channel = r.IsNull(4) || e.kind == ChatEvent::Kind::Whisper ? channel_ : r.Text(4);
     e.own = !myName.empty() && e.sender == myName;
     PushChatEvent(std::move(e));

@@ -34,6 +34,9 @@ class BackendHarness {
   /// Moves the service's clock as the client sees it (the embedded client's own, the server's for all).
   virtual void SetTimeOffset(backend::BackendService& client, std::chrono::seconds offset) = 0;
   virtual std::chrono::system_clock::time_point Now(backend::BackendService& client) = 0;
+  /// Stops the service's clock at the moment, as the client sees it (the embedded client's own, the
+  /// server's for all).
+  virtual void SetFixedTime(backend::BackendService& client, std::chrono::system_clock::time_point at) = 0;
   /// Rows of a store table ("row_data WHERE tbl = 'x'"), read past the service, as another connection.
   virtual long long Count(const std::string& fromWhere) = 0;
   /// The chat events the client has once `count` are there or a few seconds have passed (a remote
@@ -81,6 +84,9 @@ class LocalHarness : public BackendHarness {
     Local(client).SetTimeOffset(offset);
   }
   std::chrono::system_clock::time_point Now(backend::BackendService& client) override { return Local(client).Now(); }
+  void SetFixedTime(backend::BackendService& client, std::chrono::system_clock::time_point at) override {
+    Local(client).SetFixedTime(at);
+  }
   long long Count(const std::string& fromWhere) override {
     platform::SqliteDatabase db;
     std::vector<platform::SqlRow> rows;

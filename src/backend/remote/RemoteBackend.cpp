@@ -1,7 +1,9 @@
 // The shared server's client: calls, retries, the kept session and the chat poll.
 #include "backend/remote/RemoteBackend.h"
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 
 #include "backend/AccountRules.h"
@@ -150,10 +152,12 @@ BackendResult RemoteBackend::GetServerTime() { return Call("GetServerTime", json
 BackendResult RemoteBackend::GetPaymentAnswer() { return Call("GetPaymentAnswer", json::object(), Repeat::Yes); }
 BackendResult RemoteBackend::GetOperatorNickname() { return Call("GetOperatorNickname", json::object(), Repeat::Yes); }
 
+// Signing in again finds the account the first try found or made; at most a session nobody holds is
+// left to expire. So a sign-in lost in a crowd of players starting at once is sent again.
 BackendResult RemoteBackend::AuthorizeFederation(const std::string& idToken, const std::string& federation,
                                                  const std::string& etc) {
   return KeepSession(
-      Call("AuthorizeFederation", {{"idToken", idToken}, {"federation", federation}, {"etc", etc}}, Repeat::No));
+      Call("AuthorizeFederation", {{"idToken", idToken}, {"federation", federation}, {"etc", etc}}, Repeat::Yes));
 }
 
 BackendResult RemoteBackend::CheckAccessToken() { return Call("CheckAccessToken", json::object(), Repeat::Yes); }
@@ -256,6 +260,7 @@ BackendResult RemoteBackend::JoinChannel(const std::string&, unsigned short, con
       channel_ = uuid;
       ownName_ = wire::Text(r.returnValue, "nickname");
       lastLine_ = wire::Number(r.returnValue, "lastLine", 0);
+      ReleaseHeldLocked(lastLine_);
       chatEvents_.push_back({ChatEvent::Kind::Join, true, true, uuid, ownName_, ""});
     }
     r.returnValue = {{"channel", uuid}};
@@ -271,6 +276,7 @@ BackendResult RemoteBackend::LeaveChannel() {
   {
     std::lock_guard lock(chatMutex_);
     channel.swap(channel_);
+    ReleaseHeldLocked(LLONG_MAX);  // no poll brings more lines: what is held goes out now
   }
   if (channel.empty()) return BackendResult::Ok();
   BackendResult r = Call("LeaveChannel", json::object(), Repeat::Yes);
@@ -279,13 +285,59 @@ BackendResult RemoteBackend::LeaveChannel() {
 }
 
 BackendResult RemoteBackend::ChatToChannel(const std::string& message) {
-  return Call("ChatToChannel", {{"message", message}}, Repeat::No);
+  return SayLine("ChatToChannel", {{"message", message}});
 }
 
+BackendResult RemoteBackend::WhisperToPlayer(const std::string& nickname, const std::string& message) {
+  return SayLine("WhisperToPlayer", {{"nickname", nickname}, {"message", message}});
+}
+
+BackendResult RemoteBackend::SayLine(const char* name, json args) {
+  BackendResult r = Call(name, std::move(args), Repeat::No);
+  if (r.statusCode != "403" || r.errorCode != "ChatBanned") return r;
+  {
+    std::lock_guard lock(chatMutex_);
+    r.message = blockMessage_;
+    ChatEvent told{ChatEvent::Kind::ChatLine, false, true, channel_, wire::Text(r.returnValue, "nickname"), blockMessage_};
+    told.errorCategory = told.errorDetail = ChatEvent::kChatBanned;
+    held_.push_back({wire::Number(r.returnValue, "lastLine", 0), std::move(told)});
+    // Without a channel no poll runs to bring the lines first.
+    ReleaseHeldLocked(channel_.empty() ? LLONG_MAX : lastLine_);
+  }
+  chatArrived_.notify_all();
+  r.returnValue = json::object();
+  return r;
+}
+
+void RemoteBackend::ReleaseHeldLocked(long long upTo) {
+  auto waiting = std::stable_partition(held_.begin(), held_.end(),
+                                       [upTo](const HeldEvent& h) { return h.afterLine > upTo; });
+  for (auto it = waiting; it != held_.end(); ++it) chatEvents_.push_back(std::move(it->event));
+  held_.erase(waiting, held_.end());
+}
+
+BackendResult RemoteBackend::SetChatFilter(bool on) {
+  chatFilter_ = on;
+  return BackendResult::Ok();
+}
+
+BackendResult RemoteBackend::SetChatBlockMessage(const std::string& message) {
+  if (message.empty()) return BackendResult::Fail("400", "BadParameter", "the block message is empty");
+  std::lock_guard lock(chatMutex_);
+  blockMessage_ = message;
+  return BackendResult::Ok();
+}
+
+// The filter is the receiving client's switch, applied as lines are handed out, as the embedded
+// backend applies it: players' lines only, never the operator's.
 std::vector<ChatEvent> RemoteBackend::PollChat() {
   std::lock_guard lock(chatMutex_);
   std::vector<ChatEvent> out(chatEvents_.begin(), chatEvents_.end());
   chatEvents_.clear();
+  if (chatFilter_)
+    for (ChatEvent& e : out)
+      if (e.success && (e.kind == ChatEvent::Kind::ChatLine || e.kind == ChatEvent::Kind::Whisper))
+        e.message = FilterChatWords(e.message);
   return out;
 }
 
@@ -323,6 +375,7 @@ void RemoteBackend::ChatPollLoop() {
       std::string kind = wire::Text(line, "kind");
       e.kind = kind == "notification" ? ChatEvent::Kind::Notification
                : kind == "global"     ? ChatEvent::Kind::GlobalMessage
+               : kind == "whisper"    ? ChatEvent::Kind::Whisper
                                       : ChatEvent::Kind::ChatLine;
       e.sender = wire::Text(line, "sender");
       e.message = wire::Text(line, "message");
@@ -331,6 +384,7 @@ void RemoteBackend::ChatPollLoop() {
       lastLine_ = std::max(lastLine_, wire::Number(line, "id", lastLine_));
       chatEvents_.push_back(std::move(e));
     }
+    ReleaseHeldLocked(lastLine_);
   }
 }
 

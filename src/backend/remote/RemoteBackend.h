@@ -16,6 +16,7 @@
 
 #include "backend/BackendAdmin.h"
 #include "backend/BackendService.h"
+#include "backend/ChatRules.h"
 #include "backend/Worker.h"
 #include "backend/remote/HttpClient.h"
 
@@ -76,6 +77,9 @@ class RemoteBackend : public BackendService {
   BackendResult LeaveChannel() override;
   BackendResult ChatToChannel(const std::string& message) override;
   std::vector<ChatEvent> PollChat() override;
+  BackendResult SetChatFilter(bool on) override;
+  BackendResult SetChatBlockMessage(const std::string& message) override;
+  BackendResult WhisperToPlayer(const std::string& nickname, const std::string& message) override;
 
   /// Waits until the chat queue holds `count` events or the time is up; for callers that may block
   /// (tests, tools), never the game's frame.
@@ -92,6 +96,11 @@ class RemoteBackend : public BackendService {
   BackendResult KeepSession(BackendResult answer);
   std::string AccessToken();
   void PushChatEvent(ChatEvent event);
+  /// Sends a player's line; a refusal for repeating lines is told by a failed chat line with the block
+  /// message, queued once the poll has brought the lines the sender could see before it.
+  BackendResult SayLine(const char* name, nlohmann::json args);
+  /// Under chatMutex_: queues the held refusals that wait for no line after `upTo`.
+  void ReleaseHeldLocked(long long upTo);
   void StartChatPoll();
   void StopChatPoll();
   void ChatPollLoop();
@@ -105,12 +114,20 @@ class RemoteBackend : public BackendService {
   std::mutex tokenMutex_;
   std::string access_, refresh_;
 
-  // The chat poll's state: the channel and the last line seen, under chatMutex_.
+  // The chat poll's state: the channel, the last line seen, the held refusals and the block message,
+  // under chatMutex_.
   std::mutex chatMutex_;
   std::condition_variable chatArrived_;
   std::deque<ChatEvent> chatEvents_;
   std::string channel_, ownName_;
   long long lastLine_ = 0;
+  struct HeldEvent {
+    long long afterLine;
+    ChatEvent event;
+  };
+  std::vector<HeldEvent> held_;
+  std::string blockMessage_ = kDefaultChatBlockMessage;
+  std::atomic<bool> chatFilter_{false};  // applied as PollChat hands lines out
   std::atomic<bool> chatStop_{false};
   std::thread chatThread_;
   remote::HttpClient chatHttp_;  // the chat poll's own, so the worker stays free while a poll waits

@@ -228,6 +228,8 @@ void GameServer::AddCalls() {
   calls_["JoinChannel"] = authed([&s](A a, M me, M) { return s.JoinChannel(me, Text(a, "uuid")); });
   calls_["LeaveChannel"] = authed([&s](A, M me, M) { return s.LeaveChannel(me); });
   calls_["ChatToChannel"] = authed([&s](A a, M me, M) { return s.ChatToChannel(me, Text(a, "message")); });
+  calls_["WhisperToPlayer"] =
+      authed([&s](A a, M me, M) { return s.WhisperToPlayer(me, Text(a, "nickname"), Text(a, "message")); });
   calls_["PollChat"] = authed([this](A a, M me, M) { return PollChat(me, a); });
 }
 

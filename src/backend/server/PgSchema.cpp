@@ -44,6 +44,13 @@ INSERT INTO setting(key, value) VALUES ('serverStatus', '0'), ('version', '1.1.1
 INSERT INTO channel(uuid, alias, max_users) VALUES ('public-1', 'public#Channel 1', 50),
   ('public-2', 'public#Channel 2', 50);
 )SQL",
+      // Chat rules that hold across processes: a sender's lines are counted from the rows, a block is kept
+      // on the account, and a whisper's row names its recipient.
+      R"SQL(
+ALTER TABLE account ADD COLUMN chat_blocked_until BIGINT;
+ALTER TABLE chat_line ADD COLUMN sender_account TEXT, ADD COLUMN recipient TEXT, ADD COLUMN said BIGINT;
+CREATE INDEX chat_line_by_sender ON chat_line(sender_account, id);
+)SQL",
   };
   return migrations;
 }

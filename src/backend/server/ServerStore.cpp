@@ -42,7 +42,15 @@ std::string ArrayLiteral(const std::vector<std::string>& items) {
 ServerStore::ServerStore(const ServerOptions& options, ConnectionPool& pool) : options_(options), pool_(pool) {}
 
 std::chrono::system_clock::time_point ServerStore::Now() const {
-  return std::chrono::system_clock::now() + std::chrono::seconds(offset_.load());
+  const long long fixed = fixedMicros_.load();
+  const auto base = fixed ? std::chrono::system_clock::time_point(std::chrono::microseconds(fixed))
+                          : std::chrono::system_clock::now();
+  return base + std::chrono::seconds(offset_.load());
+}
+
+void ServerStore::SetFixedTime(std::optional<std::chrono::system_clock::time_point> at) {
+  fixedMicros_.store(
+      at ? std::chrono::duration_cast<std::chrono::microseconds>(at->time_since_epoch()).count() : 0);
 }
 
 long long ServerStore::Epoch() const {
@@ -182,19 +190,29 @@ BackendResult ServerStore::Authorize(const std::string& idToken, const std::stri
   auto claims = platform::GamesSignIn::VerifyIdToken(idToken, options_.signInKey, Epoch());
   if (!claims) return BackendResult::Fail("401", "Unauthorized", "the id token is not valid");
   return WithDb([&](PgConnection& db) -> BackendResult {
-    // Two devices of one player may sign in at once: the unique key decides who makes the account.
-    PgResult made;
-    std::string fresh = InsertStamped(db,
-                                      "INSERT INTO account(in_date, federation, federation_id, created) "
-                                      "VALUES ($1, $2, $3, $4) ON CONFLICT (federation, federation_id) DO NOTHING",
-                                      {federation, claims->userId, IsoNow()}, made);
-    if (!made.ok && made.error != "no free row stamp") return DbError(made);
-    PgResult r = db.Run("SELECT in_date FROM account WHERE federation = $1 AND federation_id = $2",
-                        {federation, claims->userId});
-    if (!r.ok) return DbError(r);
-    if (r.rows.empty()) return BackendResult::Fail("500", "DatabaseError", "the account was not made");
-    std::string account = r.Text(0, 0);
-    bool isNew = account == fresh;
+    // Two devices of one player may sign in at once, and another process may stamp its new row in the
+    // same microsecond: the insert then does nothing, and the account is looked for again.
+    std::string account;
+    bool isNew = false;
+    for (int attempt = 0; attempt < 8 && account.empty(); ++attempt) {
+      PgResult found = db.Run("SELECT in_date FROM account WHERE federation = $1 AND federation_id = $2",
+                              {federation, claims->userId});
+      if (!found.ok) return DbError(found);
+      if (!found.rows.empty()) {
+        account = found.Text(0, 0);
+        break;
+      }
+      std::string stamp = NewStamp();
+      PgResult made = db.Run("INSERT INTO account(in_date, federation, federation_id, created) "
+                             "VALUES ($1, $2, $3, $4) ON CONFLICT DO NOTHING",
+                             {stamp, federation, claims->userId, IsoNow()});
+      if (!made.ok) return DbError(made);
+      if (made.affected > 0) {
+        account = stamp;
+        isNew = true;
+      }
+    }
+    if (account.empty()) return BackendResult::Fail("500", "DatabaseError", "the account was not made");
     BackendResult blocked = CheckBlocked(db, account);
     if (!blocked.isSuccess) return blocked;
     BackendResult session = StartSession(db, account);

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,15 +16,6 @@
 
 namespace backend::server {
 
-/// One chat line as the poll hands it out.
-struct ChatLine {
-  long long id = 0;
-  std::string kind;  // "chat", "notification", "global"
-  std::string channel;
-  std::string sender;
-  std::string message;
-};
-
 class ServerStore {
  public:
   ServerStore(const ServerOptions& options, ConnectionPool& pool);
@@ -33,6 +25,8 @@ class ServerStore {
   FaultInjector& Faults() { return faults_; }
   /// Seconds added to this process's clock (token expiry, dates), for tests.
   void SetTimeOffset(std::chrono::seconds offset) { offset_.store(offset.count()); }
+  /// Stops this process's clock at the moment (the offset still applies), for tests; nullopt lets it run.
+  void SetFixedTime(std::optional<std::chrono::system_clock::time_point> at);
   std::chrono::system_clock::time_point Now() const;
 
   // --- Before a session: settings, time, sign-in and refresh ---
@@ -70,9 +64,14 @@ class ServerStore {
   /// "channel" and "lastLine": the newest line's id, after which the member's polls start.
   BackendResult JoinChannel(const std::string& me, const std::string& uuid);
   BackendResult LeaveChannel(const std::string& me);
-  /// Stores the line and tells every process of the service (NOTIFY) that a line is there.
+  /// Stores the line and tells every process of the service (NOTIFY) that a line is there. A sender who
+  /// repeats lines is refused for a while ("403 ChatBanned", with "lastLine": the newest line the sender
+  /// could see by then, and "nickname").
   BackendResult ChatToChannel(const std::string& me, const std::string& message);
-  /// Lines after the id for the member's channel and every channel; "lines" and "own" (the member's name).
+  /// A line to one player, by nickname, under the same rules.
+  BackendResult WhisperToPlayer(const std::string& me, const std::string& nickname, const std::string& message);
+  /// Lines after the id for the member's channel and every channel, and whispers to the member; "lines"
+  /// and "own" (the member's name).
   BackendResult ChatLines(const std::string& me, long long after);
 
   // --- Operator calls (the operator's key, no session) ---
@@ -110,6 +109,9 @@ class ServerStore {
   BackendResult Page(PgConnection& db, const std::string& sql, const std::vector<PgParam>& args, int limit,
                      const std::function<nlohmann::json(const PgResult&, size_t)>& toRow);
   std::string AccountOf(PgConnection& db, const std::string& nickname, PgResult& result);
+  /// A player's line to a channel or, with a recipient, a whisper; repeat blocking decides first.
+  BackendResult WriteChatLine(PgConnection& db, const std::string& me, const char* kind, const PgParam& channel,
+                              const PgParam& recipient, const std::string& message);
   /// Runs the body on a leased connection; a database that cannot be reached answers "503".
   BackendResult WithDb(const std::function<BackendResult(PgConnection&)>& body);
   BackendResult Atomically(PgConnection& db, const std::function<BackendResult()>& write);
@@ -118,6 +120,7 @@ class ServerStore {
   ConnectionPool& pool_;
   FaultInjector faults_;
   std::atomic<long long> offset_{0};
+  std::atomic<long long> fixedMicros_{0};  // 0 while the clock runs
   std::atomic<long long> lastStamp_{0};
 };
 

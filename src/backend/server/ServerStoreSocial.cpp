@@ -29,6 +29,22 @@ const char* kVisiblePosts =
     "AND NOT EXISTS (SELECT 1 FROM post_received r WHERE r.post = p.in_date AND r.account = $1) "
     "ORDER BY p.in_date DESC";
 
+BackendResult NoAccount() { return BackendResult::Fail("404", "NotFound", "no account"); }
+
+// The lines account $1 receives: those of its channel and of every channel (no channel, no recipient),
+// and whispers to it (a recipient, no channel).
+const char* const kVisibleLines =
+    "(recipient IS NULL AND (channel IS NULL OR channel = (SELECT channel FROM channel_member WHERE account = $1))) "
+    "OR recipient = $1";
+
+// Rows of (said, message), newest first, as the lines a sender said; a line stored without its time
+// counts as long ago.
+std::vector<SaidLine> OldestFirst(const PgResult& said) {
+  std::vector<SaidLine> lines;
+  for (size_t i = said.rows.size(); i-- > 0;) lines.push_back({said.Int(i, 0), said.Text(i, 1)});
+  return lines;
+}
+
 json PostJson(const PgResult& r, size_t i) {
   return {{"inDate", TypedText(r.Text(i, 0))},
           {"item", {{"M", {{"Type", TypedText(r.Text(i, 1))}}}}},
@@ -170,21 +186,66 @@ BackendResult ServerStore::LeaveChannel(const std::string& me) {
 
 BackendResult ServerStore::ChatToChannel(const std::string& me, const std::string& message) {
   return WithDb([&](PgConnection& db) -> BackendResult {
-    PgResult m = db.Run("SELECT m.channel, COALESCE(a.nickname, '') FROM channel_member m "
-                        "JOIN account a ON a.in_date = m.account WHERE m.account = $1",
-                        {me});
+    PgResult m = db.Run("SELECT channel FROM channel_member WHERE account = $1", {me});
     if (!m.ok) return DbError(m);
     if (m.rows.empty()) return BackendResult::Fail("400", "NotJoined", "no channel joined");
-    if (auto refused = RefuseChatLine(message)) return *refused;
-    return Atomically(db, [&]() -> BackendResult {
-      PgResult r = db.Run("INSERT INTO chat_line(channel, kind, sender, message, at) VALUES ($1, 'chat', $2, $3, $4) "
-                          "RETURNING id",
-                          {m.Text(0, 0), m.Text(0, 1), message, IsoNow()});
-      if (!r.ok) return DbError(r);
-      PgResult told = db.Run("SELECT pg_notify($1, $2)", {kChatChannel, r.Text(0, 0)});
-      return told.ok ? BackendResult::Ok(json::object(), "204") : DbError(told);
-    });
+    return WriteChatLine(db, me, "chat", m.Text(0, 0), PgParam(), message);
   });
+}
+
+BackendResult ServerStore::WhisperToPlayer(const std::string& me, const std::string& nickname,
+                                           const std::string& message) {
+  return WithDb([&](PgConnection& db) -> BackendResult {
+    PgResult r;
+    std::string to = AccountOf(db, nickname, r);
+    if (!r.ok) return DbError(r);
+    if (to.empty()) return BackendResult::Fail("404", "NotFound", "no player named " + nickname);
+    return WriteChatLine(db, me, "whisper", PgParam(), to, message);
+  });
+}
+
+// The sender's account row stays locked from the decision to the stored line, so lines said through
+// several processes at once are counted one after another.
+BackendResult ServerStore::WriteChatLine(PgConnection& db, const std::string& me, const char* kind,
+                                         const PgParam& channel, const PgParam& recipient, const std::string& message) {
+  if (auto refused = RefuseChatLine(message)) return *refused;
+  BackendResult outcome = Atomically(db, [&]() -> BackendResult {
+    const long long now = Epoch();
+    PgResult a = db.Run("SELECT COALESCE(nickname, ''), chat_blocked_until FROM account WHERE in_date = $1 FOR UPDATE",
+                        {me});
+    if (!a.ok) return DbError(a);
+    if (a.rows.empty()) return NoAccount();
+    bool blocked = !a.IsNull(0, 1) && now < a.Int(0, 1);
+    if (!blocked) {
+      PgResult said = db.Run("SELECT said, message FROM chat_line WHERE sender_account = $1 ORDER BY id DESC LIMIT $2",
+                             {me, Num(kChatBurstLines - 1)});
+      if (!said.ok) return DbError(said);
+      blocked = StartsChatBlock(OldestFirst(said), now, message);
+      if (blocked) {
+        PgResult set = db.Run("UPDATE account SET chat_blocked_until = $1 WHERE in_date = $2",
+                              {Num(now + kChatBlockSeconds), me});
+        if (!set.ok) return DbError(set);
+      }
+    }
+    if (blocked) {
+      // The refusal is committed with the block; the sender is told of it after the lines it could see.
+      PgResult last = db.Run(std::string("SELECT COALESCE(MAX(id), 0) FROM chat_line WHERE ") + kVisibleLines, {me});
+      if (!last.ok) return DbError(last);
+      return BackendResult::Ok({{"refused", true}, {"lastLine", last.Int(0, 0)}, {"nickname", a.Text(0, 0)}});
+    }
+    PgResult r = db.Run(
+        "INSERT INTO chat_line(channel, kind, sender, message, at, sender_account, recipient, said) "
+        "VALUES ($1, $2, $3, $4, $5, $6, $7, $8) RETURNING id",
+        {channel, std::string(kind), a.Text(0, 0), message, IsoNow(), me, recipient, Num(now)});
+    if (!r.ok) return DbError(r);
+    PgResult told = db.Run("SELECT pg_notify($1, $2)", {kChatChannel, r.Text(0, 0)});
+    return told.ok ? BackendResult::Ok(json::object(), "204") : DbError(told);
+  });
+  if (!outcome.isSuccess || !outcome.returnValue.value("refused", false)) return outcome;
+  BackendResult banned = ChatBanned(kDefaultChatBlockMessage);
+  outcome.returnValue.erase("refused");
+  banned.returnValue = std::move(outcome.returnValue);
+  return banned;
 }
 
 BackendResult ServerStore::ChatLines(const std::string& me, long long after) {
@@ -194,9 +255,9 @@ BackendResult ServerStore::ChatLines(const std::string& me, long long after) {
                         {me});
     if (!m.ok) return DbError(m);
     if (m.rows.empty()) return BackendResult::Fail("400", "NotJoined", "no channel joined");
-    PgResult r = db.Run("SELECT id, kind, sender, message, channel FROM chat_line WHERE id > $1 AND "
-                        "(channel = $2 OR channel IS NULL) ORDER BY id LIMIT 200",
-                        {Num(after), m.Text(0, 0)});
+    PgResult r = db.Run(std::string("SELECT id, kind, sender, message, channel FROM chat_line WHERE id > $2 AND (") +
+                            kVisibleLines + ") ORDER BY id LIMIT 200",
+                        {me, Num(after)});
     if (!r.ok) return DbError(r);
     json lines = json::array();
     for (size_t i = 0; i < r.rows.size(); ++i)

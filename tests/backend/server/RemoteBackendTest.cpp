@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -35,8 +36,8 @@ TEST(RemoteBackendTest, AServerThatCannotBeReachedIsSaidPlainly) {
   EXPECT_EQ(backend::RemoteBackend({"game.example:8480"}).Initialize().statusCode, "400");  // not an address
 }
 
-// A request that timed out may still have been done by the server: an update (the same columns merged
-// again) is sent again, a new row never is.
+// A request that timed out may still have been done by the server: a sign-in (it finds or makes the
+// same account) and an update (the same columns merged again) are sent again, a new row never is.
 TEST(RemoteBackendTest, OnlyCallsSafeToRepeatAreSentAgainAfterATimeOut) {
   RemoteHarness harness;
   backend::RemoteBackendOptions o;
@@ -45,10 +46,12 @@ TEST(RemoteBackendTest, OnlyCallsSafeToRepeatAreSentAgainAfterATimeOut) {
   o.backoffMs = 1;
   backend::RemoteBackend client(o);
   ASSERT_TRUE(client.Initialize().isSuccess);
-  harness.SignIn(client, "u1");
+  auto& faults = ServerEnvironment::Get().Server().Store().Faults();
+  faults.DelayNext("AuthorizeFederation", 1, 1500);
+  std::string account = harness.SignIn(client, "u1");
+  EXPECT_EQ(client.GetAccount().returnValue["row"]["inDate"], account);
   std::string row = client.Insert("base", {{"Gold", 1}}).returnValue["inDate"];
 
-  auto& faults = ServerEnvironment::Get().Server().Store().Faults();
   faults.DelayNext("Update", 1, 1500);
   BackendResult update = client.Update("base", row, {{"Gold", 2}});
   EXPECT_TRUE(update.isSuccess) << update.ToString();
@@ -64,11 +67,12 @@ TEST(RemoteBackendTest, OnlyCallsSafeToRepeatAreSentAgainAfterATimeOut) {
   EXPECT_EQ(client.ReadOwnRows("base", 10).returnValue["rows"].size(), 2u);
 }
 
-// A server that answers every call with success on a kept connection, except Insert, which it reads and
-// then drops without an answer: what a server killed after doing a save and before answering looks like.
+// A server that answers every call with success on a kept connection, except the dropped call, which it
+// reads and then drops without an answer: what a server killed after doing a save and before answering
+// looks like. It counts the connections it took and those still open.
 class DroppingServer {
  public:
-  DroppingServer() {
+  explicit DroppingServer(std::string dropped = "Insert") : dropped_(std::move(dropped)) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -91,10 +95,25 @@ class DroppingServer {
     std::lock_guard lock(mutex_);
     return received_[call];
   }
+  int Accepted() {
+    std::lock_guard lock(mutex_);
+    return accepted_;
+  }
+  /// Waits until no more than `count` connections are open, or the time is up.
+  bool WaitForOpenAtMost(int count, std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return closed_.wait_for(lock, limit, [&] { return open_ <= count; });
+  }
 
  private:
   void Accept() {
-    for (int fd; (fd = ::accept(listener_, nullptr, nullptr)) >= 0;) connections_.emplace_back([this, fd] { Serve(fd); });
+    for (int fd; (fd = ::accept(listener_, nullptr, nullptr)) >= 0;) {
+      {
+        std::lock_guard lock(mutex_);
+        ++accepted_, ++open_;
+      }
+      connections_.emplace_back([this, fd] { Serve(fd); });
+    }
   }
   void Serve(int fd) {
     std::string in;
@@ -122,17 +141,25 @@ class DroppingServer {
         std::lock_guard lock(mutex_);
         ++received_[call];
       }
-      if (call == "Insert") break;  // done, but never answered
+      if (call == dropped_) break;  // done, but never answered
       const std::string body = R"({"isSuccess":true,"statusCode":"200","errorCode":"","message":"","returnValue":{}})";
       std::string out = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
                         std::to_string(body.size()) + "\r\n\r\n" + body;
       if (::send(fd, out.data(), out.size(), MSG_NOSIGNAL) < 0) break;
     }
     ::close(fd);
+    {
+      std::lock_guard lock(mutex_);
+      --open_;
+    }
+    closed_.notify_all();
   }
 
+  std::string dropped_;
   int listener_ = -1, port_ = 0;
   std::mutex mutex_;
+  std::condition_variable closed_;
+  int accepted_ = 0, open_ = 0;
   std::map<std::string, int> received_;
   std::thread thread_;
   std::vector<std::thread> connections_;  // touched by the accepting thread only, until it is joined
@@ -152,6 +179,20 @@ TEST(RemoteBackendTest, ASaveWhoseAnswerIsLostIsSentOnceAndReportedFailed) {
   EXPECT_FALSE(r.isSuccess);
   EXPECT_EQ(server.Received("Insert"), 1);
   EXPECT_EQ(server.Received("GetServerTime"), 1);
+}
+
+// A client keeps one connection: the fresh one a new row is sent on closes the one before, which
+// would otherwise hold one of the server's request threads while it idles.
+TEST(RemoteBackendTest, AClientKeepsOneConnectionToTheServer) {
+  DroppingServer server("");
+  backend::RemoteBackendOptions o;
+  o.url = server.Url();
+  backend::RemoteBackend client(o);
+  ASSERT_TRUE(client.Initialize().isSuccess);
+  ASSERT_TRUE(client.Insert("base", {{"Gold", 1}}).isSuccess);
+  ASSERT_TRUE(client.GetServerStatus().isSuccess);
+  EXPECT_EQ(server.Accepted(), 2);
+  EXPECT_TRUE(server.WaitForOpenAtMost(1, std::chrono::seconds(5)));
 }
 
 // Two server processes on one database: a line said through one reaches a member polling the other at
@@ -191,6 +232,58 @@ TEST(ChatFanOutTest, ALineReachesAMemberOnAnotherServerProcess) {
   EXPECT_EQ(bob->PollChat().at(0).kind, backend::ChatEvent::Kind::Notification);
   bob.reset();
   ann.reset();
+  second.Stop();
+}
+
+// A sender's lines are counted from the stored rows and the pause is kept on the account: a line
+// repeated through two processes (two devices of one player) is blocked as through one.
+TEST(ChatFanOutTest, RepeatBlockingHoldsAcrossServerProcesses) {
+  RemoteHarness harness;
+  backend::server::GameServer second(ServerEnvironment::Get().Options());
+  std::string error;
+  ASSERT_TRUE(second.Start(error)) << error;
+  second.RunInBackground();
+  const auto at = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  ServerEnvironment::Get().Server().Store().SetFixedTime(at);
+  second.Store().SetFixedTime(at);
+  auto phone = RemoteHarness::ClientOf(ServerEnvironment::Get().Url());
+  auto tablet = RemoteHarness::ClientOf("http://127.0.0.1:" + std::to_string(second.Port()));
+  harness.SignIn(*phone, "ua", "Ann");
+  harness.SignIn(*tablet, "ua");
+  ASSERT_TRUE(phone->JoinChannel("", 0, "public-1").isSuccess);
+  ASSERT_TRUE(tablet->JoinChannel("", 0, "public-1").isSuccess);
+  EXPECT_TRUE(phone->ChatToChannel("buy gold").isSuccess);
+  EXPECT_TRUE(tablet->ChatToChannel("buy gold").isSuccess);
+  EXPECT_EQ(phone->ChatToChannel("buy gold").errorCode, "ChatBanned");
+  EXPECT_EQ(tablet->ChatToChannel("something else").errorCode, "ChatBanned") << "the pause holds on the other process";
+  phone.reset();
+  tablet.reset();
+  second.Stop();
+}
+
+// Server processes stamp rows with their own clocks: two of them making accounts in one microsecond
+// must both succeed, the second with another stamp.
+TEST(ServerStampTest, TwoProcessesMakingAccountsInOneMicrosecondBothSucceed) {
+  RemoteHarness harness;
+  backend::server::GameServer second(ServerEnvironment::Get().Options());
+  std::string error;
+  ASSERT_TRUE(second.Start(error)) << error;
+  // Later than any stamp the shared process has drawn, so both draw this moment's stamp first.
+  const auto at = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()) + std::chrono::hours(24);
+  backend::server::ServerStore& first = ServerEnvironment::Get().Server().Store();
+  first.SetFixedTime(at);
+  second.Store().SetFixedTime(at);
+  const long long issued = RemoteHarness::Seconds(at);
+  BackendResult ann = first.Authorize(RemoteHarness::IdToken("ua", RemoteHarness::kKey, issued), "local-games");
+  BackendResult bob = second.Store().Authorize(RemoteHarness::IdToken("ub", RemoteHarness::kKey, issued), "local-games");
+  ASSERT_TRUE(ann.isSuccess) << ann.ToString();
+  ASSERT_TRUE(bob.isSuccess) << bob.ToString();
+  EXPECT_EQ(bob.statusCode, "201");
+  EXPECT_NE(ann.returnValue["inDate"], bob.returnValue["inDate"]);
+  BackendResult again = second.Store().Authorize(RemoteHarness::IdToken("ua", RemoteHarness::kKey, issued), "local-games");
+  EXPECT_EQ(again.statusCode, "200");
+  EXPECT_EQ(again.returnValue["inDate"], ann.returnValue["inDate"]);
+  EXPECT_EQ(harness.Count("account"), 2);
   second.Stop();
 }
 

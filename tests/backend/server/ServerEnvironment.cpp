@@ -60,6 +60,7 @@ void ServerEnvironment::Reset() {
       "('public-2', 'public#Channel 2', 50)");
   ASSERT_TRUE(r.ok) << r.error;
   server_->Store().SetTimeOffset(std::chrono::seconds(0));
+  server_->Store().SetFixedTime(std::nullopt);
   server_->Store().Faults().Clear();
 }
 
@@ -69,6 +70,7 @@ RemoteHarness::RemoteHarness() : admin_(ServerEnvironment::Get().Url(), ServerEn
 
 RemoteHarness::~RemoteHarness() {
   ServerEnvironment::Get().Server().Store().SetTimeOffset(std::chrono::seconds(0));
+  ServerEnvironment::Get().Server().Store().SetFixedTime(std::nullopt);
   ServerEnvironment::Get().Server().Store().Faults().Clear();
 }
 
@@ -95,6 +97,10 @@ void RemoteHarness::SetTimeOffset(backend::BackendService&, std::chrono::seconds
 
 std::chrono::system_clock::time_point RemoteHarness::Now(backend::BackendService&) {
   return ServerEnvironment::Get().Server().Store().Now();
+}
+
+void RemoteHarness::SetFixedTime(backend::BackendService&, std::chrono::system_clock::time_point at) {
+  ServerEnvironment::Get().Server().Store().SetFixedTime(at);
 }
 
 long long RemoteHarness::Count(const std::string& fromWhere) {

@@ -49,6 +49,7 @@ class RemoteHarness : public BackendHarness {
   backend::FaultInjector& Faults(backend::BackendService&) override;
   void SetTimeOffset(backend::BackendService&, std::chrono::seconds offset) override;
   std::chrono::system_clock::time_point Now(backend::BackendService&) override;
+  void SetFixedTime(backend::BackendService&, std::chrono::system_clock::time_point at) override;
   long long Count(const std::string& fromWhere) override;
   std::vector<backend::ChatEvent> ChatEvents(backend::BackendService& client, size_t count) override;
 
