@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ class ServerStore {
   /// Stops this process's clock at the moment (the offset still applies), for tests; nullopt lets it run.
   void SetFixedTime(std::optional<std::chrono::system_clock::time_point> at);
   std::chrono::system_clock::time_point Now() const;
+  /// Runs once, inside the transaction of the next chat line this process stores, after the line is
+  /// written and before it is committed, for tests.
+  void SetBeforeChatCommit(std::function<void()> hook) { beforeChatCommit_ = std::move(hook); }
 
   // --- Before a session: settings, time, sign-in and refresh ---
   BackendResult Setting(const std::string& key);
@@ -115,6 +119,10 @@ class ServerStore {
   /// Runs the body on a leased connection; a database that cannot be reached answers "503".
   BackendResult WithDb(const std::function<BackendResult(PgConnection&)>& body);
   BackendResult Atomically(PgConnection& db, const std::function<BackendResult()>& write);
+  /// Stores one chat line in the open transaction and wakes every process's polls at its commit. Lines
+  /// are stored one at a time across processes, so their ids commit in order and a poll asking for the
+  /// lines after the last id it saw never passes over a line still being saved.
+  BackendResult StoreChatLine(PgConnection& db, const std::string& insert, const std::vector<PgParam>& values);
 
   const ServerOptions& options_;
   ConnectionPool& pool_;
@@ -122,6 +130,7 @@ class ServerStore {
   std::atomic<long long> offset_{0};
   std::atomic<long long> fixedMicros_{0};  // 0 while the clock runs
   std::atomic<long long> lastStamp_{0};
+  std::function<void()> beforeChatCommit_;
 };
 
 }  // namespace backend::server

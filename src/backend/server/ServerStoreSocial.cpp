@@ -1,5 +1,6 @@
 // The shared server's post box, notices, events, chat channels and operator calls.
 #include <set>
+#include <utility>
 
 #include "backend/AccountRules.h"
 #include "backend/ChatRules.h"
@@ -28,6 +29,9 @@ const char* kVisiblePosts =
     "WHERE (p.recipient IS NULL OR p.recipient = $1) AND p.expiration > $2 "
     "AND NOT EXISTS (SELECT 1 FROM post_received r WHERE r.post = p.in_date AND r.account = $1) "
     "ORDER BY p.in_date DESC";
+
+// The transaction lock that stores chat lines one at a time across every process.
+constexpr long long kChatOrderLock = 0x6867'6368'6174;
 
 BackendResult NoAccount() { return BackendResult::Fail("404", "NotFound", "no account"); }
 
@@ -233,19 +237,28 @@ BackendResult ServerStore::WriteChatLine(PgConnection& db, const std::string& me
       if (!last.ok) return DbError(last);
       return BackendResult::Ok({{"refused", true}, {"lastLine", last.Int(0, 0)}, {"nickname", a.Text(0, 0)}});
     }
-    PgResult r = db.Run(
-        "INSERT INTO chat_line(channel, kind, sender, message, at, sender_account, recipient, said) "
-        "VALUES ($1, $2, $3, $4, $5, $6, $7, $8) RETURNING id",
-        {channel, std::string(kind), a.Text(0, 0), message, IsoNow(), me, recipient, Num(now)});
-    if (!r.ok) return DbError(r);
-    PgResult told = db.Run("SELECT pg_notify($1, $2)", {kChatChannel, r.Text(0, 0)});
-    return told.ok ? BackendResult::Ok(json::object(), "204") : DbError(told);
+    return StoreChatLine(db,
+                         "INSERT INTO chat_line(channel, kind, sender, message, at, sender_account, recipient, said) "
+                         "VALUES ($1, $2, $3, $4, $5, $6, $7, $8) RETURNING id",
+                         {channel, std::string(kind), a.Text(0, 0), message, IsoNow(), me, recipient, Num(now)});
   });
   if (!outcome.isSuccess || !outcome.returnValue.value("refused", false)) return outcome;
   BackendResult banned = ChatBanned(kDefaultChatBlockMessage);
   outcome.returnValue.erase("refused");
   banned.returnValue = std::move(outcome.returnValue);
   return banned;
+}
+
+BackendResult ServerStore::StoreChatLine(PgConnection& db, const std::string& insert,
+                                         const std::vector<PgParam>& values) {
+  // Held to the commit: the next line's id is drawn only once this one is visible.
+  PgResult order = db.Run("SELECT pg_advisory_xact_lock($1)", {Num(kChatOrderLock)});
+  if (!order.ok) return DbError(order);
+  PgResult r = db.Run(insert, values);
+  if (!r.ok) return DbError(r);
+  if (std::function<void()> hook = std::exchange(beforeChatCommit_, nullptr)) hook();
+  PgResult told = db.Run("SELECT pg_notify($1, $2)", {kChatChannel, r.Text(0, 0)});
+  return told.ok ? BackendResult::Ok(json::object(), "204") : DbError(told);
 }
 
 BackendResult ServerStore::ChatLines(const std::string& me, long long after) {
@@ -404,12 +417,10 @@ BackendResult ServerStore::AdminSetSetting(const std::string& key, const std::st
 BackendResult ServerStore::AdminNotify(const std::string& subject, const std::string& message) {
   return WithDb([&](PgConnection& db) {
     return Atomically(db, [&]() -> BackendResult {
-      PgResult r = db.Run("INSERT INTO chat_line(channel, kind, sender, message, at) "
-                          "VALUES (NULL, 'notification', $1, $2, $3) RETURNING id",
-                          {subject, message, IsoNow()});
-      if (!r.ok) return DbError(r);
-      PgResult told = db.Run("SELECT pg_notify($1, $2)", {kChatChannel, r.Text(0, 0)});
-      return told.ok ? BackendResult::Ok(json::object(), "204") : DbError(told);
+      return StoreChatLine(db,
+                           "INSERT INTO chat_line(channel, kind, sender, message, at) "
+                           "VALUES (NULL, 'notification', $1, $2, $3) RETURNING id",
+                           {subject, message, IsoNow()});
     });
   });
 }
