@@ -7,7 +7,6 @@
 #include "lobby/gear/EquipmentChangeSecondaryStat.h"
 #include "lobby/gear/EquipmentDecompose.h"
 #include "lobby/gear/EquipmentEquip.h"
-#include "lobby/gear/EquipmentEquipObject.h"
 #include "lobby/gear/EquipmentReinforce.h"
 #include "lobby/gear/GearMoreInformations.h"
 #include "lobby/gear/PossessionEquipment.h"
@@ -57,7 +56,6 @@ void RegisterGearBehaviours() {
   BehaviourRegistry::Register<EquipmentChangeSecondaryStat>("EquipmentChangeSecondaryStat");
   BehaviourRegistry::Register<RuneChangeSecondaryStat>("RuneChangeSecondaryStat");
   BehaviourRegistry::Register<EquipmentEquip>("EquipmentEquip");
-  BehaviourRegistry::Register<EquipmentEquipObject>("EquipmentEquipObject");
   BehaviourRegistry::Register<RunePagePanel>("RunePagePanel");
   BehaviourRegistry::Register<RunePageObject>("RunePageObject");
   BehaviourRegistry::Register<SelectRunePagePanel>("SelectRunePagePanel");
