@@ -63,7 +63,7 @@ void GearChangeSecondaryStatBase::Add_Material(GearDetailObjectBase* tile) {
 void GearChangeSecondaryStatBase::Clear_Material() {
   m_selectMaterial = nullptr;
   Set_Price(-1);
-  Set_GoldTexts();
+  Set_PossessionGoldText();
   Set_Explanation(0);
 }
 
@@ -73,9 +73,8 @@ void GearChangeSecondaryStatBase::Set_Price(int grade) {
   Set(m_needGoldText, UtilManager::CalcMoneyToString(m_nNeedGold));
 }
 
-void GearChangeSecondaryStatBase::Set_GoldTexts() {
+void GearChangeSecondaryStatBase::Set_PossessionGoldText() {
   Set(m_possessionGoldText, UtilManager::CalcMoneyToString(Player::Instance().Get_Gold()));
-  Set(m_needGoldText, UtilManager::CalcMoneyToString(m_nNeedGold));
 }
 
 void GearChangeSecondaryStatBase::Set_Explanation(int picked) {

@@ -112,7 +112,7 @@ class GearChangeSecondaryStatBase : public engine::Behaviour {
  private:
   void Clear_Material();
   void Set_Price(int grade);
-  void Set_GoldTexts();
+  void Set_PossessionGoldText();
   void Set_Explanation(int picked);
   void Show_ChangePanel(bool on);
   void Send_Payment(const std::string& targetName) const;
