@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kWeaponText = 186;
 
-const GearChangeSecondaryStatBase::stFamily kFamily{"Equip_SecondaryStat", EquipmentChangeSecondaryStat::kExplanationText,
+const GearChangeSecondaryStatBase::stFamily kFamily{"Equip_SecondaryStat",
+                                                    EquipmentChangeSecondaryStat::kExplanationText,
                                                     platform::ItemCategory::Equipment, "Equipment", true};
 
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Text.h"
@@ -91,11 +92,16 @@ class GearChangeSecondaryStat : public GearChangeSecondaryStatBase, public GearP
         before = gear_text::OptionLine(name, now, mark);
         after = Colored_Line(gear_text::OptionLine(name, next, mark), now, next);
       }
-      if (i < m_arrBeforeSubOptionText.size() && m_arrBeforeSubOptionText[i]) m_arrBeforeSubOptionText[i]->text = before;
-      if (i < m_arrAfterSubOptionText.size() && m_arrAfterSubOptionText[i]) m_arrAfterSubOptionText[i]->text = after;
+      Set_Line(m_arrBeforeSubOptionText, i, before);
+      Set_Line(m_arrAfterSubOptionText, i, after);
     }
   }
 
   int m_nTargetUUID = -1;
   GearMaterialList<Family, Tile> m_list;
+
+ private:
+  static void Set_Line(const std::vector<engine::Text*>& texts, size_t i, const std::string& line) {
+    if (i < texts.size() && texts[i]) texts[i]->text = line;
+  }
 };

@@ -80,7 +80,7 @@ class GearChangeSecondaryStatTest : public GearSceneTest {
     nlohmann::json c = DefaultChart(chart);
     for (size_t code = 0; code < c["rows"].size(); ++code)
       for (int g = 0; g < 4; ++g)
-        c["rows"][code]["Ability_" + std::to_string(g)]["S"] = std::to_string(code + 1) + "/" + std::to_string(code + 1);
+        c["rows"][code]["Ability_" + std::to_string(g)]["S"] = engine::Format("{0}/{0}", static_cast<int>(code) + 1);
     ChartManager::Instance().SetChart(chart, c);
   }
 
@@ -340,9 +340,11 @@ TEST_F(GearChangeSecondaryStatTest, ChangeCopiesTheDrawnValuesRebuildsTheBattleB
   SceneMoveDataManager& bonus = SceneMoveDataManager::Instance();
   bonus.Refresh_Equipment_Stats(5);
   bonus.Refresh_Rune_Stats();
+  using eEquipmentMain = EquipmentController::eMainOption;
+  using eRuneMain = RuneController::eMainOption;
   const std::function<float()> atk[] = {
-      [&bonus] { return bonus.Get_EquipmentAbility(5, EquipmentController::eMainOption::E_NONE, eSub::E_ATK_CONST, true, false); },
-      [&bonus] { return bonus.Get_RuneAbility(RuneController::eMainOption::E_NONE, eRuneSub::E_ATK_CONST, true, false); }};
+      [&bonus] { return bonus.Get_EquipmentAbility(5, eEquipmentMain::E_NONE, eSub::E_ATK_CONST, true, false); },
+      [&bonus] { return bonus.Get_RuneAbility(eRuneMain::E_NONE, eRuneSub::E_ATK_CONST, true, false); }};
   ASSERT_EQ(atk[0](), 1.0f);
   ASSERT_EQ(atk[1](), 1.0f);
   P().Add_Gold(1000);
