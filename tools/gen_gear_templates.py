@@ -6,7 +6,8 @@
 The equipment, rune and relic windows share one layout: tab buttons along the bottom, the storage page
 (grade tabs, order drop-down, storage text, the tile grid and the detail panel beside it) and one empty
 page per further tab (the gacha tab and the rune pages fill theirs). Each family's tile template is
-written beside its window. Run it after changing the layout, then tools/gen_charts.py to renew the
+written beside its window, and so are its sub-panels: reinforce, decompose and, for equipment and runes,
+the secondary-option re-roll. Run it after changing the layout, then tools/gen_charts.py to renew the
 package digest.
 """
 import json
@@ -26,6 +27,7 @@ FAMILIES = {
         "options": True,
         "ant": True,
         "equip": True,
+        "reroll": True,
     },
     "Rune": {
         "tabs": ["Storage", "Pages", "Gacha"],
@@ -36,6 +38,7 @@ FAMILIES = {
         "options": True,
         "ant": False,
         "equip": False,
+        "reroll": True,
     },
     "Relic": {
         "tabs": ["Storage", "Gacha"],
@@ -46,6 +49,7 @@ FAMILIES = {
         "options": False,
         "ant": False,
         "equip": True,
+        "reroll": False,
     },
 }
 
@@ -154,6 +158,10 @@ def detail(family):
         props["m_unequipButton"] = ref(base + "/Select/Unequip")
     parts.append(button("Reinforce", "Reinforce", (-90, -200) if f["equip"] else (0, -200), (160, 50), "#2980B9"))
     props["m_reinforceButton"] = ref(base + "/Select/Reinforce")
+    if f["reroll"]:
+        parts.append(button("ChangeSecondaryStat", "Re-roll", (150, 130), (110, 40), "#D35400", font=18))
+        props["m_changeSecondaryStatButton"] = ref(base + "/Select/ChangeSecondaryStat")
+        props["m_sChangeSecondaryStatPrefab"] = f"UI_{family}ChangeSecondaryStat"
     props["m_decomposeButton"] = ref(base + "/Decompose")
     props["m_sReinforcePrefab"] = f"UI_{family}Reinforce"
     props["m_sDecomposePrefab"] = f"UI_{family}Decompose"
@@ -396,6 +404,74 @@ def decompose_panel(family):
                       button("Decompose", "Decompose", (420, -200), (220, 60), "#8E44AD")])
 
 
+# The largest number of sub options an item carries: one text per option on each side.
+SUB_TEXTS = 4
+
+
+def reroll_target(family):
+    """The target's side of the re-roll panel: pictures, level, name and the option lines."""
+    base = "Panel/Target"
+    props = {"m_selectBGImage": ref(base + "/BG"), "m_selectImage": ref(base + "/BG/Item"),
+             "m_levelText": ref(base + "/Level"), "m_nameText": ref(base + "/Name"),
+             "m_mainOptionText": ref(base + "/Main"),
+             "m_arrSubOptionText": [ref(f"{base}/Sub_{i}") for i in range(SUB_TEXTS)]}
+    parts = [node("BG", [rect((0, 200), (110, 110)), image("#FFFFFF", "GradePanel_0")],
+                  [node("Item", [rect((0, 0), (90, 90)), image()])]),
+             label("Level", "", (0, 125), (200, 30), 20), label("Name", "", (0, 90), (340, 32), 22),
+             label("Main", "", (0, 40), (320, 28), 18, 3)]
+    parts += [label(f"Sub_{i}", "", (0, 5 - 32 * i), (320, 28), 16, 3) for i in range(SUB_TEXTS)]
+    if FAMILIES[family]["ant"]:
+        parts.append(node("AntGrade", [rect((-45, 240), (36, 36)), image("#FFFFFF", "GradePanel_0")],
+                          [node("AntIcon", [rect((0, 0), (30, 30)), image()])]))
+        props["m_antGradePanelImage"] = ref(base + "/AntGrade")
+        props["m_antIconImage"] = ref(base + "/AntGrade/AntIcon")
+    return node("Target", [rect((-400, -20), (360, 560)), image("#00000066")], parts), props
+
+
+def reroll_payment():
+    base = "Panel/Pay"
+    props = {"m_possessionGoldText": ref(base + "/Gold"), "m_needGoldText": ref(base + "/NeedGold"),
+             "m_explanationText": ref(base + "/Explanation"),
+             "m_changeSecondaryStatButton": ref(base + "/ChangeSecondaryStat")}
+    parts = [label("GoldCaption", "Gold", (-60, 200), (120, 30), 18), label("Gold", "", (60, 200), (140, 30), 18),
+             label("NeedCaption", "Cost", (-60, 160), (120, 30), 18), label("NeedGold", "", (60, 160), (140, 30), 18),
+             label("Explanation", "", (0, 60), (280, 120), 18),
+             button("ChangeSecondaryStat", "Re-roll", (0, -200), (220, 60), "#D35400")]
+    return node("Pay", [rect((420, -20), (300, 560)), image("#00000066")], parts), props
+
+
+def reroll_choice():
+    """The keep-or-change panel over the re-roll panel: the values before and after, and the two buttons."""
+    base = "Panel/Choice"
+    props = {"m_changePanelObj": ref(base),
+             "m_arrBeforeSubOptionText": [ref(f"{base}/Card/Before_{i}") for i in range(SUB_TEXTS)],
+             "m_arrAfterSubOptionText": [ref(f"{base}/Card/After_{i}") for i in range(SUB_TEXTS)],
+             "m_maintainButton": ref(base + "/Card/Maintain"), "m_changeButton": ref(base + "/Card/Change")}
+    parts = [label("BeforeCaption", "Before", (-160, 150), (280, 32), 22),
+             label("AfterCaption", "After", (160, 150), (280, 32), 22)]
+    parts += [label(f"Before_{i}", "", (-160, 100 - 40 * i), (300, 32), 18, 3) for i in range(SUB_TEXTS)]
+    parts += [label(f"After_{i}", "", (160, 100 - 40 * i), (300, 32), 18, 3) for i in range(SUB_TEXTS)]
+    parts += [button("Maintain", "Keep", (-120, -170), (180, 56), "#7F8C8D"),
+              button("Change", "Change", (120, -170), (180, 56), "#27AE60")]
+    return node("Choice", [stretch(), image("#000000CC")], [node("Card", [rect((0, 0), (720, 440)), image("#1B2631")],
+                                                                 parts)], active=False), props
+
+
+def change_secondary_stat_panel(family):
+    target, props = reroll_target(family)
+    pay, pay_props = reroll_payment()
+    choice, choice_props = reroll_choice()
+    props.update(pay_props)
+    props.update(choice_props)
+    props.update({"m_contentTr": ref("Panel/List/Content"), "m_closeButton": ref("Panel/Close")})
+    name = f"{family}ChangeSecondaryStat"
+    panel = node("Panel", [rect((0, 0), (1180, 640)), image("#101820F0")],
+                 [target, material_grid((440, 500)), pay, button("Close", "X", (560, 290), (50, 50), "#C0392B"),
+                  choice])
+    return node(name, [stretch(), image("#000000AA"), {"type": "CanvasGroup"}, {"type": "CanvasGroupController"},
+                       {"type": name, "properties": props}], [panel], active=False)
+
+
 def window(family):
     pages = [storage_page(family)]
     pages += [node(f"Page_{i}", [stretch()], active=False) for i in range(1, len(FAMILIES[family]["tabs"]))]
@@ -461,6 +537,8 @@ def main():
         write(f"UI_{family}DetailObject", detail_object(family))
         write(f"UI_{family}Reinforce", reinforce_panel(family))
         write(f"UI_{family}Decompose", decompose_panel(family))
+        if FAMILIES[family]["reroll"]:
+            write(f"UI_{family}ChangeSecondaryStat", change_secondary_stat_panel(family))
 
 
 if __name__ == "__main__":

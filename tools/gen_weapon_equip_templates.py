@@ -4,11 +4,11 @@
   tools/gen_weapon_equip_templates.py
 
 UI_EquipmentEquip is made over the card window's page when the panel first opens: the worn weapon, the
-ant's other weapons as a grid with a sort drop-down, the chosen weapon, and the buttons.
-UI_EquipmentEquipObject is one pickable weapon: the storage tile's look with a picked mark. Run it after
-changing the layout, then tools/gen_charts.py to renew the package digest.
+ant's other weapons as a grid with a sort drop-down, the chosen weapon, and the buttons. The grid's tiles
+are the equipment detail objects that tools/gen_gear_templates.py writes. Run it after changing the
+layout, then tools/gen_charts.py to renew the package digest.
 """
-from gen_gear_templates import button, image, label, node, rect, ref, stretch, text, tile, write
+from gen_gear_templates import button, image, label, node, rect, ref, stretch, text, write
 
 SUB_TEXTS = 4
 
@@ -42,7 +42,7 @@ def panel():
                          {"type": "Dropdown", "properties": {"options": ["Grade", "Level"], "value": 0,
                                                              "captionText": ref(base + "/Sort/Label")}}],
                 [node("Label", text(None, 20))])
-    props = {"m_sEquipmentDetailObjPrefab": "UI_EquipmentEquipObject", "m_panel": ref(base),
+    props = {"m_sEquipmentDetailObjPrefab": "UI_EquipmentDetailObject", "m_panel": ref(base),
              "m_contentTr": ref(base + "/List/Content"), "m_unequipButton": ref(base + "/Worn/Unequip"),
              "m_equipButton": ref(base + "/Chosen/Equip"), "m_equipButtonText": ref(base + "/Chosen/Equip/Text"),
              "m_closeButton": ref(base + "/Close"), "m_dropDown_Sort": ref(base + "/Sort")}
@@ -53,20 +53,8 @@ def panel():
     return node("EquipmentEquip", [stretch(), {"type": "EquipmentEquip", "properties": props}], [body])
 
 
-def pick_tile():
-    t = tile("Equipment")
-    t["name"] = "EquipmentEquipObject"
-    for b in t["behaviours"]:
-        if b["type"] == "EquipmentObject":
-            b["type"] = "EquipmentEquipObject"
-            b["properties"]["m_selectImgObj"] = ref("Selected")
-    t["children"].append(node("Selected", [stretch(), image("#F1C40F88")], active=False))
-    return t
-
-
 def main():
     write("UI_EquipmentEquip", panel())
-    write("UI_EquipmentEquipObject", pick_tile())
 
 
 if __name__ == "__main__":

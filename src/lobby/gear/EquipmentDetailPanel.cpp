@@ -13,6 +13,7 @@
 #include "platform/Analytics.h"
 #include "lobby/EquipmentController.h"
 #include "engine/ui/Button.h"
+#include "lobby/gear/EquipmentChangeSecondaryStat.h"
 #include "lobby/gear/EquipmentDecompose.h"
 #include "lobby/gear/EquipmentObject.h"
 #include "lobby/gear/EquipmentReinforce.h"
@@ -27,10 +28,14 @@ constexpr int kWeaponText = 186;
 void EquipmentDetailPanel::Awake() {
   GearDetailPanel::Awake();
   m_equipmentReinforce = Build_SubPanel<EquipmentReinforce>(m_sReinforcePrefab);
+  m_equipmentChangeSecondaryStat = Build_SubPanel<EquipmentChangeSecondaryStat>(m_sChangeSecondaryStatPrefab);
   m_equipmentDecompose = Build_SubPanel<EquipmentDecompose>(m_sDecomposePrefab);
   Set_PickTarget(eSelectContent::E_REINFORCE, m_equipmentReinforce);
+  Set_PickTarget(eSelectContent::E_CHANGE_SECONDARY_STAT, m_equipmentChangeSecondaryStat);
   Set_PickTarget(eSelectContent::E_DECOMPOSE, m_equipmentDecompose);
   if (m_reinforceButton) m_reinforceButton->onClick.AddListener([this] { OnClick_Open_ReinforcePanel(); });
+  if (m_changeSecondaryStatButton)
+    m_changeSecondaryStatButton->onClick.AddListener([this] { OnClick_Open_ChangeSecondaryStat(); });
   if (m_decomposeButton) m_decomposeButton->onClick.AddListener([this] { OnClick_Open_Decompose(); });
 }
 
@@ -101,6 +106,14 @@ void EquipmentDetailPanel::OnClick_Open_ReinforcePanel() {
   if (m_equipmentReinforce) m_equipmentReinforce->Open(Get_DetailObjects(), Get_DetailObjectPrefab(), *item);
 }
 
+void EquipmentDetailPanel::OnClick_Open_ChangeSecondaryStat() {
+  const Equipment* item = EquipmentFamily::Find(m_nSelectUUID);
+  if (!item) return;
+  m_eSelectContent = eSelectContent::E_CHANGE_SECONDARY_STAT;
+  if (m_equipmentChangeSecondaryStat)
+    m_equipmentChangeSecondaryStat->Open(Get_DetailObjects(), Get_DetailObjectPrefab(), *item);
+}
+
 void EquipmentDetailPanel::OnClick_Open_Decompose() {
   if (!Any_Unequipped<EquipmentFamily>()) return Toast(LanguageManager::Get_Text(kAllEquippedText));
   m_eSelectContent = eSelectContent::E_DECOMPOSE;
@@ -115,8 +128,10 @@ bool EquipmentDetailPanel::SetProperty(const std::string& name, const nlohmann::
   if (name == "m_arrSubOptionText") return engine::prop::ReadRefs(value, m_arrSubOptionText);
   if (name == "m_reinforceButton") return ReadRef(value, m_reinforceButton);
   if (name == "m_decomposeButton") return ReadRef(value, m_decomposeButton);
+  if (name == "m_changeSecondaryStatButton") return ReadRef(value, m_changeSecondaryStatButton);
   if (name == "m_sEquipmentDetailObjectPrefab") return engine::prop::Read(value, m_sEquipmentDetailObjectPrefab);
   if (name == "m_sReinforcePrefab") return engine::prop::Read(value, m_sReinforcePrefab);
   if (name == "m_sDecomposePrefab") return engine::prop::Read(value, m_sDecomposePrefab);
+  if (name == "m_sChangeSecondaryStatPrefab") return engine::prop::Read(value, m_sChangeSecondaryStatPrefab);
   return GearDetailPanel::SetProperty(name, value);
 }

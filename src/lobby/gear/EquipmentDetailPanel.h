@@ -7,6 +7,7 @@
 #include "lobby/gear/GearDetailPanel.h"
 #include "lobby/gear/GearFamily.h"
 
+class EquipmentChangeSecondaryStat;
 class EquipmentDecompose;
 class EquipmentDetailObject;
 class EquipmentObject;
@@ -31,7 +32,8 @@ class EquipmentDetailPanel : public GearDetailPanel {
 
   /// Refused at the top level; otherwise the detail objects now serve the reinforcement.
   void OnClick_Open_ReinforcePanel();
-  void OnClick_Open_ChangeSecondaryStat() { m_eSelectContent = eSelectContent::E_CHANGE_SECONDARY_STAT; }
+  /// The detail objects now serve the re-roll of the selected item's sub options.
+  void OnClick_Open_ChangeSecondaryStat();
   /// Refused when every held item of the family is in use; otherwise the detail objects serve it.
   void OnClick_Open_Decompose();
   eSelectContent Get_SelectContent() const { return m_eSelectContent; }
@@ -57,12 +59,15 @@ class EquipmentDetailPanel : public GearDetailPanel {
   std::vector<engine::Text*> m_arrSubOptionText;
   engine::Button* m_reinforceButton = nullptr;
   engine::Button* m_decomposeButton = nullptr;
+  engine::Button* m_changeSecondaryStatButton = nullptr;
   std::vector<EquipmentDetailObject*> m_listEqupmentDetailObject;
   std::string m_sEquipmentDetailObjectPrefab;
   /// The sub-panels' templates, made beside this panel when it wakes.
   std::string m_sReinforcePrefab;
   std::string m_sDecomposePrefab;
+  std::string m_sChangeSecondaryStatPrefab;
   EquipmentReinforce* m_equipmentReinforce = nullptr;
+  EquipmentChangeSecondaryStat* m_equipmentChangeSecondaryStat = nullptr;
   EquipmentDecompose* m_equipmentDecompose = nullptr;
 
  protected:

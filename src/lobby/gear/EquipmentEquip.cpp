@@ -1,7 +1,5 @@
 #include "lobby/gear/EquipmentEquip.h"
 
-#include <algorithm>
-
 #include "core/data/ItemCodeManager.h"
 #include "core/data/LanguageManager.h"
 #include "core/player/Player.h"
@@ -22,7 +20,6 @@
 #include "lobby/card/LobbyCardDetail_Right.h"
 #include "lobby/card/PossessionCard.h"
 #include "lobby/gear/EquipmentDetailPanel.h"
-#include "lobby/gear/EquipmentEquipObject.h"
 #include "lobby/gear/GearOptionLines.h"
 #include "lobby/gear/PossessionEquipment.h"
 #include "platform/Analytics.h"
@@ -38,6 +35,12 @@ Equipment* Find(int uuid) { return uuid >= 0 ? Player::Instance().Get_EquipmentO
 EquipmentDetailPanel* DetailPanel() {
   EquipmentController* window = EquipmentController::Instance();
   return window && window->m_possessionEquipment ? window->m_possessionEquipment->Get_DetailPanel() : nullptr;
+}
+
+std::shared_ptr<const engine::ObjectTemplate> Load_Prefab(const std::string& name) {
+  auto prefab = AssetBundleManager::Instance().LoadGameObject(name);
+  if (!prefab) engine::Log::Error("the weapon tile template {0} is not in the asset package", name);
+  return prefab;
 }
 
 }  // namespace
@@ -73,9 +76,14 @@ void EquipmentEquip::Open(Equipment* equipment, int nAntCode) {
   Clear_Choice();
   m_nEquipUUID = equipment ? equipment->Get_UUID() : -1;
   m_nAntCode = nAntCode;
+  if (!m_equipmentDetailObjPrefab) m_equipmentDetailObjPrefab = Load_Prefab(m_sEquipmentDetailObjPrefab);
+  m_list.Set(&m_listEquipmentDetailObj, m_equipmentDetailObjPrefab, m_contentTr);
   Rebuild_List();
   Refresh_Sides();
-  if (EquipmentDetailPanel* detail = DetailPanel()) detail->Set_SelectContent(EquipmentDetailPanel::eSelectContent::E_EQUIP);
+  if (EquipmentDetailPanel* detail = DetailPanel()) {
+    detail->Set_PickTarget(EquipmentDetailPanel::eSelectContent::E_EQUIP, this);
+    detail->Set_SelectContent(EquipmentDetailPanel::eSelectContent::E_EQUIP);
+  }
   Show(m_panel, true);
   UtilManager::Instance().Set_CurrEscape(UtilManager::void_void(this, &EquipmentEquip::OnClick_Close));
 }
@@ -87,54 +95,8 @@ void EquipmentEquip::Clear_Choice() {
 
 // Locked items are listed: only being worn keeps an item out.
 void EquipmentEquip::Rebuild_List() {
-  for (EquipmentEquipObject* tile : m_listEquipmentDetailObj) tile->Release();
-  size_t next = 0;
-  for (auto& [uuid, item] : Player::Instance().Get_Dic_PossessionEquipment()) {
-    if (item.Get_IsEquipped() || item.Get_AntCode() != m_nAntCode) continue;
-    EquipmentEquipObject* tile = Take_Tile(next);
-    if (!tile) break;
-    tile->Init(item);
-    ++next;
-  }
-  Sort();
-}
-
-EquipmentEquipObject* EquipmentEquip::Take_Tile(size_t index) {
-  if (index < m_listEquipmentDetailObj.size()) return m_listEquipmentDetailObj[index];
-  if (!m_equipmentDetailObjPrefab)
-    m_equipmentDetailObjPrefab = AssetBundleManager::Instance().LoadGameObject(m_sEquipmentDetailObjPrefab);
-  if (!m_equipmentDetailObjPrefab) {
-    engine::Log::Error("the weapon tile template {0} is not in the asset package", m_sEquipmentDetailObjPrefab);
-    return nullptr;
-  }
-  engine::Object* made = m_equipmentDetailObjPrefab->Instantiate(m_contentTr ? m_contentTr : gameObject());
-  auto* tile = made->GetComponent<EquipmentEquipObject>();
-  if (!tile) {
-    engine::Log::Error("the weapon tile template {0} holds no EquipmentEquipObject", m_sEquipmentDetailObjPrefab);
-    engine::Object::Destroy(made);
-    return nullptr;
-  }
-  tile->Set_Panel(this);
-  m_listEquipmentDetailObj.push_back(tile);
-  return tile;
-}
-
-void EquipmentEquip::Sort() {
-  std::vector<EquipmentEquipObject*> shown = Get_ShownTiles();
-  auto key = [this](const EquipmentEquipObject* tile) {
-    return m_eSortOrder == eSortOrder::E_RANK ? -tile->Get_Grade() : -tile->Get_Level();
-  };
-  if (m_eSortOrder == eSortOrder::E_RANK || m_eSortOrder == eSortOrder::E_LEVEL)
-    std::stable_sort(shown.begin(), shown.end(), [&key](auto* a, auto* b) { return key(a) < key(b); });
-  for (size_t i = 0; i < shown.size(); ++i) shown[i]->Set_SiblingIndex(static_cast<int>(i));
-}
-
-std::vector<EquipmentEquipObject*> EquipmentEquip::Get_ShownTiles() const {
-  std::vector<EquipmentEquipObject*> shown;
-  if (!m_contentTr) return shown;
-  for (const auto& child : m_contentTr->children())
-    if (auto* tile = child->GetComponent<EquipmentEquipObject>(); tile && !tile->Get_IsPool()) shown.push_back(tile);
-  return shown;
+  m_list.Rebuild([this](const Equipment& item) { return !item.Get_IsEquipped() && item.Get_AntCode() == m_nAntCode; },
+                 static_cast<int>(m_eSortOrder), {});
 }
 
 void EquipmentEquip::Refresh_Sides() {
@@ -147,7 +109,12 @@ void EquipmentEquip::Refresh_Sides() {
   if (m_equipButtonText) m_equipButtonText->text = LanguageManager::Get_Text(worn ? kChangeText : kEquipText);
 }
 
-void EquipmentEquip::Select_Equipment(EquipmentEquipObject* tile) {
+bool EquipmentEquip::On_Pick(GearDetailObjectBase& tile) {
+  Select_Equipment(tile.Get_IsSelect() ? static_cast<EquipmentDetailObject*>(&tile) : nullptr);
+  return true;
+}
+
+void EquipmentEquip::Select_Equipment(EquipmentDetailObject* tile) {
   if (tile && m_selectEquipmentDetailObj && m_selectEquipmentDetailObj != tile && m_selectEquipmentDetailObj->Get_IsSelect())
     m_selectEquipmentDetailObj->Select();
   m_selectEquipmentDetailObj = tile;
@@ -217,7 +184,7 @@ void EquipmentEquip::OnClick_Close() {
 
 void EquipmentEquip::OnValueChanged_Sort(const engine::Dropdown& dropdown) {
   m_eSortOrder = static_cast<eSortOrder>(dropdown.value());
-  Sort();
+  m_list.Sort(static_cast<int>(m_eSortOrder), {});
 }
 
 bool EquipmentEquip::Get_IsOpen() const { return m_panel && m_panel->activeSelf(); }

@@ -10,9 +10,10 @@
 
 #include "engine/Behaviour.h"
 #include "engine/ObjectTemplate.h"
+#include "lobby/gear/EquipmentDetailObject.h"
+#include "lobby/gear/GearMaterialList.h"
+#include "lobby/gear/GearPickTarget.h"
 
-class Equipment;
-class EquipmentEquipObject;
 class LobbyCardDetail_Left;
 namespace engine {
 class Button;
@@ -33,27 +34,32 @@ struct EquipmentEquipSide {
   void Show(const Equipment* item) const;
 };
 
-class EquipmentEquip : public engine::Behaviour {
+// The list's tiles are the equipment detail objects; the equipment detail panel routes their taps here
+// while its mode is E_EQUIP.
+class EquipmentEquip : public engine::Behaviour, public GearPickTarget {
  public:
   enum class eSortOrder { E_RANK = 0, E_LEVEL = 1 };
+  static_assert(static_cast<int>(eSortOrder::E_RANK) == static_cast<int>(eMaterialOrder::E_RANK) &&
+                static_cast<int>(eSortOrder::E_LEVEL) == static_cast<int>(eMaterialOrder::E_LEVEL));
   static constexpr int kWeaponText = 186;
   static constexpr int kEquipText = 514;
   static constexpr int kChangeText = 515;
   static constexpr int kNoneText = 516;
 
   /// The panel for the ant and the item it wears (nullptr for none): list rebuilt, both sides shown, the
-  /// back key taken.
+  /// list's taps and the back key taken.
   void Open(Equipment* equipment, int nAntCode);
   /// A list tile picked (the tile) or unpicked (nullptr); another picked tile is flipped back.
-  void Select_Equipment(EquipmentEquipObject* tile);
+  void Select_Equipment(EquipmentDetailObject* tile);
+  bool On_Pick(GearDetailObjectBase& tile) override;
   void OnClick_Equip();
   void OnClick_Unequip();
   /// Hides the panel; the card detail takes the back key again and pages again.
-  void OnClick_Close();
+  void OnClick_Close() override;
   void OnValueChanged_Sort(const engine::Dropdown& dropdown);
   bool Get_IsOpen() const;
   /// The shown list tiles in display order.
-  std::vector<EquipmentEquipObject*> Get_ShownTiles() const;
+  std::vector<EquipmentDetailObject*> Get_ShownTiles() const { return m_list.Shown(); }
   int Get_EquipUUID() const { return m_nEquipUUID; }
   int Get_SelectUUID() const { return m_nSelectUUID; }
 
@@ -78,9 +84,7 @@ class EquipmentEquip : public engine::Behaviour {
 
  private:
   void Rebuild_List();
-  void Sort();
   void Refresh_Sides();
-  EquipmentEquipObject* Take_Tile(size_t index);
   void Clear_Choice();
   /// The card detail's weapon and figure, the list and sides, the bonus table and stats, then the save.
   void After_Wear();
@@ -89,7 +93,8 @@ class EquipmentEquip : public engine::Behaviour {
   int m_nAntCode = -1;
   int m_nEquipUUID = -1;
   int m_nSelectUUID = -1;
-  EquipmentEquipObject* m_selectEquipmentDetailObj = nullptr;
-  std::vector<EquipmentEquipObject*> m_listEquipmentDetailObj;
+  EquipmentDetailObject* m_selectEquipmentDetailObj = nullptr;
+  std::vector<EquipmentDetailObject*> m_listEquipmentDetailObj;
   std::shared_ptr<const engine::ObjectTemplate> m_equipmentDetailObjPrefab;
+  GearMaterialList<EquipmentFamily, EquipmentDetailObject> m_list;
 };

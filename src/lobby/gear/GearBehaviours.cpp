@@ -4,9 +4,9 @@
 #include "lobby/EquipmentController.h"
 #include "lobby/RelicController.h"
 #include "lobby/RuneController.h"
+#include "lobby/gear/EquipmentChangeSecondaryStat.h"
 #include "lobby/gear/EquipmentDecompose.h"
 #include "lobby/gear/EquipmentEquip.h"
-#include "lobby/gear/EquipmentEquipObject.h"
 #include "lobby/gear/EquipmentReinforce.h"
 #include "lobby/gear/GearMoreInformations.h"
 #include "lobby/gear/PossessionEquipment.h"
@@ -17,6 +17,7 @@
 #include "lobby/gear/RelicEquip.h"
 #include "lobby/gear/RelicEquipObject.h"
 #include "lobby/gear/RelicReinforce.h"
+#include "lobby/gear/RuneChangeSecondaryStat.h"
 #include "lobby/gear/RuneDecompose.h"
 #include "lobby/gear/RuneOfRunePageObject.h"
 #include "lobby/gear/RunePageObject.h"
@@ -52,8 +53,9 @@ void RegisterGearBehaviours() {
   BehaviourRegistry::Register<EquipmentDecompose>("EquipmentDecompose");
   BehaviourRegistry::Register<RuneDecompose>("RuneDecompose");
   BehaviourRegistry::Register<RelicDecompose>("RelicDecompose");
+  BehaviourRegistry::Register<EquipmentChangeSecondaryStat>("EquipmentChangeSecondaryStat");
+  BehaviourRegistry::Register<RuneChangeSecondaryStat>("RuneChangeSecondaryStat");
   BehaviourRegistry::Register<EquipmentEquip>("EquipmentEquip");
-  BehaviourRegistry::Register<EquipmentEquipObject>("EquipmentEquipObject");
   BehaviourRegistry::Register<RunePagePanel>("RunePagePanel");
   BehaviourRegistry::Register<RunePageObject>("RunePageObject");
   BehaviourRegistry::Register<SelectRunePagePanel>("SelectRunePagePanel");

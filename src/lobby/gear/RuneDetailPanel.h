@@ -7,6 +7,7 @@
 #include "lobby/gear/GearDetailPanel.h"
 #include "lobby/gear/GearFamily.h"
 
+class RuneChangeSecondaryStat;
 class RuneDecompose;
 class RuneDetailObject;
 class RuneObject;
@@ -26,7 +27,8 @@ class RuneDetailPanel : public GearDetailPanel {
 
   /// Refused at the top level; otherwise the detail objects now serve the reinforcement.
   void OnClick_Open_ReinforcePanel();
-  void OnClick_Open_ChangeSecondaryStat() { m_eSelectContent = eSelectContent::E_CHANGE_SECONDARY_STAT; }
+  /// The detail objects now serve the re-roll of the selected rune's sub options.
+  void OnClick_Open_ChangeSecondaryStat();
   /// Refused when every held item of the family is in use; otherwise the detail objects serve it.
   void OnClick_Open_Decompose();
   eSelectContent Get_SelectContent() const { return m_eSelectContent; }
@@ -48,12 +50,15 @@ class RuneDetailPanel : public GearDetailPanel {
   std::vector<engine::Text*> m_arrSubOptionText;
   engine::Button* m_reinforceButton = nullptr;
   engine::Button* m_decomposeButton = nullptr;
+  engine::Button* m_changeSecondaryStatButton = nullptr;
   std::vector<RuneDetailObject*> m_listRuneDetailObject;
   std::string m_sRuneDetailObjectPrefab;
   /// The sub-panels' templates, made beside this panel when it wakes.
   std::string m_sReinforcePrefab;
   std::string m_sDecomposePrefab;
+  std::string m_sChangeSecondaryStatPrefab;
   RuneReinforce* m_runeReinforce = nullptr;
+  RuneChangeSecondaryStat* m_runeChangeSecondaryStat = nullptr;
   RuneDecompose* m_runeDecompose = nullptr;
 
  protected:

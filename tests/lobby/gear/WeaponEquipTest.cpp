@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "lobby/CardSceneFixture.h"
 #include "lobby/gear/EquipmentEquip.h"
-#include "lobby/gear/EquipmentEquipObject.h"
+#include "lobby/gear/EquipmentDetailObject.h"
 #include "support/RecordingAnalyticsSink.h"
 
 namespace hgtest {
@@ -35,11 +35,11 @@ class WeaponEquipTest : public CardSceneTest {
   static EquipmentEquip& Panel() { return *Left().m_equipmentEquip; }
   static std::vector<int> Listed() {
     std::vector<int> ids;
-    for (EquipmentEquipObject* tile : Panel().Get_ShownTiles()) ids.push_back(tile->Get_UUID());
+    for (EquipmentDetailObject* tile : Panel().Get_ShownTiles()) ids.push_back(tile->Get_UUID());
     return ids;
   }
   static void Tap(int uuid) {
-    for (EquipmentEquipObject* tile : Panel().Get_ShownTiles())
+    for (EquipmentDetailObject* tile : Panel().Get_ShownTiles())
       if (tile->Get_UUID() == uuid) return tile->OnClick_Select();
     ADD_FAILURE() << "no tile for " << uuid;
   }
@@ -111,7 +111,7 @@ TEST_F(WeaponEquipTest, ASwapReportsUnequipThenEquipAndRefreshesTheCardTheBonusA
   EXPECT_EQ(Listed(), std::vector<int>{1}) << "the old weapon comes back, the new one leaves";
   EXPECT_EQ(Panel().Get_EquipUUID(), 2);
   EXPECT_EQ(Panel().Get_SelectUUID(), -1);
-  for (EquipmentEquipObject* tile : Panel().Get_ShownTiles()) EXPECT_FALSE(tile->Get_IsSelect());
+  for (EquipmentDetailObject* tile : Panel().Get_ShownTiles()) EXPECT_FALSE(tile->Get_IsSelect());
   EXPECT_EQ(Panel().m_equipSide.gradeImage->sprite, "GradePanel_2");
   EXPECT_EQ(HpBonus(), P().Get_EquipmentOfUUID(2)->Get_MainAbility());
   EXPECT_EQ(Left().m_weapon_Gradepanel->sprite, "GradePanel_2") << "the card detail shows the new weapon";
