@@ -162,7 +162,7 @@ class AntTest : public StatsTest {
 
  private:
   static void RegisterSkeleton() {
-    const std::vector<engine::SkeletonAnimationClip> clips = {
+    const std::vector<TestClip> clips = {
         {"Idle", 1.0f, true, {}},
         {"Walk", 0.8f, true, {}},
         {"Attack", 0.8f, false, {{"Attack", 0.4f}, {"Attack_End", 0.8f}}},

@@ -171,7 +171,7 @@ class EnemyTest : public BattleTest {
     return {{"rows", rows}};
   }
   static void RegisterSkeleton() {
-    const std::vector<engine::SkeletonAnimationClip> clips = {
+    const std::vector<TestClip> clips = {
         {"Idle", 1.0f, true, {}},
         {"Walk", 0.8f, true, {{"Move_Start", 0.2f}, {"Move_End", 0.6f}}},
         {"Attack", 0.8f, false, {{"Attack", 0.4f}, {"Sound", 0.4f}, {"Attack_End", 0.8f}}},

@@ -182,7 +182,7 @@ class AntSkillTest : public AntTest {
     if (area == Area::Ant_1202) child->AddComponent<Ant_1202_Skill>();
   }
   static void RegisterSkillSkeletons() {
-    std::vector<engine::SkeletonAnimationClip> clips = {
+    std::vector<TestClip> clips = {
         {"Idle", 1.0f, true, {}},
         {"Walk", 0.8f, true, {}},
         {"Attack", 0.8f, false, {{"Attack", 0.4f}, {"Attack_End", 0.8f}}},

@@ -199,7 +199,7 @@ class BossTestBase : public BattleTest {
 
  private:
   static void RegisterSkeleton() {
-    const std::vector<engine::SkeletonAnimationClip> clips = {
+    const std::vector<TestClip> clips = {
         {"Idle", 1.0f, true, {}},
         {"Walk", 0.8f, true, {{"Move_Start", 0.2f}, {"Move_End", 0.6f}}},
         {"Attack", 0.8f, false, {{"Attack", 0.4f}, {"Attack_End", 0.8f}}},
