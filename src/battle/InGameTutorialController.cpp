@@ -16,6 +16,7 @@
 #include "engine/Object.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
@@ -33,6 +34,9 @@ constexpr int kCardStep = 19;
 
 // The ants placed after the first summon: code and cost, each on the left and then on the right.
 constexpr std::pair<int, int> kTutorialAnts[] = {{0, 50}, {1001, 95}, {2002, 45}};
+
+constexpr int kReadFontSize = 24;
+constexpr int kReminderFontSize = 20;
 
 constexpr int kArrowTop = 255;
 constexpr int kArrowBottom = 50;
@@ -124,6 +128,16 @@ void InGameTutorialController::Set_MessageTappable(bool on) {
   if (!m_messagePanel) return;
   if (auto* group = m_messagePanel->GetComponent<engine::CanvasGroup>()) group->blocksRaycasts = on;
   if (m_arrowText) m_arrowText->gameObject()->SetActive(on);
+  if (m_messageText) m_messageText->fontSize = on ? kReadFontSize : kReminderFontSize;
+  engine::Object* place = on ? m_messageReadTr : m_messageReminderTr;
+  auto* from = place ? place->GetComponent<engine::RectTransform>() : nullptr;
+  auto* to = m_messagePanel->GetComponent<engine::RectTransform>();
+  if (!from || !to) return;
+  to->anchorMin = from->anchorMin;
+  to->anchorMax = from->anchorMax;
+  to->pivot = from->pivot;
+  to->sizeDelta = from->sizeDelta;
+  m_messagePanel->localPosition = place->localPosition;
 }
 
 // ---------------- Raising ----------------

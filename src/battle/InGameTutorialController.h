@@ -62,6 +62,8 @@ class InGameTutorialController : public engine::Behaviour, public engine::SceneS
   engine::Object* m_messagePanel = nullptr;
   engine::Text* m_messageText = nullptr;
   engine::Text* m_arrowText = nullptr;
+  engine::Object* m_messageReadTr = nullptr;      // where the panel waits for a tap
+  engine::Object* m_messageReminderTr = nullptr;  // where it stays while the whole screen is open
 
   // The controls each step raises, set with the scene or registered by their parts.
   engine::Object* m_commanderDetailBtnTr = nullptr;  // by the first commander tile at step 0

@@ -21,6 +21,12 @@ engine::Object* Control(const char* path) {
   return o;
 }
 
+engine::Object* Place(engine::Object* canvas, const char* name, engine::Vec2 anchor, engine::Vec2 at, engine::Vec2 size) {
+  engine::Object* o = engine::UI::CreateObject(name, canvas);
+  engine::RectTransform::Of(o)->Place(anchor, {0.5f, 0.5f}, at, size);
+  return o;
+}
+
 void Build_Overlay(engine::Object* canvas, InGameTutorialController* tutorial) {
   engine::Object* o = engine::UI::CreateObject("TutorialPanel", canvas);
   engine::RectTransform::Of(o)->Stretch();
@@ -31,14 +37,20 @@ void Build_Overlay(engine::Object* canvas, InGameTutorialController* tutorial) {
   o->SetActive(false);
 }
 
-// A banner at the top: the hand, the side buttons and the panels' own buttons stay clear of it.
+// A banner at the top while a message waits for its tap; while the player acts with the whole screen it
+// stays as a reminder at the left edge, clear of the hand, the side buttons and the panels' own buttons.
 void Build_Message(engine::Object* canvas, InGameTutorialController* tutorial) {
-  engine::Object* o = Node(canvas, "MessagePanel", {0, -100}, {820, 124}, {0.5f, 1});
+  // Both places keep the panel's pivot in its centre, where its text and arrow are measured from.
+  tutorial->m_messageReadTr = Place(canvas, "MessageRead", {0.5f, 1}, {0, -162}, {820, 124});
+  tutorial->m_messageReminderTr = Place(canvas, "MessageReminder", {0, 0.5f}, {151, -30}, {270, 150});
+  engine::Object* o = Place(canvas, "MessagePanel", {0.5f, 1}, {0, -162}, {820, 124});
   o->AddComponent<engine::Image>()->color = kMessagePanel;
   o->AddComponent<engine::CanvasGroup>();
   o->AddComponent<engine::Button>()->onClick.AddListener([tutorial] { tutorial->OnClick_Next_Message(); });
-  tutorial->m_messageText = Label(o, "Text", {-10, 4}, {760, 108}, 24);
-  tutorial->m_arrowText = Label(o, "Arrow", {385, -44}, {40, 32}, 22, "▼");
+  tutorial->m_messageText = Label(o, "Text", {0, 0}, {0, 0}, 24);
+  engine::RectTransform::Of(tutorial->m_messageText->gameObject())->Stretch({16, 12}, {36, 12});
+  tutorial->m_arrowText = Label(o, "Arrow", {-24, 20}, {40, 32}, 22, "▼", engine::TextAnchor::MiddleCenter);
+  engine::RectTransform::Of(tutorial->m_arrowText->gameObject())->Place({1, 0}, {0.5f, 0.5f}, {-24, 20}, {40, 32});
   o->SetActive(false);
   tutorial->m_messagePanel = o;
 }
