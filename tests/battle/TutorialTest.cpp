@@ -3,6 +3,8 @@
 // battle's parts and the victory that ends it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,6 +123,20 @@ TEST_F(TutorialTest, AFreshPlayerIsLedThroughAllStepsToTheTutorialVictory) {
   engine::Object* scrollButton = Path("ScrollCanvas/ScrollBtn");
   engine::Object* use = Path("ScrollCanvas/ScrollDetailPanel/UseBtn");
   engine::Object* synergyButton = Path("SynergyCanvas/SynergyBtn");
+
+  // The arrow under the message pulses: 5 of 255 a frame down to 50, then up to 255 and down again.
+  engine::Text* arrow = engine::UI::Find<engine::Text>("TutorialCanvas/MessagePanel/Arrow");
+  ASSERT_NE(arrow, nullptr);
+  std::vector<int> alphas;
+  for (int i = 0; i < 90; ++i, Frames(1, kSceneStep)) alphas.push_back(static_cast<int>(std::lround(arrow->color.a * 255)));
+  int turns = 0;
+  for (size_t i = 1; i < alphas.size(); ++i) {
+    const int step = std::abs(alphas[i] - alphas[i - 1]);
+    EXPECT_TRUE(step == 5 || (step == 0 && alphas[i] == 50)) << "frame " << i << ": " << alphas[i - 1] << " to " << alphas[i];
+    EXPECT_TRUE(alphas[i] >= 50 && alphas[i] <= 255) << alphas[i];
+    if (i > 1) turns += (alphas[i] - alphas[i - 1]) * (alphas[i - 1] - alphas[i - 2]) < 0 ? 1 : 0;
+  }
+  EXPECT_GE(turns, 1) << "the pulse turns at its ends";
 
   // 0: the first tile's detail button; nothing else takes a touch.
   Read_Messages(0);
