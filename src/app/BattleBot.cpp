@@ -4,6 +4,7 @@
 
 #include "app/BotScreen.h"
 #include "battle/GameManager.h"
+#include "engine/Object.h"
 #include "units/AI_Info.h"
 
 namespace app {
@@ -26,7 +27,7 @@ std::pair<int, int> Population() {
 
 bool BattleBot::Look(BotFinger& finger) {
   if (finished_) return false;
-  return Look_Result(finger) || Look_Commander(finger) || Look_OpeningHand(finger) || Look_ChosenCard(finger) ||
+  return Look_Result(finger) || Look_Tutorial(finger) || Look_Commander(finger) || Look_OpeningHand(finger) || Look_ChosenCard(finger) ||
          TapIf(finger, bot::Shown("BattleCanvas/Ready/StartWave")) || Look_Hand(finger);
 }
 
@@ -42,6 +43,34 @@ bool BattleBot::Look_Result(BotFinger& finger) {
              bot::TextOf(bot::ShownBelow(bot::ShownBelow(panel, "Account"), "Gain"));
   finger.Tap(bot::Centre(home));
   finished_ = true;
+  return true;
+}
+
+// A waiting message is read; over the overlay only the raised control can be pressed; a step that opens
+// the whole screen asks for a panel to be closed, or for the battle to be played as usual.
+bool BattleBot::Look_Tutorial(BotFinger& finger) {
+  engine::Object* canvas = bot::Shown("TutorialCanvas");
+  if (!canvas) return false;
+  if (TapIf(finger, bot::ShownBelow(canvas, "MessagePanel"))) return true;
+  engine::Object* overlay = bot::ShownBelow(canvas, "TutorialPanel");
+  if (!overlay) {
+    for (const char* close : {"CommanderCanvas/CommanderSelectPanel/DetailPanel/CloseBtn",
+                              "ScrollCanvas/ScrollInfoPanel/Box/CloseBtn", "SynergyCanvas/SynergyPanel/Box/CloseBtn"})
+      if (TapIf(finger, bot::Shown(close))) return true;
+    return false;
+  }
+  for (engine::Object* holder : bot::ShownChildren(overlay, "Raised_"))
+    for (engine::Object* control : bot::ShownChildren(holder, ""))
+      if (Tap_Raised(finger, control)) return true;
+  return true;  // nothing else takes a touch: wait for the raised control
+}
+
+bool BattleBot::Tap_Raised(BotFinger& finger, engine::Object* control) {
+  if (TapIf(finger, control) || TapIf(finger, bot::ShownBelow(control, "PurchaseBtn"))) return true;
+  std::vector<engine::Object*> cards = bot::ShownChildren(control, "Card_");
+  if (control->name().starts_with("CommanderSkill_")) cards.push_back(control);  // it reads the touch itself
+  if (cards.empty()) return false;
+  finger.Tap(bot::Centre(cards.front()));
   return true;
 }
 

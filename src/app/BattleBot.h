@@ -1,12 +1,17 @@
 // The bot's play of one battle, as a person would play it from the screen: it picks the first open
 // commander, keeps the opening hand, summons the dearest card it can pay for to the side with more
 // enemies in sight, starts each wave, and once the result screen lets it, goes home. It looks at the
-// screen every few frames and taps at most once a look.
+// screen every few frames and taps at most once a look. In the first battle's tutorial it reads each
+// message and presses the control the tutorial raises.
 #pragma once
 
 #include <string>
 
 #include "app/BotFinger.h"
+
+namespace engine {
+class Object;
+}
 
 namespace app {
 
@@ -22,6 +27,8 @@ class BattleBot {
 
  private:
   bool Look_Result(BotFinger& finger);
+  bool Look_Tutorial(BotFinger& finger);
+  static bool Tap_Raised(BotFinger& finger, engine::Object* control);
   bool Look_Commander(BotFinger& finger);
   bool Look_OpeningHand(BotFinger& finger);
   bool Look_ChosenCard(BotFinger& finger);

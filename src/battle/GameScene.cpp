@@ -14,6 +14,7 @@
 #include "battle/MoveCamera.h"
 #include "battle/GameManager.h"
 #include "battle/InGameTutorialController.h"
+#include "battle/InGameTutorialScreen.h"
 #include "battle/GameOverScreen.h"
 #include "battle/WaveController.h"
 #include "battle_systems/CardController.h"
@@ -144,6 +145,7 @@ void GameScene::Build_Battle() {
   Build_ReplaceScreen(*hub);
   Build_AI_InfoScreen(*hub);
   Build_OptionScreen(*hub);
+  Build_TutorialScreen(*hub);
   Build_GameOverScreen(*hub);
 }
 

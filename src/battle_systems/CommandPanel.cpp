@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/InGameTutorialController.h"
 #include "battle_systems/CommanderController.h"
 #include "core/player/Player.h"
 #include "engine/Object.h"
@@ -18,6 +19,9 @@ void CommandPanel::Init(int _nIndex) {
   if (_nIndex == 0) Select();
   else Unselect();
   if (m_lockImage) m_lockImage->gameObject()->SetActive(!Player::Instance().Contains_Commander(_nIndex));
+  // The tutorial's first step points at the first tile's detail button.
+  if (auto* tutorial = InGameTutorialController::Instance(); tutorial && _nIndex == 0 && tutorial->Get_IsTutorial(0))
+    tutorial->m_commanderDetailBtnTr = m_detailBtnObj;
 }
 
 void CommandPanel::OnClick_Select() {

@@ -51,7 +51,7 @@ void InGameStoreController::Set_CameraAndUnitInfo(bool on) {
 
 void InGameStoreController::OnClick_Open_Store() {
   if (auto* tutorial = InGameTutorialController::Instance(); tutorial && tutorial->Get_IsTutorial(-1)) {
-    if (tutorial->Get_TutorialIndex() < kOpenStep) return;
+    if (tutorial->Get_Tutorial_Index() < kOpenStep) return;
     if (tutorial->Get_IsTutorial(kOpenStep)) tutorial->End_Tutorial();
   }
   if (m_storePanelCGC) m_storePanelCGC->Direct_AlphaUp();

@@ -18,6 +18,7 @@
 #include "battle/GameManager.h"
 #include "battle/GameScene.h"
 #include "core/data/ChartManager.h"
+#include "core/player/Player.h"
 #include "core/services/ServiceBehaviours.h"
 #include "engine/Behaviour.h"
 #include "engine/Json.h"
@@ -110,6 +111,7 @@ class BattleScreenshotTest : public hgtest::EngineTest {
     for (const char* name : {"Stage_0_Info", "Stage_Info", "Ant_Info", "Enemy_Info", "Boss_Info"})
       ChartManager::Instance().SetChart(
           name, engine::ParseJson(hgtest::ReadFile(std::string(HG_SOURCE_DIR) + "/data/charts/" + name + ".json")).value);
+    Player::Instance().Set_Tutorial_Level(1);  // past the first battle's tutorial, whose dimming would cover the field
   }
   void TearDown() override {
     EngineTest::TearDown();

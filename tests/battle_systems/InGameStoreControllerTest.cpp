@@ -39,7 +39,7 @@ struct StepTutorial : InGameTutorialController {
   int step = 0;
   std::vector<int> ended;
   bool Get_IsTutorial(int s) const override { return s == -1 || s == step; }
-  int Get_TutorialIndex() const override { return step; }
+  int Get_Tutorial_Index() const override { return step; }
   void End_Tutorial(const std::string&) override { ended.push_back(step); }
 };
 
