@@ -7,6 +7,8 @@
 #include "backend/TypedValue.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "core/services/UtilManager.h"
+#include "lobby/LobbyManager.h"
 #include "lobby/root/LobbyGetItemController.h"
 #include "lobby/root/LobbyGetItemObject.h"
 #include "social/SignedInLobbyFixture.h"
@@ -116,6 +118,26 @@ TEST_F(LobbyMailboxTest, TheListFillsPooledRowsInReplyOrderWithItsCountMarkerAnd
   EXPECT_EQ(Box().Get_Pool().size(), 101u);
   EXPECT_EQ(Box().Get_Pool()[0], rows[0]) << "the first rows are the pooled ones";
   EXPECT_EQ(Box().m_storageText->text, "Storage : 101 / 100");
+}
+
+TEST_F(LobbyMailboxTest, AListWithoutItsOwnWaitPanelLeavesTheBackKeyAndTheWaitPanelAsItFoundThem) {
+  Open();
+  LobbyManager& lobby = *LobbyManager::Instance();
+  // The lobby's own list at start shows no wait panel; its answer may come while another window holds
+  // the back key off and its wait panel open (a purchase's save, a card's spin).
+  Box().Refresh(true);
+  lobby.Open_WaitPanel();
+  Settle();
+  EXPECT_FALSE(UtilManager::Instance().Get_IsEscape());
+  EXPECT_TRUE(Shown(lobby.m_waitPanel));
+
+  // A list the player asks for shows the wait panel and closes it with its answer.
+  lobby.Close_WaitPanel();
+  Box().Refresh(false);
+  EXPECT_TRUE(Shown(lobby.m_waitPanel));
+  Settle();
+  EXPECT_FALSE(Shown(lobby.m_waitPanel));
+  EXPECT_TRUE(UtilManager::Instance().Get_IsEscape());
 }
 
 TEST_F(LobbyMailboxTest, ReceiveAllCreditsEachReportedMailOnceSavesMoneyOnceAndRefreshes) {

@@ -1,6 +1,7 @@
 #include "social/mail/PostController.h"
 
 #include <set>
+#include <utility>
 
 #include "backend/BackendService.h"
 #include "core/data/LanguageManager.h"
@@ -86,7 +87,10 @@ void PostController::OnDestroy() {
 void PostController::Init() { Refresh(true); }
 
 void PostController::Refresh(bool isStart) {
-  if (!isStart) WaitPanel(true);
+  if (!isStart) {
+    WaitPanel(true);
+    m_isListWaitPanel = true;
+  }
   if (m_isListing) {
     m_isListAgain = true;
     return;
@@ -119,7 +123,9 @@ void PostController::Update() {
     if (m_isListAgain) {
       m_isListAgain = false;
       Refresh(true);  // the wait panel shown for it stays until this answer
-    } else {
+    } else if (std::exchange(m_isListWaitPanel, false)) {
+      // Only a wait panel the list opened itself: the lobby's list at start opens none, and its answer
+      // must not close another window's wait panel or give the back key back in the middle of it.
       WaitPanel(false);
     }
   }

@@ -95,5 +95,6 @@ class PostController : public engine::Behaviour, public engine::SceneSingleton<P
   // written into a slot while the frame reads it. A refresh asked meanwhile follows the list's answer.
   bool m_isListing = false;
   bool m_isListAgain = false;
+  bool m_isListWaitPanel = false;  // the list on its way showed the wait panel
   bool m_isReceiving = false;
 };
