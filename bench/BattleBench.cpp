@@ -10,6 +10,7 @@
 #include "app/BotFinger.h"
 #include "backend/BackendService.h"
 #include "battle/GameManager.h"
+#include "core/player/Player.h"
 #include "core/player/SceneMoveDataManager.h"
 #include "engine/Time.h"
 
@@ -41,6 +42,8 @@ void BM_BotBattleOfStage1_2(benchmark::State& state) {
     state.SkipWithError("the start-up did not reach the next scene");
     return;
   }
+  // A player past the first battle's tutorial, so the battle is stage 1 - 2 itself.
+  Player::Instance().Set_Tutorial_Level(1);
   double battle = 0, wall = 0;
   for (auto _ : state) {
     SceneMoveDataManager::Instance().Stats_Init();
