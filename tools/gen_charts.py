@@ -318,6 +318,8 @@ def build_ants():
                 Level_Effect_Target=joined(targets), Level_Effect=joined(effects), Level_Effect_Ab=joined(amounts),
                 RJ=joined(star_rj), JP=joined(star_jp), Gold=g["gold"], RBJ=g["rbj"],
                 Synergy=joined(ant_synergies(code, cls, grade)),
+                # A new player owns the cards of the free commander's base deck.
+                Init_Possession=code in COMMANDERS[0]["card"],
                 **loc("Name", kor, eng), **loc("Exp", exp_kor, exp_eng)))
     chart("Ant_Info", rows)
 

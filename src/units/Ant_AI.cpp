@@ -17,6 +17,7 @@
 #include "engine/Time.h"
 #include "physics/LayerMask.h"
 #include "physics/PhysicsWorld.h"
+#include "units/LiveTargetRay.h"
 #include "units/StatsManager.h"
 
 namespace {
@@ -265,20 +266,16 @@ void Ant_AI::Swap() {
 
 // ---------------- Target searches ----------------
 
-physics::RaycastHit2D Ant_AI::Ray_Ahead(float length) const {
-  physics::PhysicsWorld* world = physics::PhysicsWorld::Existing();
-  if (!world) return {};
+LiveTargetHit Ant_AI::Ray_Ahead(float length) const {
   const engine::Vec3 at = gameObject()->position();
   static const uint32_t mask = physics::LayerMask::GetMask({"ENEMY"});
-  return world->Raycast({at.x, at.y}, {static_cast<float>(m_eDirection), 0}, length, mask);
+  return First_LiveTarget({at.x, at.y}, {static_cast<float>(m_eDirection), 0}, length, mask);
 }
 
 bool Ant_AI::Search_Enemy_SensingRange() { return static_cast<bool>(Ray_Ahead(m_fSensingRange)); }
 
 bool Ant_AI::Search_Enemy() {
-  const physics::RaycastHit2D hit = Ray_Ahead(m_fCurr_AtkRange);
-  engine::Object* object = hit.object();
-  AI_Base* target = object ? object->GetComponent<AI_Base>() : nullptr;
+  AI_Base* target = Ray_Ahead(m_fCurr_AtkRange).unit;
   if (!target) return false;
   m_TargetAI = target;
   Check_Enable_Collider();

@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "physics/RaycastHit2D.h"
+#include "units/LiveTargetRay.h"
 #include "units/AI_Base.h"
 
 class Ant_AI : public AI_Base {
@@ -55,8 +55,8 @@ class Ant_AI : public AI_Base {
   /// Runs when Move has found a target, before the attack starts; answers whether the skill animation
   /// plays. The numbered families turn their skill on here.
   virtual bool Choose_Skill() { return m_isActive_Skill; }
-  /// The first collider of the layer "ENEMY" ahead within the length.
-  physics::RaycastHit2D Ray_Ahead(float length) const;
+  /// The nearest live unit of the layer "ENEMY" ahead within the length.
+  LiveTargetHit Ray_Ahead(float length) const;
 
   GameManager::eDirection m_eOnlyIdleDirect = GameManager::eDirection::E_NONE;
   std::map<int, float> m_dicSkillAbility;

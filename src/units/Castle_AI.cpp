@@ -15,6 +15,7 @@
 #include "units/Barrier_AI.h"
 #include "units/CastleController.h"
 #include "units/ProjectileManager.h"
+#include "units/LiveTargetRay.h"
 #include "units/StatsManager.h"
 
 namespace {
@@ -139,15 +140,11 @@ void Castle_AI::Reload() {
 float Castle_AI::Search_Side(eDirection direction) {
   AI_Base*& target = direction == eDirection::E_LEFT ? m_TargetAI : m_TargetAI_Right;
   target = nullptr;
-  physics::PhysicsWorld* world = physics::PhysicsWorld::Existing();
-  if (!world) return -1;
   const engine::Vec3 at = m_rayTr ? m_rayTr->position() : gameObject()->position();
   static const uint32_t mask = physics::LayerMask::GetMask({"ENEMY"});
-  const physics::RaycastHit2D hit =
-      world->Raycast({at.x, at.y}, {static_cast<float>(direction), 0}, m_fCurr_AtkRange, mask);
-  engine::Object* object = hit.object();
-  target = object ? object->GetComponent<AI_Base>() : nullptr;
-  return target ? hit.distance : -1;
+  const LiveTargetHit hit = First_LiveTarget({at.x, at.y}, {static_cast<float>(direction), 0}, m_fCurr_AtkRange, mask);
+  target = hit.unit;
+  return hit.distance;
 }
 
 void Castle_AI::MissileAttack(eDirection direction, int attackOption, float fixedDmg, float addDmg) {

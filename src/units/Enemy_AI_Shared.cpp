@@ -9,6 +9,7 @@
 #include "engine/SkeletonAnimation.h"
 #include "physics/LayerMask.h"
 #include "physics/PhysicsWorld.h"
+#include "units/LiveTargetRay.h"
 #include "units/StatsManager.h"
 
 namespace enemy_shared {
@@ -93,17 +94,11 @@ void Set_LevelSkin(engine::SkeletonAnimation* skeleton, int skinNum) {
 }
 
 AI_Base* Find_Blocker(const AI_Base& unit) {
-  const physics::PhysicsWorld* world = physics::PhysicsWorld::Existing();
-  if (!world) return nullptr;
   static const uint32_t kAntMask = physics::LayerMask::GetMask({"ANT"});
   const engine::Vec3 at = unit.Get_Bottom_Pos();
-  const engine::Vec2 way{static_cast<float>(unit.Get_Direction()), 0};
-  for (const physics::RaycastHit2D& hit : world->RaycastAll({at.x, at.y}, way, unit.Get_Curr_AtkRange(), kAntMask)) {
-    engine::Object* object = hit.object();
-    AI_Base* other = object ? object->GetComponentInParent<AI_Base>() : nullptr;
-    if (other && !other->Get_IsDie()) return other;
-  }
-  return nullptr;
+  return First_LiveTarget({at.x, at.y}, {static_cast<float>(unit.Get_Direction()), 0}, unit.Get_Curr_AtkRange(),
+                          kAntMask)
+      .unit;
 }
 
 void Rest_Then_Walk(AI_Base& unit) {

@@ -80,6 +80,8 @@ TEST_F(ApplicationTest, AutoPlaysTheFirstBattleThenTwiceRoundTheLobbyAndTheNextR
   const std::string arguments = "--headless --auto --seed 7 --data-dir '" + DataDir() + "'";
   Outcome first = Program(arguments);
   ASSERT_EQ(first.code, 0) << first.err << first.out;
+  // A new player's run goes without a single error (a store with no card to offer logged one per roll).
+  EXPECT_EQ(first.err.find("[error]"), std::string::npos) << first.err;
   // A fresh folder: the package download and the new player's data; tutorial level 0 enters the battle.
   for (const char* step : {"Connecting to the server.", "Signing in.", "Loading the game data.",
                            "download accepted", "Creating your player data.", "Loading your player data.", "tap",

@@ -32,6 +32,8 @@ inline void WritePackage(const std::string& path, const std::vector<PackedAsset>
   std::filesystem::remove(path);
   sqlite3* db = nullptr;
   sqlite3_open(path.c_str(), &db);
+  // A test's package is scratch: one transaction and no syncs (one commit per row cost a second per test).
+  sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
   sqlite3_exec(db, "CREATE TABLE assets(name TEXT NOT NULL, kind TEXT NOT NULL, bytes BLOB NOT NULL, PRIMARY KEY(kind, name))",
                nullptr, nullptr, nullptr);
   for (const auto& a : assets) {
@@ -43,6 +45,7 @@ inline void WritePackage(const std::string& path, const std::vector<PackedAsset>
     sqlite3_step(st);
     sqlite3_finalize(st);
   }
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(db);
 }
 

@@ -64,6 +64,20 @@ TEST_F(AntTest, AGuardSensesOnlyAheadWalksOutAndAttacksWithinReach) {
   EXPECT_NEAR(engine::Time::time() - paused, 0.5, kStep + 1e-6);
 }
 
+TEST_F(AntTest, AGuardPassesOverADyingEnemyToTheLiveOneBehindIt) {
+  Start(Status::E_READY);
+  Count_Enemy(Dir::E_RIGHT);
+  Ant_AI* ant = Guard(Dir::E_RIGHT);
+  const float place = X(ant);
+  Foe* dying = Enemy(place + 2);
+  dying->Release(nullptr);  // fading out, its collider still in the world
+  Foe* alive = Enemy(place + 3);
+  ASSERT_TRUE(RunUntil([&] { return ant->Get_Status() == AStatus::E_ATTACK; }));
+  EXPECT_EQ(ant->Get_Target(), alive);
+  ASSERT_TRUE(RunUntil([&] { return alive->hitsTaken > 0; }));
+  EXPECT_EQ(dying->hitsTaken, 0);
+}
+
 TEST_F(AntTest, DamageOrHealingToAGuardSetsItWalking) {
   Start(Status::E_READY);
   Count_Enemy(Dir::E_LEFT);

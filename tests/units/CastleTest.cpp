@@ -43,6 +43,15 @@ TEST_F(CastleTest, OneWayTheCastleFiresAtTheNearerSideWithATarget) {
   EXPECT_EQ(shot.hit.m_eOption, AttackInfo::E_IGNORE_DEFENSE);
 }
 
+TEST_F(CastleTest, TheCastleNeverAimsAtADyingEnemy) {
+  StartCastle();
+  Foe* dying = Enemy(-3);
+  dying->Release(nullptr);
+  Enemy(5);
+  ASSERT_TRUE(RunUntil([&] { return !shots->shots.empty(); }, 2));
+  EXPECT_GT(shots->shots[0].target.x, 0);  // the live enemy on the right, though the dying one is nearer
+}
+
 TEST_F(CastleTest, TwoWayTheCastleFiresBothSidesInOneFrameAndReloadsOnce) {
   StartCastle();
   owner->Set_IsCastle_AttackOfTwoWay(true);

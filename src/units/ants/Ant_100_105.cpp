@@ -119,9 +119,9 @@ void Ant_105::Wave_Wrap_Up() {
 }
 
 bool Ant_105::Search_Enemy_SensingRange() {
-  const physics::RaycastHit2D hit = Ray_Ahead(m_fSensingRange);
+  const LiveTargetHit hit = Ray_Ahead(m_fSensingRange);
   if (!hit) return false;
-  if (AI_Base* unit = hit.collider ? UnitOf(*hit.collider) : nullptr) m_TargetAI = unit;
+  m_TargetAI = hit.unit;
   return true;
 }
 

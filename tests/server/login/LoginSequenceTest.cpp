@@ -109,6 +109,13 @@ class LoginSequenceTest : public hgtest::EngineTest {
     return rows.empty() ? "" : rows[0].Text(0);
   }
   static std::string Text(int code) { return LanguageManager::Get_Text(code); }
+  /// The codes of the ant cards the player owns.
+  static std::vector<int> OwnedAnts() {
+    std::vector<int> owned;
+    for (const auto& [code, info] : Player::Instance().Get_Dic_AntInfo())
+      if (info.Get_IsPossession()) owned.push_back(code);
+    return owned;
+  }
 
   hgtest::TempFolder temp_;
   std::shared_ptr<backend::LocalBackend> service_;
@@ -124,6 +131,10 @@ TEST_F(LoginSequenceTest, ANewPlayerGoesToTheFirstBattleAndTheSavedPlayerToTheLo
                                          engine::Format(Text(18), "0.02"), Text(24), Text(25), "tap to start"};
   EXPECT_EQ(steps, road);
   EXPECT_EQ(Player::Instance().Get_Name(), "Tester");
+  // A new player starts with the free commander's base deck, and no other card.
+  const std::vector<int> starting = {0, 1, 100, 1001, 2000, 2002};
+  EXPECT_EQ(OwnedAnts(), starting);
+  EXPECT_EQ(Player::Instance().Get_Dic_AntInfo().size(), 45u);
 
   Login().Get_TapToStart()->Onclick_TaptoStart();
   Frames(1);
@@ -141,6 +152,7 @@ TEST_F(LoginSequenceTest, ANewPlayerGoesToTheFirstBattleAndTheSavedPlayerToTheLo
   Launch();
   ASSERT_TRUE(RunToTap()) << Login().Get_StopText();
   EXPECT_EQ(steps, (std::vector<std::string>{Text(0), Text(2), Text(12), Text(22), Text(25), "tap to start"}));
+  EXPECT_EQ(OwnedAnts(), starting);
   Player::Instance().Set_Tutorial_Level(1);
   Login().Get_TapToStart()->Onclick_TaptoStart();
   ASSERT_TRUE(RunUntil([] { return engine::SceneManager::ActiveSceneName() == "Lobby"; }));
