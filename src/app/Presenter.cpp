@@ -25,6 +25,7 @@ void Presenter::DrawFrame() {
   if (!world_.Draw(list_))
     painter_.FillRect({0, 0, float(Display::kLogicalWidth), float(Display::kLogicalHeight)}, {0.12f, 0.14f, 0.18f, 1});
   ui_.Draw(list_);
+  textures_.EndFrame();
 }
 
 }  // namespace app

@@ -18,6 +18,10 @@ uint64_t& Generation() {
   static uint64_t generation = 0;
   return generation;
 }
+uint64_t& Releases() {
+  static uint64_t releases = 0;
+  return releases;
+}
 }  // namespace
 
 void TextureCache::SetImageSource(ImageSource source) {
@@ -29,23 +33,44 @@ bool TextureCache::HasImageSource() { return static_cast<bool>(Source()); }
 
 void TextureCache::Invalidate() { ++Generation(); }
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+void TextureCache::ReleaseUnused() { ++Releases(); }
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), released_(Releases()) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 TextureCache::~TextureCache() { Clear(); }
 
-void TextureCache::Clear() {
-  for (auto& [name, t] : textures_) {
-    if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& c : t.copies) {
-      SDL_DestroyTexture(c.texture);
-      SDL_FreeSurface(c.pixels);
-    }
-    if (t.pixels) SDL_FreeSurface(t.pixels);
+void TextureCache::Free(SpriteTexture& t) {
+  if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto& c : t.copies) {
+    SDL_DestroyTexture(c.texture);
+    SDL_FreeSurface(c.pixels);
   }
+  if (t.pixels) SDL_FreeSurface(t.pixels);
+}
+
+void TextureCache::Clear() {
+  for (auto& [name, t] : textures_) Free(t);
   textures_.clear();
+}
+
+void TextureCache::EndFrame() {
+  if (released_ != Releases()) {
+    released_ = Releases();
+    // The drawers ask for every sprite they draw before they draw it, so what this frame did not ask for
+    // is on no screen; if it comes back, it is decoded again.
+    for (auto it = textures_.begin(); it != textures_.end();) {
+      if (it->second.lastFrame == frame_) {
+        ++it;
+        continue;
+      }
+      Free(it->second);
+      it = textures_.erase(it);
+    }
+  }
+  ++frame_;
 }
 
 SpriteTexture* TextureCache::Get(const std::string& name) {
@@ -78,6 +103,7 @@ SpriteTexture* TextureCache::Get(const std::string& name) {
     }
     it = textures_.emplace(name, t).first;
   }
+  it->second.lastFrame = frame_;
   return it->second.texture ? &it->second : nullptr;
 }
 

@@ -27,6 +27,7 @@ struct SpriteTexture {
     int64_t lastUsed = 0;
   };
   std::vector<Copy> copies;
+  int64_t lastFrame = 0;  // the last frame that asked for it
 };
 
 class TextureCache {
@@ -44,6 +45,9 @@ class TextureCache {
   static bool HasImageSource();
   /// Forgets every decoded and missing image, in every cache (the package was opened or closed).
   static void Invalidate();
+  /// Asks every cache to free, at the end of the next frame it draws, the images that frame did not ask
+  /// for (the scene changed: what only the old scene showed is let go; an image still on the screen stays).
+  static void ReleaseUnused();
 
   /// The sprite's texture, or nullptr when it has no image (asked once per name).
   SpriteTexture* Get(const std::string& name);
@@ -53,11 +57,17 @@ class TextureCache {
   /// valid until the next call for the same sprite.
   const SpriteTexture::Copy* Sized(SpriteTexture& sprite, int w, int h, bool flipX, bool flipY);
   void Clear();
+  /// Ends a drawn frame: frees what the frame did not use when a release was asked for since the last one.
+  void EndFrame();
 
  private:
+  static void Free(SpriteTexture& t);
+
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, SpriteTexture> textures_;
   uint64_t generation_ = 0;
+  uint64_t released_ = 0;
+  int64_t frame_ = 0;
   bool software_ = false;
   int64_t uses_ = 0;
 };

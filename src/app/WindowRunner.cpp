@@ -10,10 +10,9 @@
 #include "app/HeadlessRunner.h"
 #include "app/InputBridge.h"
 #include "app/MixerAudio.h"
+#include "app/PackageTextures.h"
 #include "app/Presenter.h"
 #include "app/SdlSession.h"
-#include "app/TextureCache.h"
-#include "core/services/AssetBundleManager.h"
 #include "app/StartScene.h"
 #include "engine/AppLifecycle.h"
 #include "engine/Audio.h"
@@ -49,12 +48,7 @@ class WindowDriver : public FrameDriver {
   }
 
   void EndFrame() override {
-    // Sprites come from the asset package once it is open; what was looked up before is looked up again.
-    bool open = AssetBundleManager::HasInstance() && AssetBundleManager::Instance().Get_IsOpen();
-    if (open != packageOpen_) {
-      packageOpen_ = open;
-      TextureCache::Invalidate();
-    }
+    package_.Follow();
     presenter_.DrawFrame();
     display_.Present();
     if (display_.offscreen()) return;
@@ -81,7 +75,7 @@ class WindowDriver : public FrameDriver {
   Presenter& presenter_;
   InputBridge input_;
   Uint64 next_ = 0;
-  bool packageOpen_ = false;
+  PackageTextures package_;
   bool paused_ = false;
 };
 
@@ -111,10 +105,7 @@ int RunWindow(const Options& options, bool offscreen) {
   }
   int code = 0;
   {
-    if (!TextureCache::HasImageSource())  // tests bring their own
-      TextureCache::SetImageSource([](const std::string& name) -> AssetBundleManager::Bytes {
-        return AssetBundleManager::HasInstance() ? AssetBundleManager::Instance().LoadSpriteAsset(name) : nullptr;
-      });
+    PackageTextures::UseAsSource();
     Presenter presenter(*display);
     engine::SceneManager::LoadSceneImmediate(options.scene.empty() ? StartSceneName() : options.scene);
     WindowDriver driver(*display, presenter);

@@ -323,6 +323,34 @@ void AssetBundleManager::UnLoad() {
   m_loadedTemplates.clear();
 }
 
+namespace {
+/// Erases the entries whose asset only the map holds; how many went.
+template <class Map>
+size_t EraseUnheld(Map& map) {
+  return std::erase_if(map, [](const auto& entry) { return entry.second.use_count() <= 1; });
+}
+}  // namespace
+
+size_t AssetBundleManager::UnloadUnusedAssets() {
+  ++m_nReleaseCount;
+  // Holders first: a clip holds its bytes, so the bytes go only once the clip has gone.
+  size_t dropped = EraseUnheld(m_loadedTemplates);
+  dropped += EraseUnheld(m_loadedClips);
+  dropped += EraseUnheld(m_loadedJson);
+  dropped += EraseUnheld(m_loadedBytes);
+  return dropped;
+}
+
+bool AssetBundleManager::IsLoaded(const std::string& kind, const std::string& name) const {
+  auto held = [](const auto& map, const std::string& key) {
+    auto found = map.find(key);
+    return found != map.end() && found->second != nullptr;
+  };
+  if (kind == kKindGameObject && held(m_loadedTemplates, name)) return true;
+  if (kind == kKindAudioClip && held(m_loadedClips, name)) return true;
+  return held(m_loadedJson, kind + "/" + name) || held(m_loadedBytes, kind + "/" + name);
+}
+
 AssetBundleManager::Bytes AssetBundleManager::LoadBytes(const std::string& kind, const std::string& name) {
   if (!m_db) return nullptr;
   std::string key = kind + "/" + name;

@@ -74,6 +74,14 @@ class AssetBundleManager : public engine::Behaviour, public engine::Service<Asse
   static engine::Routine Prepare_ForScene();
   /// Closes the package and drops every asset loaded from it.
   void UnLoad();
+  /// Drops every loaded asset that nothing outside this manager holds any more (what only a scene that
+  /// is gone used), and the remembered misses; the next load of one reads it from the package again.
+  /// The count of releases goes up, so the caches kept outside the game (the window's textures) follow.
+  /// Returns how many assets were dropped.
+  size_t UnloadUnusedAssets();
+  int Get_ReleaseCount() const { return m_nReleaseCount; }
+  /// Whether the asset of that kind and name is held in memory now (a template is of kind "GameObject").
+  bool IsLoaded(const std::string& kind, const std::string& name) const;
   bool Get_IsLoading() const { return m_isLoading; }
   bool Get_IsOpen() const { return m_db != nullptr; }
 
@@ -123,6 +131,7 @@ class AssetBundleManager : public engine::Behaviour, public engine::Service<Asse
   std::unique_ptr<platform::SqliteDatabase> m_db;  // the opened package
   bool m_isLoading = false;
   bool m_isChartError = false;
+  int m_nReleaseCount = 0;
   std::map<std::string, Bytes> m_loadedBytes;  // by kind + "/" + name, nullptr for a missing asset
   std::map<std::string, std::shared_ptr<const nlohmann::json>> m_loadedJson;
   std::map<std::string, engine::AudioClipPtr> m_loadedClips;

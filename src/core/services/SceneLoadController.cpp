@@ -1,5 +1,6 @@
 #include "core/services/SceneLoadController.h"
 
+#include "core/services/AssetBundleManager.h"
 #include "core/services/SceneLoadManager.h"
 #include "core/services/UtilManager.h"
 #include "core/services/YieldInstructionCache.h"
@@ -30,7 +31,8 @@ void SceneLoadController::Start() {
 }
 
 engine::Routine SceneLoadController::Loading() {
-  // Shared assets are reference counted and already freed with their last holder.
+  // The scene before is gone: what only it used is let go before the next one loads.
+  if (AssetBundleManager::HasInstance()) AssetBundleManager::Instance().UnloadUnusedAssets();
   co_await YieldInstructionCache::WaitForSeconds(0.1f);
   SceneLoadManager& manager = SceneLoadManager::Instance();
   auto load = engine::SceneManager::LoadSceneAsync(manager.Get_SceneName(), manager.m_nAsyncLoadFrames);

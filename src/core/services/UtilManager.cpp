@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/services/AssetBundleManager.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -82,7 +83,7 @@ void UtilManager::Viberation() {
 }
 
 void UtilManager::Exit_Game() {
-  // Shared assets are reference counted and freed with their last holder: nothing else to collect first.
+  if (AssetBundleManager::HasInstance()) AssetBundleManager::Instance().UnloadUnusedAssets();
   platform::Quit::Request();
 }
 

@@ -433,6 +433,55 @@ TEST_F(AssetBundleManagerTest, TypedLoadersByNameAndUnload) {
   EXPECT_EQ(clip->bytes->size(), 7u);  // a holder keeps its copy
 }
 
+TEST_F(AssetBundleManagerTest, TheReleaseDropsWhatOnlyTheManagerHoldsAndKeepsTheRest) {
+  std::vector<hgtest::PackedAsset> assets = {{"Effect_HEAL", "GameObject", R"({"name":"Heal"})"},
+                                             {"Toast", "GameObject", R"({"name":"Toast"})"},
+                                             {"Sound_Lobby", "AudioClip", "OggS..."},
+                                             {"Sound_Game", "AudioClip", "OggS!!!"},
+                                             {"Gold", "Sprite", "PNG"},
+                                             {"Ant_0", "AnimatorController", R"({"states":[]})"}};
+  hgtest::WritePackage(PackagePath(), assets);
+  hgtest::SetBundleChart("pack.db", "https://a/x", "https://b/x", "0", "1.5", hgtest::PackageDigest(assets));
+  ASSERT_TRUE(Check());
+  M().Load();
+  auto heldTemplate = M().LoadGameObject("Effect_HEAL");
+  auto heldClip = M().LoadAudioClip("Sound_Lobby");
+  M().LoadGameObject("Toast");
+  M().LoadAudioClip("Sound_Game");
+  M().LoadSpriteAsset("Gold");
+  M().Load_AnimatorController("Ant_0");
+  M().LoadGameObject("Effect_NOPE");  // a miss is remembered too
+  const int releases = M().Get_ReleaseCount();
+
+  EXPECT_GT(M().UnloadUnusedAssets(), 0u);
+  EXPECT_EQ(M().Get_ReleaseCount(), releases + 1);
+  struct Case {
+    const char* kind;
+    const char* name;
+    bool loaded;
+  };
+  for (const Case& c : {Case{"GameObject", "Effect_HEAL", true}, Case{"AudioClip", "Sound_Lobby", true},
+                        Case{"GameObject", "Toast", false}, Case{"AudioClip", "Sound_Game", false},
+                        Case{"Sprite", "Gold", false}, Case{"AnimatorController", "Ant_0", false}})
+    EXPECT_EQ(M().IsLoaded(c.kind, c.name), c.loaded) << c.kind << " " << c.name;
+  // What is held is the same object on the next load; what went is read from the package again.
+  EXPECT_EQ(M().LoadGameObject("Effect_HEAL"), heldTemplate);
+  EXPECT_EQ(M().LoadAudioClip("Sound_Lobby"), heldClip);
+  EXPECT_EQ(std::string(heldClip->bytes->begin(), heldClip->bytes->end()), "OggS...");
+  auto again = M().LoadGameObject("Toast");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->name(), "Toast");
+  EXPECT_TRUE(M().IsLoaded("GameObject", "Toast"));
+
+  // Once the last holders let go, the next release takes them too.
+  heldTemplate.reset();
+  heldClip.reset();
+  again.reset();
+  M().UnloadUnusedAssets();
+  EXPECT_FALSE(M().IsLoaded("GameObject", "Effect_HEAL"));
+  EXPECT_FALSE(M().IsLoaded("AudioClip", "Sound_Lobby"));
+}
+
 TEST_F(AssetBundleManagerTest, CorruptOrMissingPackageLeavesLoadersEmpty) {
   for (const char* content : std::vector<const char*>{"", "this is not a package", nullptr}) {
     engine::Engine::Reset();
