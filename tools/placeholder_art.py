@@ -346,11 +346,11 @@ CLASS_GLYPHS = ["D", "A", "S"]  # defender, attacker, supporter
 
 
 def plate(grade, w, h):
-    """A flat bar of the grade's colour with a darker rim, for the name and population plates."""
+    """A dark bar with a rim of the grade's colour, under a name written in that colour."""
     c = Canvas(w, h)
     frame = GRADES[grade]
-    c.rect(0, 0, w, h, shade(frame, 0.55))
-    c.rect(2, 2, w - 2, h - 2, shade(frame, 0.8))
+    c.rect(0, 0, w, h, frame)
+    c.rect(2, 2, w - 2, h - 2, shade(frame, 0.2))
     return c
 
 
@@ -358,7 +358,7 @@ def card_face_sprites():
     """The frame pieces of the cards by grade, the class icons and the attack-type icons."""
     for grade in range(4):
         yield f"Card_Name_{grade}", plate(grade, 120, 24)
-        yield f"Card_Population_{grade}", icon("", "", shade(GRADES[grade], 0.8), "disc", 32)[1]
+        yield f"Card_Population_{grade}", icon("", "", shade(GRADES[grade], 0.45), "disc", 32)[1]
         yield f"Card_Exp_BG_{grade}", panel(grade, 120, 40)
     for cls, glyph in enumerate(CLASS_GLYPHS):
         yield f"Icon_Class_{cls}", icon("", glyph, hue(cls, 0.45, 0.6, 0.85), "square", 32)[1]

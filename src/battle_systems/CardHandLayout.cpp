@@ -72,22 +72,22 @@ void Build_CardFace(Card* card, engine::Object* o) {
   card->m_populationText = Label("Population", o, {-46, 71}, {22, 22}, 13);
   card->m_nameBGImage = Picture(Widget("NameBG", o, {11, 71}, {88, 22}), white, false);
   card->m_nameText = Label("Name", o, {11, 71}, {86, 22}, 13);
-  card->m_unitBGImage = Picture(Widget("UnitBG", o, {0, 34}, {112, 48}), white, false);
-  card->m_skeletonUIPOs = Widget("Figure", o, {0, 32}, {60, 44});
-  card->m_classImage = Picture(Widget("ClassIcon", o, {-45, 47}, {18, 18}), white, false);
-  card->m_atkPointIconImage = Picture(Widget("AtkPointIcon", o, {45, 47}, {18, 18}), white, false);
-  card->m_classText = Label("Class", o, {-24, 1}, {64, 16}, 11);
+  card->m_unitBGImage = Picture(Widget("UnitBG", o, {0, 37}, {112, 42}), white, false);
+  card->m_skeletonUIPOs = Widget("Figure", o, {0, 36}, {60, 40});
+  card->m_classImage = Picture(Widget("ClassIcon", o, {-45, 48}, {18, 18}), white, false);
+  card->m_atkPointIconImage = Picture(Widget("AtkPointIcon", o, {45, 48}, {18, 18}), white, false);
+  card->m_classText = Label("Class", o, {-24, 6}, {64, 16}, 11);
   for (int s = 0; s < 4; ++s) {
     const std::string stars = s < 3 ? std::string(static_cast<size_t>(s + 1), '*') : "M";
-    card->m_arrStar[s] = Label(("Star_" + std::to_string(s)).c_str(), o, {34, 1}, {44, 16}, 14, stars)->gameObject();
+    card->m_arrStar[s] = Label(("Star_" + std::to_string(s)).c_str(), o, {34, 6}, {44, 16}, 14, stars)->gameObject();
   }
-  card->m_expBGImage = Picture(Widget("SkillBG", o, {0, -25}, {112, 34}), white, false);
-  card->m_skillExpText = Label("Skill", o, {0, -25}, {108, 32}, 9);
-  card->m_hpText = Label("Hp", o, {-28, -50}, {56, 16}, 12);
-  card->m_atkText = Label("Atk", o, {28, -50}, {56, 16}, 12);
-  card->m_defText[0] = Label("PhysicalDef", o, {-28, -64}, {56, 14}, 11);
-  card->m_defText[1] = Label("MagicalDef", o, {28, -64}, {56, 14}, 11);
-  card->m_costText = Label("Cost", o, {0, -77}, {100, 16}, 15);
+  card->m_expBGImage = Picture(Widget("SkillBG", o, {0, -19}, {112, 36}), white, false);
+  card->m_skillExpText = Label("Skill", o, {0, -19}, {108, 36}, 9);
+  card->m_hpText = Label("Hp", o, {-28, -47}, {56, 16}, 12);
+  card->m_atkText = Label("Atk", o, {28, -47}, {56, 16}, 12);
+  card->m_defText[0] = Label("PhysicalDef", o, {-28, -61}, {56, 14}, 11);
+  card->m_defText[1] = Label("MagicalDef", o, {28, -61}, {56, 14}, 11);
+  card->m_costText = Label("Cost", o, {0, -76}, {100, 16}, 15);
 }
 
 Card* Build_Card(int index, engine::Object* container, CardController* hand) {
