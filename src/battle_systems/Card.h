@@ -1,7 +1,8 @@
 // One of the seven card views of the battle hand: it shows a card record as a face (the ant's figure,
-// the grade-coloured frame, name, class, star, population, cost, skill, stats and attack type), flies between the deck pile, its deal anchor, its hand slot, the
-// centre and the compose point, and turns presses into the hand's gestures: a tap selects it, a hold of
-// 0.2 s starts a drag, and lifting the finger after a drag drops it.
+// the grade-coloured frame, name, class, star, population, cost, skill, stats and attack type), flies
+// between the deck pile, its deal anchor, its hand slot, the centre and the compose point, and turns
+// presses into the hand's gestures: a tap selects it, a hold of 0.2 s starts a drag, and lifting the
+// finger after a drag drops it.
 #pragma once
 
 #include <array>
