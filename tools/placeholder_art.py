@@ -340,6 +340,32 @@ def projectile_sprites():
     return sorted(out.items())
 
 
+# ---------------- Card faces ----------------
+
+CLASS_GLYPHS = ["D", "A", "S"]  # defender, attacker, supporter
+
+
+def plate(grade, w, h):
+    """A dark bar with a rim of the grade's colour, under a name written in that colour."""
+    c = Canvas(w, h)
+    frame = GRADES[grade]
+    c.rect(0, 0, w, h, frame)
+    c.rect(2, 2, w - 2, h - 2, shade(frame, 0.2))
+    return c
+
+
+def card_face_sprites():
+    """The frame pieces of the cards by grade, the class icons and the attack-type icons."""
+    for grade in range(4):
+        yield f"Card_Name_{grade}", plate(grade, 120, 24)
+        yield f"Card_Population_{grade}", icon("", "", shade(GRADES[grade], 0.45), "disc", 32)[1]
+        yield f"Card_Exp_BG_{grade}", panel(grade, 120, 40)
+    for cls, glyph in enumerate(CLASS_GLYPHS):
+        yield f"Icon_Class_{cls}", icon("", glyph, hue(cls, 0.45, 0.6, 0.85), "square", 32)[1]
+    yield "Icon_AtkPoint_0", icon("", "P", (210, 110, 50), "disc", 32)[1]  # physical
+    yield "Icon_AtkPoint_1", icon("", "M", (80, 120, 230), "disc", 32)[1]  # magical
+
+
 # ---------------- The whole set ----------------
 
 def sprites():
@@ -376,6 +402,8 @@ def sprites():
         out[f"Effect_{kind}_0"] = effect("", hue(sum(map(ord, kind)), 0.3, 0.7, 1.0))[1]
     out["ClickEffect_0"] = effect("", (255, 255, 255))[1]
     for name, c in projectile_sprites():
+        out[name] = c
+    for name, c in card_face_sprites():
         out[name] = c
     for kind in ("ICE_DRILL", "ICEBERG", "EXPLOSION", "EXPLOSION_2", "POLLUTION", "HOLYLIGHT"):
         color = hue(sum(map(ord, kind)), 0.6, 0.7, 1.0)

@@ -21,6 +21,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
+#include "lobby/card/CardFigure.h"
+#include "lobby/card/CardFrame.h"
 #include "units/StatsManager.h"
 
 namespace {
@@ -30,6 +32,7 @@ constexpr engine::Color kCostShort{1, 50 / 255.0f, 50 / 255.0f, 1};
 constexpr float kTapHoldTime = 0.1f;  // a press while a card is selected can only be a tap
 constexpr float kCenterLift = 50;
 constexpr float kFullTurn = 360;
+constexpr float kFigureScaleDivisor = 1.2f;  // the hand's faces are smaller than the other card views
 
 void Play_Flip() {
   if (SoundManager::HasInstance()) SoundManager::Instance().Play_EffectSound("Flip", true, true);
@@ -92,18 +95,22 @@ void Card::Draw_Face() {
   const int grade = ItemCodeManager::Get_AntGrade(code);
   m_eClassType = ItemCodeManager::Get_Ant_Class(code);
   const int shownStar = ItemCodeManager::Get_Ant_CalcStar(m_cardInfo->m_nStar);
+  card_view::Show_Figure(m_skeletonGraphic_Level, m_skeletonUIPOs, "UI_Ant", code, shownStar, m_cardInfo->m_nWeaponCode,
+                         kFigureScaleDivisor);
   if (m_nameText)
     m_nameText->text = engine::Format("<color=#{0}>{1}</color>", TextColor::Get_GradeColorToSting(grade),
                                       ItemCodeManager::Get_AntName(code));
   if (m_skillExpText) m_skillExpText->text = ItemCodeManager::Get_Ant_SkillExp(code, m_cardInfo->m_nStar);
   if (m_classText) m_classText->text = ItemCodeManager::Get_ClassToString(m_eClassType);
   if (m_classImage) m_classImage->sprite = engine::Format("Icon_Class_{0}", static_cast<int>(m_eClassType));
-  if (m_cardBGImage) m_cardBGImage->sprite = "Card_BG_" + ItemCodeManager::Get_AntGrade_ToString(code);
   if (m_populationText) m_populationText->text = std::to_string(m_cardInfo->m_nPopulation);
   for (int i = 0; i < static_cast<int>(m_arrStar.size()); ++i)
     if (m_arrStar[i]) m_arrStar[i]->SetActive(i == shownStar);
   Reset_CardText_Cost();
   Reset_Card_StatsText();
+  card_view::Show_Frame({m_cardBGImage, m_nameBGImage, m_populationImage, m_unitBGImage, m_expBGImage},
+                        ItemCodeManager::Get_AntGrade_ToString(code));
+  if (m_atkPointIconImage) m_atkPointIconImage->sprite = card_view::Get_AtkPointSprite(code);
 }
 
 void Card::Reset_CardText_Cost() {
@@ -123,6 +130,10 @@ void Card::Reset_Card_StatsText() {
   }
   if (m_hpText) m_hpText->text = UtilManager::CalcMoneyToString(hp);
   if (m_atkText) m_atkText->text = UtilManager::CalcMoneyToString(atk);
+  const AI_Base::eDefenseType kinds[] = {AI_Base::eDefenseType::E_PHYSICAL, AI_Base::eDefenseType::E_MAGICAL};
+  for (size_t i = 0; i < m_defText.size(); ++i)
+    if (m_defText[i])
+      m_defText[i]->text = UtilManager::CalcMoneyToString(stats ? stats->Get_Ant_Def(kinds[i], m_eClassType, code) : 0);
 }
 
 void Card::Check_Cost() {

@@ -1,7 +1,8 @@
-// One of the seven card views of the battle hand: it shows a card record as a face (name, class, star,
-// population, cost, skill and stats), flies between the deck pile, its deal anchor, its hand slot, the
-// centre and the compose point, and turns presses into the hand's gestures: a tap selects it, a hold of
-// 0.2 s starts a drag, and lifting the finger after a drag drops it.
+// One of the seven card views of the battle hand: it shows a card record as a face (the ant's figure,
+// the grade-coloured frame, name, class, star, population, cost, skill, stats and attack type), flies
+// between the deck pile, its deal anchor, its hand slot, the centre and the compose point, and turns
+// presses into the hand's gestures: a tap selects it, a hold of 0.2 s starts a drag, and lifting the
+// finger after a drag drops it.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include "battle_systems/CardInfo.h"
 #include "battle_systems/Deck.h"
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Vector.h"
 #include "units/AI_Base.h"
@@ -16,7 +18,6 @@
 class CardController;
 namespace engine {
 class Image;
-class Object;
 class Text;
 }  // namespace engine
 
@@ -69,6 +70,7 @@ class Card : public engine::Behaviour {
   bool Get_IsExchange() const { return m_isExchangeCard; }
   bool Get_IsInit() const { return m_isInit; }
   bool Get_IsEdgeLit() const;
+  engine::Object* Get_Figure() const { return m_skeletonGraphic_Level.live(); }
 
   // ---------------- Called by the screen ----------------
   void OnPointer_Down();
@@ -79,6 +81,11 @@ class Card : public engine::Behaviour {
   CardController* m_controller = nullptr;
   engine::Image* m_cardEdgeImage = nullptr;
   engine::Image* m_cardBGImage = nullptr;
+  engine::Image* m_nameBGImage = nullptr;
+  engine::Image* m_populationImage = nullptr;
+  engine::Image* m_unitBGImage = nullptr;
+  engine::Image* m_expBGImage = nullptr;
+  engine::Image* m_atkPointIconImage = nullptr;
   engine::Image* m_classImage = nullptr;
   engine::Text* m_nameText = nullptr;
   engine::Text* m_populationText = nullptr;
@@ -87,6 +94,9 @@ class Card : public engine::Behaviour {
   engine::Text* m_classText = nullptr;
   engine::Text* m_hpText = nullptr;
   engine::Text* m_atkText = nullptr;
+  std::array<engine::Text*, 2> m_defText{};  // physical, magical
+  /// Where the ant's figure stands.
+  engine::Object* m_skeletonUIPOs = nullptr;
   std::array<engine::Object*, 4> m_arrStar{};
   engine::Object* m_exchangePanel = nullptr;
 
@@ -112,6 +122,7 @@ class Card : public engine::Behaviour {
 
   AI_Base::eClassType m_eClassType = AI_Base::eClassType::E_DEFENDER;
   CardInfoPtr m_cardInfo;
+  engine::ObjectRef m_skeletonGraphic_Level;
   int m_nCardIndex = 0;
   bool m_isInit = true;
   bool m_isExchangeCard = false;

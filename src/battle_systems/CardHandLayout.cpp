@@ -64,27 +64,42 @@ engine::Button* Pressable(engine::Object* o, std::function<void()> onClick) {
   return button;
 }
 
+// The face, top to bottom: population and name, the ant on its backdrop between the class and attack-type
+// icons, class and star, the skill, hit points and attack, the two defences, and the cost.
+void Build_CardFace(Card* card, engine::Object* o) {
+  const engine::Color white = engine::Color::White();
+  card->m_populationImage = Picture(Widget("PopulationBG", o, {-46, 71}, {22, 22}), white, false);
+  card->m_populationText = Label("Population", o, {-46, 71}, {22, 22}, 13);
+  card->m_nameBGImage = Picture(Widget("NameBG", o, {11, 71}, {88, 22}), white, false);
+  card->m_nameText = Label("Name", o, {11, 71}, {86, 22}, 13);
+  card->m_unitBGImage = Picture(Widget("UnitBG", o, {0, 37}, {112, 42}), white, false);
+  card->m_skeletonUIPOs = Widget("Figure", o, {0, 36}, {60, 40});
+  card->m_classImage = Picture(Widget("ClassIcon", o, {-45, 48}, {18, 18}), white, false);
+  card->m_atkPointIconImage = Picture(Widget("AtkPointIcon", o, {45, 48}, {18, 18}), white, false);
+  card->m_classText = Label("Class", o, {-24, 6}, {64, 16}, 11);
+  for (int s = 0; s < 4; ++s) {
+    const std::string stars = s < 3 ? std::string(static_cast<size_t>(s + 1), '*') : "M";
+    card->m_arrStar[s] = Label(("Star_" + std::to_string(s)).c_str(), o, {34, 6}, {44, 16}, 14, stars)->gameObject();
+  }
+  card->m_expBGImage = Picture(Widget("SkillBG", o, {0, -19}, {112, 36}), white, false);
+  card->m_skillExpText = Label("Skill", o, {0, -19}, {108, 36}, 9);
+  card->m_hpText = Label("Hp", o, {-28, -47}, {56, 16}, 12);
+  card->m_atkText = Label("Atk", o, {28, -47}, {56, 16}, 12);
+  card->m_defText[0] = Label("PhysicalDef", o, {-28, -61}, {56, 14}, 11);
+  card->m_defText[1] = Label("MagicalDef", o, {28, -61}, {56, 14}, 11);
+  card->m_costText = Label("Cost", o, {0, -76}, {100, 16}, 15);
+}
+
 Card* Build_Card(int index, engine::Object* container, CardController* hand) {
   engine::Object* o = Widget(("Card_" + std::to_string(index)).c_str(), container, {0, 0}, kCardSize);
   auto* card = o->AddComponent<Card>();
   card->m_controller = hand;
-  card->m_cardBGImage = Picture(o, {0.93f, 0.89f, 0.8f, 1});
+  card->m_cardBGImage = Picture(o, engine::Color::White());
   Pressable(o, [card] { card->OnClick_ChangeCard(); });
   card->m_cardEdgeImage = Picture(Widget("Edge", o, {0, 0}, kCardSize + Vec2{10, 10}), {1, 0.85f, 0.2f, 1}, false);
   card->m_cardEdgeImage->gameObject()->SetAsFirstSibling();
   card->m_cardEdgeImage->gameObject()->SetActive(false);
-  card->m_nameText = Label("Name", o, {0, 68}, {116, 28}, 16);
-  card->m_classImage = Picture(Widget("ClassIcon", o, {-42, 40}, {24, 24}), engine::Color::White(), false);
-  card->m_classText = Label("Class", o, {10, 40}, {80, 22}, 13);
-  card->m_skillExpText = Label("Skill", o, {0, 0}, {112, 50}, 10);
-  card->m_hpText = Label("Hp", o, {-30, -40}, {56, 20}, 13);
-  card->m_atkText = Label("Atk", o, {30, -40}, {56, 20}, 13);
-  card->m_populationText = Label("Population", o, {-44, -68}, {28, 24}, 15);
-  card->m_costText = Label("Cost", o, {20, -68}, {76, 24}, 17);
-  for (int s = 0; s < 4; ++s) {
-    const std::string stars = s < 3 ? std::string(static_cast<size_t>(s + 1), '*') : "M";
-    card->m_arrStar[s] = Label(("Star_" + std::to_string(s)).c_str(), o, {0, 20}, {100, 20}, 16, stars)->gameObject();
-  }
+  Build_CardFace(card, o);
   card->m_exchangePanel = Widget("Exchange", o, {0, 0}, kCardSize);
   Picture(card->m_exchangePanel, {0.1f, 0.1f, 0.1f, 0.6f}, false);
   Label("Mark", card->m_exchangePanel, {0, 0}, {100, 40}, 22, "X");

@@ -12,12 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lobby/card/CardFigure.h"
+#include "lobby/card/CardFrame.h"
 #include "units/StatsManager.h"
 
 namespace {
-
-// The detail's frame pieces, each followed by the ant's grade.
-constexpr const char* kFrameSprites[] = {"Card_BG_", "Card_Name_", "Card_Population_", "Card_Unit_BG_", "Card_Exp_BG_"};
 
 void SetText(engine::Text* label, const std::string& text) {
   if (label) label->text = text;
@@ -87,12 +85,10 @@ void CardInfoPanel::Open_CardDetailInfo(int _nCode, int _nStar, int _nWeaponCode
 }
 
 void CardInfoPanel::Fill_DetailImages(int code, int star) {
-  const int grade = ItemCodeManager::Get_AntGrade(code);
-  for (size_t i = 0; i < std::size(kFrameSprites); ++i)
-    if (m_arrCardImage[i]) m_arrCardImage[i]->sprite = kFrameSprites[i] + std::to_string(grade);
-  if (m_arrCardImage[5])
-    m_arrCardImage[5]->sprite =
-        engine::Format("Icon_AtkPoint_{0}", static_cast<int>(ItemCodeManager::Get_Ant_AttackType(code)));
+  const auto& images = m_arrCardImage;
+  card_view::Show_Frame({images[0], images[1], images[2], images[3], images[4]},
+                        std::to_string(ItemCodeManager::Get_AntGrade(code)));
+  if (images[5]) images[5]->sprite = card_view::Get_AtkPointSprite(code);
   if (m_detailClassImage)
     m_detailClassImage->sprite = engine::Format("Icon_Class_{0}", static_cast<int>(ItemCodeManager::Get_Ant_Class(code)));
   const int shownStar = ItemCodeManager::Get_Ant_CalcStar(star);

@@ -12,7 +12,7 @@
 namespace card_view {
 
 engine::SkeletonAnimation* Show_Figure(engine::ObjectRef& figure, engine::Object* holder, const std::string& templateName,
-                                       int nAntCode, int nStar, int nWeaponGrade) {
+                                       int nAntCode, int nStar, int nWeaponGrade, float fScaleDivisor) {
   if (!figure.live() && holder) {
     auto tpl = AssetBundleManager::Instance().LoadGameObject(templateName);
     if (tpl) figure = tpl->Instantiate(holder)->ref();
@@ -30,7 +30,7 @@ engine::SkeletonAnimation* Show_Figure(engine::ObjectRef& figure, engine::Object
       if (const engine::SkinData* found = data->FindSkin(part)) skin.AddSkin(found);
     skeleton->skeleton().SetSkin(std::move(skin));
   }
-  const float scale = ItemCodeManager::Get_Ant_Card_UI_Scale(nAntCode);
+  const float scale = ItemCodeManager::Get_Ant_Card_UI_Scale(nAntCode) / fScaleDivisor;
   made->localScale = {scale, scale, scale};
   return skeleton;
 }

@@ -12,8 +12,8 @@ class SkeletonAnimation;
 namespace card_view {
 
 /// Makes the figure from the template under the holder on the first call (kept in `figure`), then loads
-/// the ant's skeleton with the skin of that star and weapon grade at the card scale.
+/// the ant's skeleton with the skin of that star and weapon grade at the card scale divided by the divisor.
 engine::SkeletonAnimation* Show_Figure(engine::ObjectRef& figure, engine::Object* holder, const std::string& templateName,
-                                       int nAntCode, int nStar, int nWeaponGrade);
+                                       int nAntCode, int nStar, int nWeaponGrade, float fScaleDivisor = 1);
 
 }  // namespace card_view
