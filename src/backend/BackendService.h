@@ -53,6 +53,9 @@ class BackendService {
   // --- Client life ---
   virtual BackendResult Initialize() = 0;
   virtual bool IsInitialized() const = 0;
+  /// Where the service is reached, for the player's notices: the shared server's address, or "" for
+  /// one that runs in this process.
+  virtual std::string Address() const { return {}; }
   /// Runs the operation on the worker thread; the completion runs there too, with its answer.
   virtual void Async(Operation operation, Completion completion) = 0;
   /// Returns once every call made so far has completed and its completion has run.

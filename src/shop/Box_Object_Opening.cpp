@@ -1,7 +1,6 @@
 #include "shop/Box_Object_Opening.h"
 
 #include "core/player/Player.h"
-#include "core/services/UtilManager.h"
 #include "engine/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -83,10 +82,9 @@ void Box_Object_Opening::OnClick_MoreInformation() {
   if (BoxController* panel = BoxController::Instance()) panel->Open_MoreInformation(m_nBoxUUID);
 }
 
-void Box_Object_Opening::OnClick_Slot_Activate() {
-  UtilManager::Instance().Jump_FinalEscape();
-  ShopLinks::Get().Open_PassPurchase(BoxController::kPassThirdSlot);
-}
+// The purchase itself closes the lobby's windows, and only once its refusals have passed, so that a
+// refusal's toast shows over the box panel that was tapped.
+void Box_Object_Opening::OnClick_Slot_Activate() { ShopLinks::Get().Open_PassPurchase(BoxController::kPassThirdSlot); }
 
 bool Box_Object_Opening::SetProperty(const std::string& name, const nlohmann::json& value) {
   using namespace engine::prop;

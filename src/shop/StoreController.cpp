@@ -10,6 +10,8 @@
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "lobby/LobbyManager.h"
+#include "lobby/root/PublicTopPanel.h"
 #include "platform/Payment.h"
 #include "shop/RewardPopup.h"
 #include "shop/StoreProduct.h"
@@ -34,6 +36,11 @@ engine::Object* Make(const StoreController::TemplateSource& source, const std::s
   if (!made) engine::Log::Error("store: no template {0}", name);
   else made->SetActive(false);
   return made;
+}
+
+PublicTopPanel* TopPanel() {
+  LobbyManager* lobby = LobbyManager::Instance();
+  return lobby ? lobby->m_publicTopPanel : nullptr;
 }
 
 }  // namespace
@@ -75,7 +82,7 @@ bool StoreController::Build(engine::Object* canvas, TemplateSource source) {
       store_views::Find(m_arrTabPanelObj[1], "ResetText", m_store_Package->m_resetText) &&
       store_views::Find(window, "PassShortcut", m_store_Subscribe->m_antpass_DirectBtnImg) &&
       store_views::OnClick(window, "PassShortcut", [passes] { passes->OnClick_Direct_Open_AntPass(); }) &&
-      store_views::OnClick(window, "Close", [this] { Close(); }) && store_views::Find(window, "Wait", m_waitPanel) &&
+      store_views::Find(window, "Wait", m_waitPanel) &&
       m_terms_Other->Bind(other) && m_terms_WON->Bind(won) &&
       store_views::OnClick(other, "Box/Purchase", [this] { m_terms_Other->OnClick_Purchase(); }) &&
       store_views::OnClick(won, "Box/Purchase", [this] { m_terms_WON->OnClick_Purchase(); }) &&
@@ -105,12 +112,18 @@ void StoreController::OnClick_Open() {
   if (m_store_Package) m_store_Package->Refresh_Period();
   if (m_store_Subscribe) m_store_Subscribe->Refresh_Subscribe();
   m_storePanel->SetActive(true);
-  UtilManager::Instance().Set_CurrEscape(UtilManager::void_void(this, &StoreController::Close));
+  const UtilManager::void_void close(this, &StoreController::Close);
+  UtilManager::Instance().Set_CurrEscape(close);
+  // The shared bar brings the caption, the close button and the balances the prices are paid from.
+  if (PublicTopPanel* bar = TopPanel()) bar->Init(m_storePanel, 0, LanguageManager::Get_Text(kCaptionText), close);
 }
 
 void StoreController::Close() {
   if (m_storePanel) m_storePanel->SetActive(false);
   UtilManager::Instance().Set_CurrEscape_Equal_FinalEscape();
+  if (PublicTopPanel* bar = TopPanel()) bar->Release();
+  // The coins of the last purchase fall while the store that granted them is open.
+  if (LobbyManager* lobby = LobbyManager::Instance()) lobby->Particle_Coin(false);
 }
 
 void StoreController::Refresh_PackageResetText() {
@@ -210,6 +223,7 @@ void StoreController::Complete_Purchase(const StoreProduct& product, bool isCash
     if (alive.expired()) return;
     if (onSaved) onSaved();
     Close_WaitPanel();
+    if (LobbyManager* lobby = LobbyManager::Instance()) lobby->Particle_Coin(true);
     RewardPopup::Get().Open(UtilManager::void_void(this, &StoreController::Close), false);
   }, true);
 }

@@ -2,11 +2,11 @@
 #include "shop/Store_Terms.h"
 
 #include "core/player/Player.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/Links.h"
 #include "shop/StoreProduct.h"
 #include "shop/StoreViews.h"
 
@@ -90,4 +90,4 @@ void Store_Terms_WON::OnClick_Purchase() {
   if (success) success(true);
 }
 
-void Store_Terms_WON::OnClick_View_Terms() { engine::Log::Info("opening the page {0}", kTermsPage); }
+void Store_Terms_WON::OnClick_View_Terms() { platform::Links::Open(kTermsPage); }

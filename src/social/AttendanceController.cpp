@@ -100,7 +100,8 @@ void AttendanceController::Get_Reward(const std::string& reward, int index) {
   const int bonus = Refresh_AddRBJ();
   if (bonus > 0) RewardPopup::Get().Add_Item(RewardPopup::eItem::E_RAINBOW_JELLY, std::to_string(bonus));
   const std::string section =
-      QuestController::Append_Reward("Day", "Attendance", index, reward, 0, platform::ReferenceKind::Bonuses);
+      QuestController::Append_Reward("Day", "Attendance", index, reward, 0, platform::ReferenceKind::Bonuses,
+                                     QuestController::eItemReport::E_ATTENDANCE);
   player.Set_Attendance_Previous(player.Get_Attendance_Previous() + 1);
   Refresh();
   bool isQuest = false;

@@ -48,10 +48,16 @@ class QuestController : public engine::Behaviour, public engine::SceneSingleton<
   /// rainbow jelly only. Never fails: unknown kinds grant nothing and `error` is left empty.
   bool Insert_Reward(const std::string& type, const std::string& subType, int code, const std::string& reward,
                      std::string& error, int extra);
+  /// How the analytics events of an item grant read: one event with the count, the item named after the
+  /// reward's field (quests and the events' rewards), or as the attendance board sends them: one
+  /// "ReinforceStone" event whatever the stones' kinds and amount, and one event for each box.
+  enum class eItemReport { E_COUNT, E_ATTENDANCE };
+
   /// Insert_Reward without clearing the popup: the reward's entries follow those already there, and the
   /// grant is reported as coming from `source`. Answers the save section the reward touches ("" for none).
   static std::string Append_Reward(const std::string& type, const std::string& subType, int code,
-                                   const std::string& reward, int extra, platform::ReferenceKind source);
+                                   const std::string& reward, int extra, platform::ReferenceKind source,
+                                   eItemReport report = eItemReport::E_COUNT);
   /// Whether a claim's extra amount adds to the reward: gold and rainbow jelly only.
   static bool Get_IsExtraReward(const std::string& reward);
   /// After a claim: saves the reward's section and "Quest" behind the wait panel, then opens the popup.

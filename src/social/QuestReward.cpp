@@ -1,7 +1,8 @@
 // The reward strings of quests, achievements and the attendance board: "KIND/field/...", granted through
 // the reward popup (each entry credits the player as it is added), with the save section the kind
-// touches and one analytics event per grant. A kind outside the table grants nothing and names no
-// section; a string whose fields do not read is logged and grants nothing.
+// touches and its analytics events (one per grant, or in the attendance board's form). A kind outside
+// the table grants nothing and names no section; a string whose fields do not read is logged and grants
+// nothing.
 #include <algorithm>
 
 #include "core/data/ChartCell.h"
@@ -31,6 +32,7 @@ struct stSource {
   std::string sCategory;
   std::string sName;
   platform::ReferenceKind eKind = platform::ReferenceKind::Quests;
+  QuestController::eItemReport eReport = QuestController::eItemReport::E_COUNT;
 };
 
 bool Number(const Fields& f, size_t i, int& out) { return i < f.size() && ChartCell::ParseInt(f[i], out); }
@@ -82,7 +84,10 @@ bool Grant(const ItemCodeManager::stReward& r, int extra, const stSource& source
         if (n > 0) RewardPopup::Get().Add_Item(eItem::E_REINFORCE_STONE, engine::Format("{0}/{1}", a, n));
       }
       if (n <= 0) return true;
-      Report_Item(source, platform::ItemCategory::Material, "ReinforceStone_" + f[1], n);
+      if (source.eReport == QuestController::eItemReport::E_ATTENDANCE)
+        Report_Item(source, platform::ItemCategory::Material, "ReinforceStone", 1);
+      else
+        Report_Item(source, platform::ItemCategory::Material, "ReinforceStone_" + f[1], n);
       return true;
     case eKind::E_TICKET:
       if (!Number(f, 2, b)) return false;
@@ -94,7 +99,12 @@ bool Grant(const ItemCodeManager::stReward& r, int extra, const stSource& source
       if (!Number(f, 1, a) || !Number(f, 2, b)) return false;
       if (n <= 0) return true;
       Repeat(n, eItem::E_BOX, engine::Format("{0}/{1}/{2}", a, b, ItemCodeManager::Get_Box_LevelOfDefenseStage()));
-      Report_Item(source, platform::ItemCategory::RandomBox, engine::Format("Inventory_Box_{0}", a), n);
+      if (source.eReport == QuestController::eItemReport::E_ATTENDANCE) {
+        for (int i = std::min(n, kMaxEntryCount); i > 0; --i)
+          Report_Item(source, platform::ItemCategory::RandomBox, engine::Format("Inventory_Box_{0}", a), 1);
+      } else {
+        Report_Item(source, platform::ItemCategory::RandomBox, engine::Format("Inventory_Box_{0}", a), n);
+      }
       return true;
     case eKind::E_BOXKEY:
     case eKind::E_ENERGYDRINK: {
@@ -141,9 +151,10 @@ bool QuestController::Insert_Reward(const std::string& type, const std::string& 
 }
 
 std::string QuestController::Append_Reward(const std::string& type, const std::string& subType, int code,
-                                           const std::string& reward, int extra, platform::ReferenceKind kind) {
+                                           const std::string& reward, int extra, platform::ReferenceKind kind,
+                                           eItemReport report) {
   const ItemCodeManager::stReward decoded = ItemCodeManager::Decode_Reward(reward);
-  const stSource source{subType, engine::Format("{0}_{1}", type, code), kind};
+  const stSource source{subType, engine::Format("{0}_{1}", type, code), kind, report};
   if (!decoded.isSuccess || !Grant(decoded, extra, source)) {
     engine::Log::Warning("{0} reward \"{1}\" does not read ({2}); nothing is granted", source.sName, reward,
                          decoded.sMessage.empty() ? "a field is not a number" : decoded.sMessage);

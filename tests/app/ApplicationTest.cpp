@@ -1,6 +1,11 @@
 // The built program as a newcomer meets it: exit codes and messages of the command line, the headless
-// fallback when a display does not answer, the log file and the language choice.
+// fallback when a display does not answer, a shared server that does not answer, the log file and the
+// language choice.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -149,6 +154,26 @@ TEST_F(ApplicationTest, AutoStopsAtTheNoticeTheAdminToolsSettingsCallFor) {
     ASSERT_EQ(admin(c.undo).code, 0);
   }
   EXPECT_EQ(Program("--headless --auto" + data).code, 0);
+}
+
+// A shared server that does not answer is said to be out of reach, by the address the player gave.
+TEST_F(ApplicationTest, AServerNothingAnswersAtStopsTheStartUpNamingItsAddress) {
+  // A port bound here and never listened on: every connection to it is refused.
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof addr;
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &size), 0);
+  const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
+  Outcome r = Program("--headless --auto --data-dir '" + DataDir() + "' --backend " + url);
+  ::close(fd);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("the start-up stopped: Cannot reach the server at " + url + ". The game will close."),
+            std::string::npos)
+      << r.err;
 }
 
 TEST_F(ApplicationTest, AnUnknownOrInternalSceneExitsTwoAndListsTheScenesToOpen) {

@@ -99,7 +99,7 @@ TEST_F(BoxPanelTest, AReadyBoxKeepsItsSlotAndTheEmptySlotsShowTheirLocks) {
 
   Click(Slot(2) + "/Lock");
   EXPECT_EQ(links_.passPurchases, std::vector<int>{2002});
-  EXPECT_FALSE(Shown(kBox)) << "windows close before the pass purchase opens";
+  EXPECT_TRUE(Shown(kBox)) << "the purchase closes the windows, once its refusals have passed";
 }
 
 // ---------------- Storage and the lobby label ----------------

@@ -1,7 +1,7 @@
 // The daily attendance board in the lobby: a person claiming today's tile, the board waiting on a day
 // that was not claimed, the wrap after the 28th tile, the special days, the pass bonus shown and granted
-// before the tile's reward, a stone reward for every kind, and the save with "Quest" only when the
-// attendance quests moved.
+// before the tile's reward, a stone reward for every kind, the analytics of stone and box claims, and the
+// save with "Quest" only when the attendance quests moved.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +18,7 @@
 #include "social/AttendanceObject.h"
 #include "social/AttendanceWindowFixture.h"
 #include "social/CloudEventController.h"
+#include "support/RecordingAnalyticsSink.h"
 
 namespace {
 
@@ -187,6 +188,43 @@ TEST_F(LobbyAttendanceTest, AStoneRewardOfEveryKindGrantsEachKind) {
   EXPECT_EQ(Popup()->Get_Num(), 3);
   for (int kind = 0; kind < 3; ++kind)
     EXPECT_EQ(P().Get_ReinforceStone(static_cast<Player::eReinforceStone>(kind)), 3) << kind;
+}
+
+// The board reports a stone claim as one "ReinforceStone" whatever its kinds and amount, and a box
+// claim as one event for each box.
+TEST_F(LobbyAttendanceTest, StoneAndBoxClaimsReportOneItemEventPerStoneGrantAndPerBox) {
+  struct Case {
+    const char* reward;
+    std::vector<nlohmann::json> items;  // category, item, quantity of each item-get event
+  };
+  const int material = static_cast<int>(platform::ItemCategory::Material);
+  const int box = static_cast<int>(platform::ItemCategory::RandomBox);
+  const nlohmann::json stone = {material, "ReinforceStone", 1};
+  const std::vector<Case> cases = {
+      {"STONE/ALL/14", {stone}},
+      {"STONE/RANDOM/12", {stone}},
+      {"STONE/2/5", {stone}},
+      {"BOX/4/1/1", {{box, "Inventory_Box_4", 1}}},
+      {"BOX/2/1/3", std::vector<nlohmann::json>(3, nlohmann::json{box, "Inventory_Box_2", 1})},
+  };
+  OpenAt(0, -1);
+  for (const Case& c : cases) {
+    hgtest::RecordedAnalytics analytics;
+    const int today = P().Get_Attendance_Current();
+    Board()->Get_Reward(c.reward, today);
+    std::vector<nlohmann::json> items;
+    for (const nlohmann::json& e : analytics.Recorded()) {
+      if (e["event"] != "item get") continue;
+      const nlohmann::json& v = e["values"];
+      items.push_back({v[1], v[2], v[3]});
+      EXPECT_EQ(v[0], "test-player") << c.reward;
+      EXPECT_EQ(v[4], static_cast<int>(platform::ReferenceKind::Bonuses)) << c.reward;
+      EXPECT_EQ(v[5], "Attendance") << c.reward;
+      EXPECT_EQ(v[6], "Day_" + std::to_string(today)) << c.reward;
+    }
+    EXPECT_EQ(items, c.items) << c.reward;
+    P().Set_Attendance_Current(today + 1);
+  }
 }
 
 // The windows start closed: a tap on the lobby's own buttons reaches them.

@@ -39,6 +39,7 @@ class RemoteBackend : public BackendService {
 
   BackendResult Initialize() override;
   bool IsInitialized() const override { return initialized_.load(std::memory_order_acquire); }
+  std::string Address() const override { return options_.url; }
   void Async(Operation operation, Completion completion) override;
   void WaitForPendingCalls() override;
   BackendResult GetServerStatus() override;

@@ -147,8 +147,10 @@ void LobbyScene::Build_ShopPanels(engine::Object& canvas) {
     auto* store = engine::Object::Create("StoreController")->AddComponent<StoreController>();
     if (!store->Build(&canvas)) engine::Log::Error("the lobby's store window could not be built");
   }
-  // The store window is built last; the popup that shows its grants and the wait panels stay above it.
-  for (const char* overlay : {"GetItemPanel", "EnergyDrinkInformation", "WaitPanel", "WaitPanel_BlackAlpha"})
+  // The store window is built last; the coins of its purchases, the popup that shows its grants and the
+  // wait panels stay above it.
+  for (const char* overlay :
+       {"Particle_Coin", "GetItemPanel", "EnergyDrinkInformation", "WaitPanel", "WaitPanel_BlackAlpha"})
     if (engine::Object* o = canvas.FindChild(overlay)) o->SetAsLastSibling();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "backend/BackendService.h"
 #include "core/data/ChartManager.h"
 #include "core/data/LanguageManager.h"
 #include "core/player/Player.h"
@@ -23,9 +24,10 @@ namespace {
 // Text codes of the start-up scene.
 constexpr int kConnecting = 0, kSigningIn = 2, kCharts = 12, kPackage = 22, kDownloading = 23, kInserting = 24,
               kLoading = 25;
-constexpr int kNoStatus = 1, kNoClient = 2, kSignInFailed = 3, kMaintenance = 5, kUnavailable = 6, kTaken = 7,
+constexpr int kNoStatus = 1, kSignInFailed = 3, kMaintenance = 5, kUnavailable = 6, kTaken = 7,
               kNicknameCheck = 8, kNoCharts = 13, kOldVersion = 17, kDownloadPanel = 18, kSecondAddress = 19,
-              kNoPackage = 20, kNoNickname = 21, kInsertFailed = 26, kLoadFailed = 27;
+              kNoPackage = 20, kNoNickname = 21, kInsertFailed = 26, kLoadFailed = 27, kNoServer = 9051,
+              kNoLocalBackend = 9052;
 
 std::string Text(int code) { return LanguageManager::Get_Text(code); }
 
@@ -115,8 +117,17 @@ void LoginManager::OnClick_Close_NoticePanel() {
   if (m_onClickEvent) m_onClickEvent();
 }
 
-void LoginManager::Quit_Notice(int code, const std::string& tail) {
-  Open_NoticePanel(Text(code) + tail, UtilManager::void_void([] { UtilManager::Instance().Exit_Game(); }));
+void LoginManager::Quit_Notice(int code, const std::string& tail) { Quit_NoticeText(Text(code) + tail); }
+
+void LoginManager::Quit_NoticeText(const std::string& notice) {
+  Open_NoticePanel(notice, UtilManager::void_void([] { UtilManager::Instance().Exit_Game(); }));
+}
+
+void LoginManager::Quit_NoClient() {
+  const backend::BackendService* service = BackendManager::Get_Service();
+  const std::string address = service ? service->Address() : "";
+  if (address.empty()) return Quit_Notice(kNoLocalBackend);
+  Quit_NoticeText(engine::Format(Text(kNoServer), address));
 }
 
 void LoginManager::Open_Store() {
@@ -151,7 +162,7 @@ void LoginManager::OnClick_Close_UserBlockPanel() { UtilManager::Instance().Exit
 // --- Connect, status, version --------------------------------------------------------------------
 
 void LoginManager::Handle_ConnectToServer(bool initialised) {
-  if (!initialised) return Quit_Notice(kNoClient);
+  if (!initialised) return Quit_NoClient();
   switch (Backend().Check_ServerStatus()) {
     case 0: break;
     case 1: return Quit_Notice(kMaintenance);
@@ -162,7 +173,7 @@ void LoginManager::Handle_ConnectToServer(bool initialised) {
 }
 
 void LoginManager::Complete_ConnectToServer(bool _isSuccess) {
-  if (!_isSuccess) return Quit_Notice(kNoClient);
+  if (!_isSuccess) return Quit_NoClient();
   Backend().Check_Version();
 }
 

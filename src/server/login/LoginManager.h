@@ -127,6 +127,10 @@ class LoginManager : public engine::Behaviour, public IBackendStartupHandler, pu
   void Start_Load();
   /// A notice whose button quits.
   void Quit_Notice(int code, const std::string& tail = "");
+  void Quit_NoticeText(const std::string& notice);
+  /// The backend client could not start: the shared server's address is not reached, or the backend
+  /// on this device did not open.
+  void Quit_NoClient();
   void Stop(const std::string& text);
   void Step(const std::string& text);
   BackendManager& Backend();

@@ -171,7 +171,7 @@ TEST_F(LoginSequenceTest, EachStagesFailureEndsAtItsNoticeAndWritesNothing) {
     bool newPlayer = false;  // another platform user, who has no rows yet
   };
   const Case cases[] = {
-      {"Initialize", "500", 2},          {"GetServerStatus", "500", 1},      {"GetLatestClientVersion", "500", 17},
+      {"Initialize", "500", 9052},         {"GetServerStatus", "500", 1},      {"GetLatestClientVersion", "500", 17},
       {"AuthorizeFederation", "500", 3}, {"GetAccount", "500", 3},           {"CheckNicknameFree", "409", 7, true},
       {"CheckNicknameFree", "500", 8, true}, {"SetNickname", "500", 21, true}, {"GetChartList", "500", 13},
       {"ReadRowsOf", "500", 27},         {"WriteTables", "500", 26, true},   {"ReadTables", "500", 27},
