@@ -13,6 +13,7 @@
 #include "core/services/UtilManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UI.h"
 #include "lobby/EquipmentController.h"
 #include "lobby/LobbyCardController.h"
 #include "lobby/RelicController.h"
@@ -347,6 +348,30 @@ TEST_F(LobbyStageTest, TheDoubleSpeedButtonIsOpenOnlyForAClearedSubStage) {
   panel_->OnClick_Start_Defense();
   EXPECT_FALSE(panel_->m_speedMode_Button->interactable);
   EXPECT_TRUE(panel_->m_speedMode_LockPanel->activeSelf());
+}
+
+// The "x2" button is tapped as a player would, before any start: on a sub-stage never cleared it takes
+// nothing and starts nothing; once the chosen sub-stage has a clear it starts the battle at double speed.
+TEST_F(LobbyStageTest, TheDoubleSpeedButtonStartsOnlyAClearedSubStage) {
+  const std::string speed = "LobbyCanvas/BattlePanel/Page_0/SubStagePanel/SpeedButton";
+  P().Add_Stamina(50);
+  TimeManager::Set_TimeScale(1);
+  OpenStage(0);
+  ASSERT_EQ(ChosenSub(), 0);
+  EXPECT_TRUE(panel_->m_speedMode_LockPanel->activeSelf());
+  EXPECT_FALSE(engine::UI::Click(speed));
+  EXPECT_EQ(P().Get_Stamina(), 50);
+  EXPECT_FLOAT_EQ(TimeManager::Get_TimeScale(), 1);
+  EXPECT_TRUE(link_.saves.empty());
+
+  Clear(0, 1);
+  panel_->Get_SubStageTiles()[0]->OnClick_Select();
+  ASSERT_EQ(ChosenSub(), 0);
+  EXPECT_FALSE(panel_->m_speedMode_LockPanel->activeSelf());
+  ASSERT_TRUE(engine::UI::Click(speed));
+  EXPECT_EQ(P().Get_Stamina(), 50 - DefensePanel::Get_StaminaPrice(0, 0));
+  EXPECT_FLOAT_EQ(TimeManager::Get_TimeScale(), 2);
+  EXPECT_EQ(SceneLoadManager::Instance().Get_SceneName(), "Game");
 }
 
 TEST_F(LobbyStageTest, AFailedMoneySaveStillStartsTheBattle) {
