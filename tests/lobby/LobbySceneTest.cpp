@@ -35,6 +35,7 @@
 #include "shop/BoxController.h"
 #include "shop/StoreController.h"
 #include "shop/Store_Normal.h"
+#include "shop/Store_Package.h"
 #include "social/AccountController.h"
 #include "social/AttendanceController.h"
 #include "social/CloudEventController.h"
@@ -42,6 +43,7 @@
 #include "social/chat/ChatController.h"
 #include "social/chat/ChatManager.h"
 #include "social/mail/PostController.h"
+#include "support/ShippedTexts.h"
 
 namespace {
 
@@ -288,6 +290,31 @@ TEST_F(LobbyStageTest, APlusButtonClosesEveryWindowThenOpensTheStoreOnItsSubTab)
   EXPECT_EQ(panel_->Get_MainStage(), nullptr);
   EXPECT_EQ(store->calls, (std::vector<std::string>{"open", "tab 0"}));
   EXPECT_EQ(normal.tabs, std::vector<int>{1});
+}
+
+// The store window's daily shortcut, tapped as a player would from the store opened by a plus button,
+// shows the package tab on the daily packages of the shipped chart.
+TEST_F(LobbySceneTest, TheStoresDailyShortcutShowsTheDailyPackages) {
+  for (const char* chart : {"Store_Normal", "Store_Package", "Store_Subscribe"})
+    ChartManager::Instance().SetChart(chart, hgtest::DefaultChart(chart));
+  hgtest::UseShippedTexts();
+  OpenLobby();
+  StoreController* store = StoreController::Instance();
+  ASSERT_NE(store, nullptr);
+  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/MoneyBar/RBJ/Plus"));
+  ASSERT_TRUE(store->Get_IsOpen());
+  Frames(1);
+  engine::Object* label = engine::Object::Find("LobbyCanvas/StoreWindow/DailyShortcut/Text");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetComponent<engine::Text>()->text, "Daily packs");
+  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/StoreWindow/DailyShortcut"));
+  EXPECT_TRUE(store->Get_IsOpen());
+  EXPECT_TRUE(store->m_arrTabPanelObj[1]->activeSelf());
+  EXPECT_FALSE(store->m_arrTabPanelObj[0]->activeSelf());
+  std::vector<int> shown;
+  for (Store_PackageObject* row : store->m_store_Package->Get_Rows())
+    if (row->gameObject()->activeSelf()) shown.push_back(row->Get_UUID());
+  EXPECT_EQ(shown, (std::vector<int>{1020, 1021, 1022}));
 }
 
 TEST_F(LobbyStageTest, ClosingTheBattleWindowUnselectsTheStageFirst) {
