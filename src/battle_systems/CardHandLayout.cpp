@@ -128,7 +128,8 @@ void Build_SelectPanel(engine::Object* canvas, CardController* hand) {
     Label("Label", button, {0, 0}, {190, 80}, 26, i == 0 ? "<<" : ">>");
     hand->m_arrSpawnBtnObj[i] = button;
   }
-  engine::Object* compose = Widget("ComposeBtn", panel, {0, 290}, {200, 70});
+  // Between the chosen card and the counters the panel borrows from the battle's top bar.
+  engine::Object* compose = Widget("ComposeBtn", panel, {0, 170}, {200, 70});
   Picture(compose, {0.85f, 0.55f, 0.15f, 1});
   Pressable(compose, [hand] { hand->OnClick_Compose(); });
   Label("Label", compose, {0, 0}, {190, 60}, 24, "+1");

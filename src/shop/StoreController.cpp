@@ -76,12 +76,14 @@ bool StoreController::Build(engine::Object* canvas, TemplateSource source) {
   m_terms_WON = won->AddComponent<Store_Terms_WON>();
   m_store_Subscribe->m_antpassPanel = pass->AddComponent<Store_AntPassPanel>();
   Store_Subscribe* passes = m_store_Subscribe;
+  Store_Package* packages = m_store_Package;
   const bool ok =
       m_store_Normal->Bind(m_arrTabPanelObj[0], rowTemplate) && m_store_Package->Bind(m_arrTabPanelObj[1], rowTemplate) &&
       m_store_Subscribe->Bind(m_arrTabPanelObj[2], rowTemplate) && m_store_Tower->Bind(m_arrTabPanelObj[3], towerTemplate) &&
       store_views::Find(m_arrTabPanelObj[1], "ResetText", m_store_Package->m_resetText) &&
       store_views::Find(window, "PassShortcut", m_store_Subscribe->m_antpass_DirectBtnImg) &&
       store_views::OnClick(window, "PassShortcut", [passes] { passes->OnClick_Direct_Open_AntPass(); }) &&
+      store_views::OnClick(window, "DailyShortcut", [packages] { packages->OnClick_Direct_Open_Daily(); }) &&
       store_views::Find(window, "Wait", m_waitPanel) &&
       m_terms_Other->Bind(other) && m_terms_WON->Bind(won) &&
       store_views::OnClick(other, "Box/Purchase", [this] { m_terms_Other->OnClick_Purchase(); }) &&

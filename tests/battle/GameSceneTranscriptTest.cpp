@@ -10,6 +10,8 @@
 
 #include "battle/BattleTranscript.h"
 #include "core/ui/CanvasGroupController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "battle/GetItemController.h"
 #include "battle/MoneyController.h"
@@ -153,7 +155,15 @@ class WholeBattleTest : public GameSceneTranscriptTest {
     card->OnPointer_Up();
     ASSERT_TRUE(RunUntil([&] { return hand->Get_IsCardCanTouch() && hand->Get_SelectCard() == card; }));
     ASSERT_TRUE(hand->m_composeBtnObj->activeSelf());
-    hand->OnClick_Compose();  // its button lies under the population panel the select panel borrows
+    // The counters the select panel borrows lie near the button: every point of it takes the tap.
+    const engine::Rect area = engine::RectTransform::Of(hand->m_composeBtnObj)->ScreenRect();
+    for (float fx : {0.02f, 0.25f, 0.5f, 0.75f, 0.98f})
+      for (float fy : {0.02f, 0.5f, 0.98f}) {
+        const engine::Vec2 at{area.x + fx * area.width, area.y + fy * area.height};
+        EXPECT_EQ(engine::UI::Raycast(at).selectable, hand->m_composeBtnObj->GetComponent<engine::Button>())
+            << "at " << at.x << ", " << at.y;
+      }
+    ASSERT_TRUE(engine::UI::Click("CardCanvas/CardSelectPanel/ComposeBtn"));
     ASSERT_TRUE(RunUntil([&] { return hand->Get_IsCardCanTouch() && !hand->Get_SelectCard(); }));
     transcript->Note("composed:" + Hand());
   }

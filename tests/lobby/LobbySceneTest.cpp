@@ -13,6 +13,7 @@
 #include "core/services/UtilManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UI.h"
 #include "lobby/EquipmentController.h"
 #include "lobby/LobbyCardController.h"
 #include "lobby/RelicController.h"
@@ -34,6 +35,7 @@
 #include "shop/BoxController.h"
 #include "shop/StoreController.h"
 #include "shop/Store_Normal.h"
+#include "shop/Store_Package.h"
 #include "social/AccountController.h"
 #include "social/AttendanceController.h"
 #include "social/CloudEventController.h"
@@ -41,6 +43,7 @@
 #include "social/chat/ChatController.h"
 #include "social/chat/ChatManager.h"
 #include "social/mail/PostController.h"
+#include "support/ShippedTexts.h"
 
 namespace {
 
@@ -289,6 +292,31 @@ TEST_F(LobbyStageTest, APlusButtonClosesEveryWindowThenOpensTheStoreOnItsSubTab)
   EXPECT_EQ(normal.tabs, std::vector<int>{1});
 }
 
+// The store window's daily shortcut, tapped as a player would from the store opened by a plus button,
+// shows the package tab on the daily packages of the shipped chart.
+TEST_F(LobbySceneTest, TheStoresDailyShortcutShowsTheDailyPackages) {
+  for (const char* chart : {"Store_Normal", "Store_Package", "Store_Subscribe"})
+    ChartManager::Instance().SetChart(chart, hgtest::DefaultChart(chart));
+  hgtest::UseShippedTexts();
+  OpenLobby();
+  StoreController* store = StoreController::Instance();
+  ASSERT_NE(store, nullptr);
+  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/MoneyBar/RBJ/Plus"));
+  ASSERT_TRUE(store->Get_IsOpen());
+  Frames(1);
+  engine::Object* label = engine::Object::Find("LobbyCanvas/StoreWindow/DailyShortcut/Text");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetComponent<engine::Text>()->text, "Daily packs");
+  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/StoreWindow/DailyShortcut"));
+  EXPECT_TRUE(store->Get_IsOpen());
+  EXPECT_TRUE(store->m_arrTabPanelObj[1]->activeSelf());
+  EXPECT_FALSE(store->m_arrTabPanelObj[0]->activeSelf());
+  std::vector<int> shown;
+  for (Store_PackageObject* row : store->m_store_Package->Get_Rows())
+    if (row->gameObject()->activeSelf()) shown.push_back(row->Get_UUID());
+  EXPECT_EQ(shown, (std::vector<int>{1020, 1021, 1022}));
+}
+
 TEST_F(LobbyStageTest, ClosingTheBattleWindowUnselectsTheStageFirst) {
   OpenStage(0);
   BattleController::Instance()->OnClick_Close_BattlePanel();
@@ -347,6 +375,30 @@ TEST_F(LobbyStageTest, TheDoubleSpeedButtonIsOpenOnlyForAClearedSubStage) {
   panel_->OnClick_Start_Defense();
   EXPECT_FALSE(panel_->m_speedMode_Button->interactable);
   EXPECT_TRUE(panel_->m_speedMode_LockPanel->activeSelf());
+}
+
+// The "x2" button is tapped as a player would, before any start: on a sub-stage never cleared it takes
+// nothing and starts nothing; once the chosen sub-stage has a clear it starts the battle at double speed.
+TEST_F(LobbyStageTest, TheDoubleSpeedButtonStartsOnlyAClearedSubStage) {
+  const std::string speed = "LobbyCanvas/BattlePanel/Page_0/SubStagePanel/SpeedButton";
+  P().Add_Stamina(50);
+  TimeManager::Set_TimeScale(1);
+  OpenStage(0);
+  ASSERT_EQ(ChosenSub(), 0);
+  EXPECT_TRUE(panel_->m_speedMode_LockPanel->activeSelf());
+  EXPECT_FALSE(engine::UI::Click(speed));
+  EXPECT_EQ(P().Get_Stamina(), 50);
+  EXPECT_FLOAT_EQ(TimeManager::Get_TimeScale(), 1);
+  EXPECT_TRUE(link_.saves.empty());
+
+  Clear(0, 1);
+  panel_->Get_SubStageTiles()[0]->OnClick_Select();
+  ASSERT_EQ(ChosenSub(), 0);
+  EXPECT_FALSE(panel_->m_speedMode_LockPanel->activeSelf());
+  ASSERT_TRUE(engine::UI::Click(speed));
+  EXPECT_EQ(P().Get_Stamina(), 50 - DefensePanel::Get_StaminaPrice(0, 0));
+  EXPECT_FLOAT_EQ(TimeManager::Get_TimeScale(), 2);
+  EXPECT_EQ(SceneLoadManager::Instance().Get_SceneName(), "Game");
 }
 
 TEST_F(LobbyStageTest, AFailedMoneySaveStillStartsTheBattle) {

@@ -16,7 +16,7 @@
 #include "lobby/root/LobbyGetItemObject.h"
 #include "social/AttendanceController.h"
 #include "social/AttendanceObject.h"
-#include "social/AttendanceWindowFixture.h"
+#include "support/ShippedTexts.h"
 #include "social/CloudEventController.h"
 #include "support/RecordingAnalyticsSink.h"
 

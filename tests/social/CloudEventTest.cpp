@@ -15,7 +15,7 @@
 #include "lobby/LobbySceneFixture.h"
 #include "lobby/root/LobbyGetItemController.h"
 #include "platform/GamesSignIn.h"
-#include "social/AttendanceWindowFixture.h"
+#include "support/ShippedTexts.h"
 #include "social/CloudEventController.h"
 #include "social/CloudEvent_AttendanceObject.h"
 #include "social/CloudEvent_PurchaseBonusObject.h"

@@ -54,7 +54,10 @@ void LobbyCardDetail_Left::Bind_Buttons() {
   };
   bind(m_purchaseBtnObj, &LobbyCardDetail_Left::OnClick_Purchase);
   bind(m_upgradeBtnobj, &LobbyCardDetail_Left::OnClick_Upgrade);
-  if (m_equipButton) m_equipButton->onClick.AddListener([this] { OnClick_Open_EquipEqupiment(); });
+  // The square opens the equip panel while no weapon is worn; a worn weapon's picture opens its card, and
+  // the change button under it opens the panel.
+  for (engine::Button* equip : {m_equipButton, m_weaponChangeButton})
+    if (equip) equip->onClick.AddListener([this] { OnClick_Open_EquipEqupiment(); });
   if (m_weaponDetailButton) m_weaponDetailButton->onClick.AddListener([this] { OnClick_WeaponDetail(); });
   if (m_animationButton) m_animationButton->onClick.AddListener([this] { OnClick_Change_Animation(); });
 }
@@ -206,6 +209,7 @@ bool LobbyCardDetail_Left::SetProperty(const std::string& name, const nlohmann::
   if (name == "m_weaponImage") return ReadRef(value, m_weaponImage);
   if (name == "m_equipButton") return ReadRef(value, m_equipButton);
   if (name == "m_weaponDetailButton") return ReadRef(value, m_weaponDetailButton);
+  if (name == "m_weaponChangeButton") return ReadRef(value, m_weaponChangeButton);
   if (name == "m_animationButton") return ReadRef(value, m_animationButton);
   if (name == "m_skeletonUIPos") return ReadRef(value, m_skeletonUIPos);
   if (name == "m_lobbyCardPurchase") return ReadRef(value, m_lobbyCardPurchase);

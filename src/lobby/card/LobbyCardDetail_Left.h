@@ -84,6 +84,8 @@ class LobbyCardDetail_Left : public engine::Behaviour {
   engine::Image* m_weaponImage = nullptr;
   engine::Button* m_equipButton = nullptr;
   engine::Button* m_weaponDetailButton = nullptr;
+  /// Under a worn weapon's picture: opens the equip panel to change or take off the weapon.
+  engine::Button* m_weaponChangeButton = nullptr;
   engine::Button* m_animationButton = nullptr;
   engine::Object* m_skeletonUIPos = nullptr;
   LobbyCardPurchase* m_lobbyCardPurchase = nullptr;

@@ -162,6 +162,7 @@ void DefensePanel::Select_SubStage(SubStageSelectContent* tile) {
     if (other != tile) other->UnSelect();
   SetText(m_stageNumText, StageNumText(tile->Get_MainStage(), tile->Get_SubStage()));
   SetText(m_staminaText, std::to_string(Get_StaminaPrice(tile->Get_MainStage(), tile->Get_SubStage())));
+  Refresh_SpeedMode();
   // Before the first choice the list has not been laid out yet: it is centred a frame later.
   if (m_isInit) Center_SubStage(tile);
   else StartCoroutine(Co_Delay_ScrollView_Contect(tile));
@@ -186,13 +187,18 @@ int DefensePanel::Get_StaminaPrice(int nMain, int nSub) { return StageEntry::Get
 
 void DefensePanel::OnClick_Start_Defense() {
   if (!m_curr_SubStageContent) return;
-  const bool cleared =
-      StageProgress::Get_IsCleared(m_curr_SubStageContent->Get_MainStage(), m_curr_SubStageContent->Get_SubStage());
-  if (m_speedMode_Button) m_speedMode_Button->interactable = cleared;
-  Show(m_speedMode_LockPanel, !cleared);
+  Refresh_SpeedMode();
   // The speed choice is not offered before the battle: the start button starts at normal speed, and
   // double speed is the battle's own option.
   OnClick_Select_Mode(0);
+}
+
+// Double speed is open only for a sub-stage already cleared at least once.
+void DefensePanel::Refresh_SpeedMode() {
+  const bool cleared = m_curr_SubStageContent && StageProgress::Get_IsCleared(m_curr_SubStageContent->Get_MainStage(),
+                                                                              m_curr_SubStageContent->Get_SubStage());
+  if (m_speedMode_Button) m_speedMode_Button->interactable = cleared;
+  Show(m_speedMode_LockPanel, !cleared);
 }
 
 void DefensePanel::OnClick_Select_Mode(int nIndex) {

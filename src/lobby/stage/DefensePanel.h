@@ -93,6 +93,7 @@ class DefensePanel : public engine::Behaviour, public engine::SceneSingleton<Def
 
  private:
   void Set_SubStage();
+  void Refresh_SpeedMode();
   SubStageSelectContent* SubStageTile(int index);
   void Center_SubStage(SubStageSelectContent* tile);
   engine::Routine Co_Delay_ScrollView_Contect(SubStageSelectContent* tile);

@@ -6,10 +6,14 @@
 #include "core/player/SceneMoveDataManager.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UI.h"
 #include "lobby/CardSceneFixture.h"
 #include "lobby/gear/EquipmentEquip.h"
 #include "lobby/gear/EquipmentDetailObject.h"
+#include "lobby/EquipmentController.h"
+#include "lobby/gear/GearMoreInformations.h"
 #include "support/RecordingAnalyticsSink.h"
+#include "support/ShippedTexts.h"
 
 namespace hgtest {
 namespace {
@@ -61,6 +65,37 @@ class WeaponEquipTest : public CardSceneTest {
 
   RecordedAnalytics analytics;
 };
+
+// Tapped as a player would: with a weapon worn its picture opens the weapon's card and the change button
+// under it the equip panel; with none worn the whole square opens the panel.
+TEST_F(WeaponEquipTest, AWornWeaponsChangeButtonOpensThePanelAndItsPictureTheWeaponsCard) {
+  AddWeapon(1, Ant(), 2, 0, 10);
+  AddWeapon(2, Ant(), 0, 0, 20);
+  Wear(1);
+  UseShippedTexts();
+  OpenLobby();
+  P().Set_AccountExp(ChartCell::Int(ChartManager::Instance().GetChart("Account_Level"), 0, "Need_Exp"));
+  Own(Ant(), 2, 0);
+  Open_Detail(Ant());
+  const std::string square = std::string(kLeft) + "/Weapon";
+  ASSERT_TRUE(Shown(square + "/Equipped/Change"));
+  Frames(1);
+  EXPECT_EQ(Text(square + "/Equipped/Change/Text"), "Change");
+  ASSERT_TRUE(engine::UI::Click(square + "/Equipped"));
+  EquipmentMoreInformation& card = *EquipmentController::Instance()->m_equipmentMoreInformation;
+  EXPECT_TRUE(card.Get_IsOpen());
+  card.m_confirmButton->onClick.Invoke();
+  ASSERT_TRUE(engine::UI::Click(square + "/Equipped/Change"));
+  ASSERT_NE(Left().m_equipmentEquip, nullptr);
+  EXPECT_TRUE(Panel().Get_IsOpen());
+  EXPECT_EQ(Panel().Get_EquipUUID(), 1);
+  Panel().OnClick_Unequip();
+  Panel().OnClick_Close();
+  EXPECT_FALSE(Shown(square + "/Equipped/Change"));
+  ASSERT_TRUE(engine::UI::Click(square));
+  EXPECT_TRUE(Panel().Get_IsOpen());
+  EXPECT_EQ(Panel().Get_EquipUUID(), -1);
+}
 
 TEST_F(WeaponEquipTest, TheListHoldsTheAntsFreeWeaponsAndTheSidesFollowTheChoice) {
   AddWeapon(1, Ant(), 0, 0, 10);

@@ -1,5 +1,4 @@
-// What the attendance and events window tests share: the shipped texts in English, so toasts and day
-// texts read as a player sees them.
+// The shipped text table, shown in English, so toasts and labels read as a player sees them.
 #pragma once
 
 #include <string>
