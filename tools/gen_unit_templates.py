@@ -5,8 +5,8 @@
   tools/gen_unit_templates.py --check    # fail when a written file differs from what would be written
 
 One template per unit code ("Ant_{0}", "Enemy_{0}", "Boss_{0}") with its tag, layer, body collider, a
-trigger for the units it meets, the child objects "Canvas" (holding "HpProgress") and "FirePos", a
-skeleton and its unit class (an ant's own class where its code has one; an enemy's by how it fights,
+trigger for the units it meets, the child objects "Canvas" (holding the HP bar's frame and its fill
+"HpProgress") and "FirePos", a skeleton and its unit class (an ant's own class where its code has one; an enemy's by how it fights,
 from chart Enemy_Info; a boss's own class) with its code; an ant or boss that hits an area has it as a
 trigger child (bosses also their summon, dust and arrival points and the shield of its pair), and
 the meteor of ant 1301 has its template "Ant_1301_Meteor"; one castle template per castle code ("Castle_{0}"): a sprite with its fire point, ray
@@ -206,6 +206,22 @@ def meteor():
         {"type": "Ant_1301_Skill_Projectile"}]}
 
 
+# The HP bar over a unit and over a barrier: a frame and, over it, the fill "HpProgress" that the unit
+# shows part-way by its HP, tinted by side. The bar's art is HP_BAR_ART units wide; a bar of another width
+# is the art stretched.
+HP_BAR_ART = 0.8
+HP_FILL = {"ANT": "#4CD964", "ENEMY": "#E74C3C"}
+
+
+def hp_canvas(y, width, layer):
+    image = {"raycastTarget": False}
+    return {"name": "Canvas", "position": [0, y, 0], "scale": [round(width / HP_BAR_ART, 3), 1, 1], "children": [
+        {"name": "HpFrame", "behaviours": [{"type": "Image", "properties": image | {"sprite": "HpBar_Frame"}}]},
+        {"name": "HpProgress", "behaviours": [{"type": "Image", "properties": image | {
+            "sprite": "HpBar_Fill", "color": HP_FILL[layer], "type": 3, "fillMethod": 0, "fillOrigin": 0}}]},
+    ]}
+
+
 def unit(kind, code, skeleton_name, behaviour=None):
     tag, layer, body, sense, _ = KINDS[kind]
     height = body[1]
@@ -226,7 +242,7 @@ def unit(kind, code, skeleton_name, behaviour=None):
         ] + ([{"type": ant_behaviour(kind, code), "properties": {"m_nCode": code}}] if kind in BEHAVIOURS else [])
         + ([{"type": ANT_MARKERS[code]}] if kind == "Ant" and code in ANT_MARKERS else []),
         "children": [
-            {"name": "Canvas", "position": [0, height + 0.3, 0], "children": [{"name": "HpProgress"}]},
+            hp_canvas(height + 0.3, body[0], layer),
             {"name": "FirePos", "position": [0, height / 2, 0]},
         ] + ([ant_area(code, height)] if kind == "Ant" and code in ANT_AREAS else [])
         + (laser(height) if kind == "Ant" and code == 2200 else [])
@@ -281,7 +297,7 @@ def barrier(name, x, code):
         "name": name, "layer": "ANT", "position": [x, 0, 0],
         "behaviours": body(BARRIER_BODY) + [{"type": "Barrier_AI"}],
         "children": [picture(BARRIER_BODY, f"Barrier_{code}", BARRIER_ART),
-                     {"name": "Canvas", "position": [0, height, 0], "children": [{"name": "HpProgress"}]}],
+                     hp_canvas(height, BARRIER_BODY[0], "ANT")],
     }
 
 

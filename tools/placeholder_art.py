@@ -220,6 +220,20 @@ def barrier_sprite(code):
     return c
 
 
+# ---------------- HP bars ----------------
+
+def hp_bar_sprites():
+    """The HP bar of the units and of the castle: a dark frame, and a fill drawn over it, near white so the
+    game's tint gives its colour, that the game shows part-way by the HP left."""
+    frame = Canvas(80, 12)
+    frame.rect(0, 0, 80, 12, BLACK)
+    frame.rect(2, 2, 78, 10, (70, 70, 80))
+    fill = Canvas(76, 8)
+    fill.rect(0, 0, 76, 8, (225, 225, 225))
+    fill.rect(0, 1, 76, 3, WHITE)  # a highlight along the top
+    return {"HpBar_Frame": frame, "HpBar_Fill": fill}
+
+
 # ---------------- Icons and panels ----------------
 
 def icon(name, glyph, color, shape="disc", size=64):
@@ -383,6 +397,7 @@ def sprites():
     for r in rows("Castle_Info"):
         out["Castle_" + r.get("Code", "0")] = castle_sprite(to_int(r.get("Code")))
         out["Barrier_" + r.get("Code", "0")] = barrier_sprite(to_int(r.get("Code")))
+    out.update(hp_bar_sprites())
     for name, c in (icon("RJ", "RJ", (220, 40, 60), "drop"), icon("JP", "JP", (250, 150, 40), "square"),
                     icon("Gold", "G", (250, 200, 40)), icon("RBJ", "RB", (200, 80, 220), "drop"),
                     icon("Star", "", (255, 210, 60), "star"), person_icon()):

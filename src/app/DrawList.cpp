@@ -110,6 +110,7 @@ struct DrawList::Walk {
 
 void DrawList::Collect() {
   world_.clear();
+  worldImages_.clear();
   ui_.clear();
   drawables_.clear();
   dropdowns_.clear();
@@ -167,6 +168,13 @@ void DrawList::Visit(const engine::Object& o, Walk w) {
     if ((k & BehaviourKinds::kDropdown) && As<engine::Dropdown>(b).expanded())
       dropdowns_.push_back(&As<engine::Dropdown>(b));
   }
+
+  // An image outside every canvas and without a widget's rectangle hangs in the world.
+  if ((seen & BehaviourKinds::kImage) && w.ui == Walk::Ui::kSearch && !w.canvasAbove && !canvas && !rect &&
+      !o.destroyed())
+    for (const auto& owned : o.behaviours())
+      if (owned->enabled() && (kinds_.Of(*owned) & BehaviourKinds::kImage))
+        worldImages_.push_back({&As<engine::Image>(*owned)});
 
   if (w.ui == Walk::Ui::kSearch) {
     if (o.destroyed()) {

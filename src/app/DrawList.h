@@ -1,7 +1,8 @@
 // What one frame draws, gathered in a single walk of the loaded trees: the world's sprites and skeletal
-// figures in draw order, the UI's widgets (with their groups' fading, sort order, clipping and root canvas)
-// in the order the UI's hit test ranks them, and the dropdowns whose lists are open. The buffers are kept
-// from frame to frame, and behaviours are told apart by a table of their types, not a cast per type.
+// figures in draw order, the images that hang in the world, the UI's widgets (with their groups' fading,
+// sort order, clipping and root canvas) in the order the UI's hit test ranks them, and the dropdowns whose
+// lists are open. The buffers are kept from frame to frame, and behaviours are told apart by a table of
+// their types, not a cast per type.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +64,12 @@ struct WorldItem {
   uint64_t sequence = 0;
 };
 
+/// An image that hangs in the world rather than on a canvas (a unit's HP bar): the camera places it, and
+/// it is drawn over the world's sprites and figures, under the UI.
+struct WorldImage {
+  const engine::Image* image = nullptr;
+};
+
 /// A widget's image, label or skeletal figure.
 struct UiDrawable {
   enum class Kind : uint8_t { kImage, kText, kFigure };
@@ -93,6 +100,8 @@ class DrawList {
 
   /// Enabled sprites and world figures (not SkeletonGraphics) of active objects, in draw order.
   const std::vector<WorldItem>& world() const { return world_; }
+  /// Enabled images of active objects under no canvas and without a rectangle, in tree order.
+  const std::vector<WorldImage>& worldImages() const { return worldImages_; }
   /// Widgets of active root canvases that have something to draw, in draw order.
   const std::vector<UiItem>& ui() const { return ui_; }
   const std::vector<UiDrawable>& drawables() const { return drawables_; }
@@ -109,6 +118,7 @@ class DrawList {
 
   BehaviourKinds kinds_;
   std::vector<WorldItem> world_;
+  std::vector<WorldImage> worldImages_;
   std::vector<UiItem> ui_;
   std::vector<UiDrawable> drawables_;
   std::vector<const engine::Dropdown*> dropdowns_;

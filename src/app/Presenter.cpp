@@ -24,6 +24,7 @@ void Presenter::DrawFrame() {
   // The camera clears to its background; a scene without one shows a plain backdrop.
   if (!world_.Draw(list_))
     painter_.FillRect({0, 0, float(Display::kLogicalWidth), float(Display::kLogicalHeight)}, {0.12f, 0.14f, 0.18f, 1});
+  ui_.DrawWorldImages(list_);
   ui_.Draw(list_);
   textures_.EndFrame();
 }

@@ -9,6 +9,7 @@
 #include "app/TextLayout.h"
 #include "app/TextureCache.h"
 #include "app/WorldDrawer.h"
+#include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/Screen.h"
 #include "engine/SkeletonAnimation.h"
@@ -91,6 +92,25 @@ void UiDrawer::DrawItem(const UiItem& item, const DrawList& list) {
     }
   }
   if (item.clipped) painter_.PopClip();
+}
+
+void UiDrawer::DrawWorldImages(const DrawList& list) {
+  const engine::Camera* camera = engine::Camera::main();
+  const float perPixel = camera ? camera->UnitsPerPixel() : 0;
+  if (perPixel <= 0) return;
+  for (const WorldImage& item : list.worldImages()) {
+    const engine::Image& image = *item.image;
+    const engine::Object& o = *image.gameObject();
+    const SpriteTexture* art = textures_.Get(image.sprite);
+    const float unitsW = art ? art->w / WorldDrawer::kPixelsPerUnit : WorldDrawer::kPlaceholderUnits;
+    const float unitsH = art ? art->h / WorldDrawer::kPixelsPerUnit : WorldDrawer::kPlaceholderUnits;
+    const engine::Vec3 scale = o.lossyScale();
+    const float w = unitsW * std::abs(scale.x) / perPixel, h = unitsH * std::abs(scale.y) / perPixel;
+    const engine::Vec3 screen = camera->WorldToScreenPoint(o.position());
+    const float cx = screen.x, cy = float(Display::kLogicalHeight) - screen.y;
+    if (cx + w < 0 || cy + h < 0 || cx - w > Display::kLogicalWidth || cy - h > Display::kLogicalHeight) continue;
+    DrawImage(image, {cx - w / 2, cy - h / 2, w, h}, 1);
+  }
 }
 
 void UiDrawer::DrawImage(const engine::Image& image, const PaintRect& r, float alpha) {

@@ -1,7 +1,7 @@
 // Draws the UI's widgets over the world in the order the draw list ranks them (the UI's hit test's order:
 // sort order, then tree order, later siblings on top), with fading groups, clipping viewports, images (fill
 // amounts, placeholders for missing sprites), rich texts laid out once while they stay the same, the caret
-// of the focused field and open dropdown lists.
+// of the focused field and open dropdown lists; and, under the widgets, the images that hang in the world.
 #pragma once
 
 #include <string>
@@ -30,6 +30,10 @@ class UiDrawer {
 
   /// Draws the list's widgets, then the open dropdown lists over them.
   void Draw(const DrawList& list);
+  /// Draws the images that hang in the world where the main camera sees them, each its sprite's size in
+  /// world units (as a sprite of the world) times its object's scale, centred on the object and never
+  /// mirrored, so a bar over a unit that faces left still fills from the left; nothing without a camera.
+  void DrawWorldImages(const DrawList& list);
   /// A screen rectangle of the engine (pixels, y up) in the logical space (y down).
   static PaintRect ToLogical(float x, float y, float w, float h);
 

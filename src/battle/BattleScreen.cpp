@@ -9,6 +9,7 @@
 #include "battle/GetItemObject.h"
 #include "battle/MoneyController.h"
 #include "battle/WaveController.h"
+#include "units/CastleController.h"
 #include "core/ui/CanvasGroupController.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -145,6 +146,27 @@ void Build_Feed(engine::Object* canvas, GetItemController* feed) {
   feed->m_toastFactory = Build_Toast;
 }
 
+// The castle's picture along the top edge, above the counters and the buttons, and beside it its HP bar
+// with the HP in numbers, which the castle shows once it is hurt.
+void Build_CastleHp(engine::Object* canvas, CastleController* castle) {
+  engine::Object* panel = Node(canvas, "CastleHp", {0.5f, 1}, {0, -2}, {460, 32});
+  Picture(panel, "Panel", {0.5f, 0.5f}, {0, 0}, {460, 32}, kPanel);
+  engine::Image* picture = Picture(panel, "Castle", {0, 0.5f}, {8, 0}, {26, 30}, engine::Color::White());
+  picture->preserveAspect = true;
+  engine::Object* bar = Node(panel, "HpBar", {0, 0.5f}, {44, 0}, {408, 22});
+  Picture(bar, "Frame", {0.5f, 0.5f}, {0, 0}, {408, 22}, engine::Color::White(), "HpBar_Frame");
+  engine::Image* fill = Picture(bar, "Fill", {0.5f, 0.5f}, {0, 0}, {398, 14}, engine::Color::White(), "HpBar_Fill");
+  fill->type = engine::Image::Type::Filled;
+  fill->fillMethod = engine::Image::FillMethod::Horizontal;
+  engine::Text* text = Label(bar, "Text", {0.5f, 0.5f}, {0, 0}, {408, 22}, 16);
+  bar->SetActive(false);
+  if (!castle) return;
+  castle->m_castleImage = picture;
+  castle->m_castleHpProgressObj = bar;
+  castle->m_castleHpProgressImage = fill;
+  castle->m_castleHpText = text;
+}
+
 }  // namespace
 
 void Build_BattleScreen(GameManager& hub) {
@@ -155,4 +177,5 @@ void Build_BattleScreen(GameManager& hub) {
   Build_Counters(canvas, hub.m_moneyController);
   Build_WaveViews(canvas, hub.m_waveController);
   Build_Feed(canvas, GetItemController::Instance());
+  Build_CastleHp(canvas, hub.m_castleController);
 }

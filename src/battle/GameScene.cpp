@@ -127,6 +127,11 @@ void GameScene::Build_Battle() {
     hub->m_moveCamera = eye->AddComponent<MoveCamera>();
     hub->m_moveCamera->m_cameraShake = eye->AddComponent<CameraShake>();
   }
+  // The castle stands at the middle of the field, where the ants appear.
+  engine::Object* castleSpawn = engine::Object::Create("CastleSpawn");
+  if (engine::Object* ants = engine::Object::Find("AntFolder")) castleSpawn->setPosition(ants->position());
+  hub->m_castleController = root->AddComponent<CastleController>();
+  hub->m_castleController->m_castleSpawnTr = castleSpawn;
   Build_BattleScreen(*hub);
   hub->m_missionController = Build_MissionScreen();
   hub->m_scrollController = Build_ScrollScreen();
@@ -134,11 +139,6 @@ void GameScene::Build_Battle() {
   hub->m_synergyController = Build_SynergyScreen();
   hub->m_relicController = root->AddComponent<InGameRelicController>();
   Build_RelicScreen();
-  // The castle stands at the middle of the field, where the ants appear.
-  engine::Object* castleSpawn = engine::Object::Create("CastleSpawn");
-  if (engine::Object* ants = engine::Object::Find("AntFolder")) castleSpawn->setPosition(ants->position());
-  hub->m_castleController = root->AddComponent<CastleController>();
-  hub->m_castleController->m_castleSpawnTr = castleSpawn;
   hub->m_cardController = CardHandLayout::Build();
   hub->m_commanderController = Build_CommanderScreen();
   Build_CommanderSkillButtons(*hub->m_commanderController);

@@ -1,6 +1,6 @@
 // A battle frame drawn offscreen with the shipped package and its placeholder art: the castle, an ant and
-// an enemy on the ground, an arrow in flight between them, the counters and a damage number leave ink where
-// they stand.
+// an enemy on the ground, an arrow in flight between them, the counters, a damage number, the bar over the
+// hurt ant and the hurt castle's bar on the battle screen leave ink where they stand.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -30,6 +30,8 @@
 #include "support/Files.h"
 #include "units/AI_Info.h"
 #include "units/AttackInfo.h"
+#include "units/CastleController.h"
+#include "units/Castle_AI.h"
 #include "units/Projectile.h"
 #include "units/ProjectileManager.h"
 
@@ -50,7 +52,8 @@ AI_Info* FirstOf(GameManager::Registry& registry) {
 }
 
 // Once the battle is set up it brings an enemy and an ant onto the field, shows a critical hit over the
-// enemy, has the ant loose an arrow at it, and holds all three where the checks look for them.
+// enemy, has the ant loose an arrow at it, and holds all three where the checks look for them. The ant is
+// left with half its HP (no damage number covers its bar) and the castle with 70 percent.
 class ShotDirector : public engine::Behaviour {
  protected:
   void LateUpdate() override {
@@ -68,6 +71,7 @@ class ShotDirector : public engine::Behaviour {
     if (enemy_) enemy_->gameObject()->setPosition(kEnemyAt);
     if (ant_) ant_->gameObject()->setPosition(kAntAt);
     if (enemy_ && ant_ && !arrow_) Loose_Arrow(*hub);
+    if (ant_ && !ant_->Get_IsPool() && !hurt_) Hurt(*hub, *ant_->Get_AI());  // once the summoned ant stands
     if (arrow_) arrow_->setPosition(kArrowAt);
     // The commander choice and the opening hand dim the field; this frame checks the field itself.
     for (const char* cover : {"CardCanvas", "CommanderCanvas"})
@@ -86,8 +90,18 @@ class ShotDirector : public engine::Behaviour {
     if (!shots.empty()) arrow_ = shots.front()->gameObject();
   }
 
+  void Hurt(GameManager& hub, AI_Base& ant) {
+    Castle_AI* castle = hub.m_castleController ? hub.m_castleController->Get_Castle_AI() : nullptr;
+    if (!castle) return;
+    ant.Set_Curr_Hp(ant.Get_Init_Hp() / 2);
+    ant.Check_IsActive_HpProgress();
+    castle->Add_Hp(-0.3f * castle->Get_Init_Hp(), false, AI_Base::eAttackType::E_AD);
+    hurt_ = true;
+  }
+
   AI_Info* enemy_ = nullptr;
   AI_Info* ant_ = nullptr;
+  bool hurt_ = false;
   engine::Object* arrow_ = nullptr;
   AttackInfo hit_;
 };
@@ -108,7 +122,7 @@ class BattleScreenshotTest : public hgtest::EngineTest {
     const auto assets = hgtest::ShippedAssets();
     hgtest::WritePackage(folders_->Data() + "/Bundle/pack.db", assets);
     hgtest::SetBundleChart("pack.db", "https://a/x", "https://b/x", "0", "1.5", hgtest::PackageDigest(assets));
-    for (const char* name : {"Stage_0_Info", "Stage_Info", "Ant_Info", "Enemy_Info", "Boss_Info"})
+    for (const char* name : {"Stage_0_Info", "Stage_Info", "Ant_Info", "CardStar_Coefficient", "Enemy_Info", "Boss_Info"})
       ChartManager::Instance().SetChart(
           name, engine::ParseJson(hgtest::ReadFile(std::string(HG_SOURCE_DIR) + "/data/charts/" + name + ".json")).value);
     Player::Instance().Set_Tutorial_Level(1);  // past the first battle's tutorial, whose dimming would cover the field
@@ -120,7 +134,7 @@ class BattleScreenshotTest : public hgtest::EngineTest {
   std::unique_ptr<hgtest::TempFolders> folders_;
 };
 
-TEST_F(BattleScreenshotTest, UnitsCountersAndADamageNumberLeaveInkWhereTheyStand) {
+TEST_F(BattleScreenshotTest, UnitsCountersHpBarsAndADamageNumberLeaveInkWhereTheyStand) {
   engine::SceneManager::Register("BattleShot", BuildBattleShot);
   const std::string file = testing::TempDir() + "/battle_" + std::to_string(getpid()) + ".png";
   app::ParseResult parsed = app::ParseOptions({"--screenshot", file, "--frames", "20", "--scene", "BattleShot"});
@@ -165,6 +179,19 @@ TEST_F(BattleScreenshotTest, UnitsCountersAndADamageNumberLeaveInkWhereTheyStand
   EXPECT_GT(count(140, 44, 176, 80, near({220, 40, 60})), 300) << "no red-jelly icon";
   EXPECT_GT(count(225, 40, 300, 84, white), 20) << "no red-jelly amount";
   EXPECT_GT(count(625, 40, 720, 84, white), 40) << "no population";
+  // The ant's bar, 0.8 units wide 1.3 units over its feet (rows 464 to 472), green over its left half only,
+  // though the ant faces left.
+  auto green = near({70, 200, 92});
+  EXPECT_GT(count(426, 464, 447, 473, green), 40) << "no HP left in the ant's bar";
+  EXPECT_LT(count(451, 464, 474, 473, green), 5) << "the ant's bar is full";
+  EXPECT_GT(count(426, 464, 474, 473, near({70, 70, 80})), 20) << "no frame round the ant's bar";
+  // Along the top edge the castle's picture and its bar beside it, green to 70 percent of its width (x 459
+  // to 738), with the HP in white numbers in the middle.
+  EXPECT_GT(count(418, 4, 446, 33, near({204, 187, 163})), 100) << "no castle picture";
+  auto barGreen = [](std::array<int, 3> p) { return p[0] < 40 && p[1] > 200 && p[2] < 40; };
+  EXPECT_GT(count(465, 12, 600, 24, barGreen), 1000) << "no castle HP bar";
+  EXPECT_LT(count(760, 8, 860, 28, barGreen), 5) << "the castle's bar is full";
+  EXPECT_GT(count(610, 7, 710, 29, white), 20) << "no castle HP in numbers";
   SDL_FreeSurface(shot);
   if (!getenv("HG_KEEP_SHOT")) std::remove(file.c_str());
 }

@@ -1,7 +1,8 @@
 // What one walk of the trees gathers for a frame: world items in draw order (layer, order, depth, then the
 // roots in turn with sprites before figures), widgets ranked as the UI's hit test ranks them (their sort
 // order, the root canvases' order, tree order) with their groups' fading and masks' clips, and the open
-// dropdowns; what is inactive, disabled, faded out or not a rectangle stays out.
+// dropdowns, and the images that hang in the world; what is inactive, disabled, faded out or not a
+// rectangle stays out.
 #include "app/DrawList.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,28 @@ TEST_F(DrawListTest, WorldItemsInLayerOrderDepthThenTreeOrder) {
 
   list.Collect();
   EXPECT_EQ(WorldNames(), (std::vector<std::string>{"Back", "Unknown layer", "Far", "Kept", "Near", "Figure", "UnitLayer"}));
+}
+
+// A unit's HP bar hangs in the world: an image under no canvas and without a widget's rectangle.
+TEST_F(DrawListTest, ImagesOutsideEveryCanvasHangInTheWorld) {
+  engine::Object* unit = engine::Object::Create("Unit");
+  engine::Object* bar = engine::Object::Create("Bar", unit);
+  bar->AddComponent<engine::Image>();
+  bar->AddComponent<Gauge>();
+  engine::Object::Create("Off", unit)->AddComponent<engine::Image>()->setEnabled(false);
+  engine::Object* hidden = engine::Object::Create("Hidden", unit);
+  hidden->AddComponent<engine::Image>();
+  hidden->SetActive(false);
+  Widget("Loose widget", nullptr)->AddComponent<engine::Image>();  // a widget waiting for its canvas
+  engine::Object* canvas = engine::UI::CreateCanvas("Canvas");
+  Widget("On canvas", canvas)->AddComponent<engine::Image>();
+  engine::Object::Create("Under canvas", canvas)->AddComponent<engine::Image>();
+
+  list.Collect();
+  ASSERT_EQ(list.worldImages().size(), 2u);
+  EXPECT_EQ(list.worldImages()[0].image->gameObject(), bar);
+  EXPECT_EQ(list.worldImages()[1].image->gameObject(), bar);
+  EXPECT_EQ(UiNames(), (std::vector<std::string>{"On canvas"}));
 }
 
 TEST_F(DrawListTest, WidgetsRankedByOrderThenCanvasThenTree) {

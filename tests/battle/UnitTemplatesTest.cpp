@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/SkeletonData.h"
+#include "engine/ui/Image.h"
 #include "physics/BoxCollider2D.h"
 #include "physics/CircleCollider2D.h"
 #include "physics/PhysicsBehaviours.h"
@@ -52,6 +53,17 @@ class UnitTemplatesTest : public hgtest::EngineTest {
     auto tpl = AssetBundleManager::Instance().LoadGameObject(name);
     return tpl ? tpl->Instantiate(nullptr) : nullptr;
   }
+  /// The HP bar a unit fills: a frame and over it the fill "HpProgress", both with art in the package.
+  static void ExpectHpBar(engine::Object* unit) {
+    for (const char* part : {"Canvas/HpFrame", "Canvas/HpProgress"}) {
+      engine::Object* o = unit->FindChild(part);
+      ASSERT_NE(o, nullptr) << part;
+      auto* image = o->GetComponent<engine::Image>();
+      ASSERT_NE(image, nullptr) << part;
+      EXPECT_NE(AssetBundleManager::Instance().LoadSpriteAsset(image->sprite), nullptr) << image->sprite;
+    }
+    EXPECT_EQ(unit->FindChild("Canvas/HpProgress")->GetComponent<engine::Image>()->type, engine::Image::Type::Filled);
+  }
   std::unique_ptr<hgtest::TempFolders> folders_;
 };
 
@@ -75,7 +87,7 @@ TEST_F(UnitTemplatesTest, UnitsCarryTagLayerCollidersChildrenAndTheirCode) {
     EXPECT_TRUE(unit->GetComponent<AI_Info>()->Get_IsPool());
     EXPECT_NE(unit->GetComponent<physics::BoxCollider2D>(), nullptr);
     EXPECT_NE(unit->GetComponent<physics::CircleCollider2D>(), nullptr);
-    EXPECT_NE(unit->FindChild("Canvas/HpProgress"), nullptr);
+    ExpectHpBar(unit);
     EXPECT_NE(unit->FindChild("FirePos"), nullptr);
   }
 }
@@ -113,7 +125,7 @@ TEST_F(UnitTemplatesTest, AntsCarryTheirBehaviourAndCastlesTheirBarriers) {
       EXPECT_EQ(barrier->layer, engine::Layers::kAnt);
       EXPECT_NE(barrier->GetComponent<Barrier_AI>(), nullptr);
       EXPECT_NE(barrier->GetComponent<physics::BoxCollider2D>(), nullptr);
-      EXPECT_NE(barrier->FindChild("Canvas/HpProgress"), nullptr);
+      ExpectHpBar(barrier);
     }
   }
 }
