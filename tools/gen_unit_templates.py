@@ -352,9 +352,16 @@ PROJECTILES = [
 ]
 
 
+# An arrow draws a short fading streak behind it, just beneath its sprite.
+ARROW_TRAIL = {"type": "TrailRenderer", "properties": {
+    "time": 0.15, "startWidth": 0.06, "endWidth": 0.0, "startColor": [1, 1, 1, 0.6], "endColor": [1, 1, 1, 0],
+    "sortingLayerName": "Unit", "sortingOrder": 499}}
+
+
 def projectile(kind, collider, body):
+    trail = [ARROW_TRAIL] if kind == "Arrow" else []
     return {"name": kind, "layer": "PROJECTILE", "behaviours": [
-        {"type": "Rigidbody2D", "properties": {"bodyType": body, "gravityScale": 0}}, collider, {"type": kind}],
+        {"type": "Rigidbody2D", "properties": {"bodyType": body, "gravityScale": 0}}, collider, {"type": kind}] + trail,
         "children": [{"name": "Sprite", "layer": "PROJECTILE", "behaviours": [
             {"type": "SpriteRenderer", "properties": {"sprite": f"{kind}_0", "sortingLayerName": "Unit",
                                                       "sortingOrder": 500}}]}]}

@@ -11,6 +11,7 @@
 #include "engine/Screen.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
@@ -72,6 +73,7 @@ uint32_t BehaviourKinds::Of(const engine::Behaviour& b) {
   if (dynamic_cast<const engine::SkeletonAnimation*>(&b)) k |= kSkeleton;
   if (dynamic_cast<const engine::SpriteRenderer*>(&b)) k |= kSprite;
   if (dynamic_cast<const engine::Dropdown*>(&b)) k |= kDropdown;
+  if (dynamic_cast<const engine::TrailRenderer*>(&b)) k |= kTrail;
   if (2 * (used_ + 1) > slots_.size()) Grow();
   mask = slots_.size() - 1;
   size_t i = Hash(type, mask);
@@ -156,13 +158,19 @@ void DrawList::Visit(const engine::Object& o, Walk w) {
     if (k & BehaviourKinds::kSprite) {
       const auto& s = As<engine::SpriteRenderer>(b);
       float z = o.position().z;
-      world_.push_back({&s, nullptr, WorldDrawer::SortingLayerIndex(s.sortingLayerName), s.sortingOrder,
+      world_.push_back({&s, nullptr, nullptr, WorldDrawer::SortingLayerIndex(s.sortingLayerName), s.sortingOrder,
+                        std::isnan(z) ? 0.0f : z, (uint64_t(2 * w.root) << 32) | sprites_++});
+    }
+    if (k & BehaviourKinds::kTrail) {
+      const auto& t = As<engine::TrailRenderer>(b);
+      float z = o.position().z;
+      world_.push_back({nullptr, nullptr, &t, WorldDrawer::SortingLayerIndex(t.sortingLayerName), t.sortingOrder,
                         std::isnan(z) ? 0.0f : z, (uint64_t(2 * w.root) << 32) | sprites_++});
     }
     if ((k & BehaviourKinds::kSkeleton) && !(k & BehaviourKinds::kSkeletonGraphic)) {  // UI figures belong to the UI
       auto& f = const_cast<engine::SkeletonAnimation&>(As<engine::SkeletonAnimation>(b));
       float z = o.position().z;
-      world_.push_back({nullptr, &f, WorldDrawer::SortingLayerIndex(f.sortingLayerName), f.sortingOrder,
+      world_.push_back({nullptr, &f, nullptr, WorldDrawer::SortingLayerIndex(f.sortingLayerName), f.sortingOrder,
                         std::isnan(z) ? 0.0f : z, (uint64_t(2 * w.root + 1) << 32) | figures_++});
     }
     if ((k & BehaviourKinds::kDropdown) && As<engine::Dropdown>(b).expanded())

@@ -1,7 +1,7 @@
-// What one frame draws, gathered in a single walk of the loaded trees: the world's sprites and skeletal
-// figures in draw order, the images that hang in the world, the UI's widgets (with their groups' fading,
-// sort order, clipping and root canvas) in the order the UI's hit test ranks them, and the dropdowns whose
-// lists are open. The buffers are kept from frame to frame, and behaviours are told apart by a table of
+// What one frame draws, gathered in a single walk of the loaded trees: the world's sprites, trails and
+// skeletal figures in draw order, the images that hang in the world, the UI's widgets (with their groups'
+// fading, sort order, clipping and root canvas) in the order the UI's hit test ranks them, and the dropdowns
+// whose lists are open. The buffers are kept from frame to frame, and behaviours are told apart by a table of
 // their types, not a cast per type.
 #pragma once
 
@@ -21,6 +21,7 @@ class SkeletonAnimation;
 class SkeletonGraphic;
 class SpriteRenderer;
 class Text;
+class TrailRenderer;
 }  // namespace engine
 
 namespace app {
@@ -39,6 +40,7 @@ class BehaviourKinds {
     kSkeleton = 1u << 7,  // any skeletal figure, SkeletonGraphic included
     kSprite = 1u << 8,
     kDropdown = 1u << 9,
+    kTrail = 1u << 10,
   };
   /// The kinds of a behaviour; worked out once per type.
   uint32_t Of(const engine::Behaviour& b);
@@ -55,12 +57,14 @@ class BehaviourKinds {
 };
 
 struct WorldItem {
+  // One of these three.
   const engine::SpriteRenderer* sprite = nullptr;
   engine::SkeletonAnimation* figure = nullptr;
+  const engine::TrailRenderer* trail = nullptr;
   int layer = 0;
   int order = 0;
   float z = 0;
-  /// Tree order: the roots in turn, each root's sprites before its figures.
+  /// Tree order: the roots in turn, each root's sprites and trails before its figures.
   uint64_t sequence = 0;
 };
 
@@ -98,7 +102,7 @@ class DrawList {
   /// Walks the persistent and the scene root once (run the UI's layout first).
   void Collect();
 
-  /// Enabled sprites and world figures (not SkeletonGraphics) of active objects, in draw order.
+  /// Enabled sprites, trails and world figures (not SkeletonGraphics) of active objects, in draw order.
   const std::vector<WorldItem>& world() const { return world_; }
   /// Enabled images of active objects under no canvas and without a rectangle, in tree order.
   const std::vector<WorldImage>& worldImages() const { return worldImages_; }

@@ -46,6 +46,7 @@ std::unique_ptr<MixerAudioDriver> MixerAudioDriver::Open(bool silent, std::strin
   Mix_AllocateChannels(kChannels);
   Mix_ReserveChannels(kStreamChannels);
   d->oneShots_.resize(kChannels);
+  d->panned_.resize(kChannels);
   return d;
 }
 
@@ -116,13 +117,43 @@ void MixerAudioDriver::StopStream(int source) {
   streams_.erase(it);
 }
 
+engine::AudioPlacement MixerAudioDriver::PlacementOf(int source) const {
+  auto it = placements_.find(source);
+  return it == placements_.end() ? engine::AudioPlacement{} : it->second;
+}
+
+void MixerAudioDriver::ApplyToChannel(int channel, int source, float volume) {
+  const engine::AudioPlacement p = PlacementOf(source);
+  Mix_Volume(channel, MixVolume(volume * p.gain));
+  // The mixer's angles run clockwise from ahead: 90 is the right, 270 the left. The distance is left at 0
+  // since the gain above already carries it (the mixer's own distance never quite reaches silence).
+  int angle = static_cast<int>(std::lround(std::clamp(p.pan, -1.0f, 1.0f) * 90));
+  if (angle < 0) angle += 360;
+  // (0, 0) removes the side that the channel's sound had (the mixer also drops it when the sound ends).
+  if (angle != 0 || panned_[channel]) Mix_SetPosition(channel, static_cast<Sint16>(angle), 0);
+  panned_[channel] = angle != 0;
+}
+
+void MixerAudioDriver::Place(int source, engine::AudioPlacement placement) {
+  placements_[source] = placement;
+  auto v = volumes_.find(source);
+  const float base = v == volumes_.end() ? 1.0f : v->second;
+  auto it = streams_.find(source);
+  if (it != streams_.end()) {
+    if (it->second.channel < 0) Mix_VolumeMusic(MixVolume(base * placement.gain));
+    else ApplyToChannel(it->second.channel, source, base);
+  }
+  for (int c = kStreamChannels; c < static_cast<int>(oneShots_.size()); ++c)
+    if (oneShots_[c].source == source && Mix_Playing(c)) ApplyToChannel(c, source, base * oneShots_[c].scale);
+}
+
 void MixerAudioDriver::Play(int source, const engine::AudioClip& clip, bool loop, float volume) {
   StopStream(source);
   volumes_[source] = volume;
   if (musicOwner_ != 0 && !Mix_PlayingMusic()) StopStream(musicOwner_);  // its music has ended
   if (musicOwner_ == 0) {
     if (Music* m = LoadMusic(clip)) {
-      Mix_VolumeMusic(MixVolume(volume));
+      Mix_VolumeMusic(MixVolume(volume * PlacementOf(source).gain));
       if (Mix_PlayMusic(m->music, loop ? -1 : 1) == 0) {
         musicOwner_ = source;
         streams_[source] = Stream{-1};
@@ -133,8 +164,10 @@ void MixerAudioDriver::Play(int source, const engine::AudioClip& clip, bool loop
   int channel = FreeStreamChannel();
   Mix_Chunk* chunk = channel >= 0 ? Chunk(clip) : nullptr;
   if (!chunk) return;
-  Mix_Volume(channel, MixVolume(volume));
-  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) >= 0) streams_[source] = Stream{channel};
+  Mix_Volume(channel, MixVolume(volume * PlacementOf(source).gain));
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return;
+  ApplyToChannel(channel, source, volume);  // a channel's effects end with its sound, so they are set anew
+  streams_[source] = Stream{channel};
 }
 
 void MixerAudioDriver::PlayOneShot(int source, const engine::AudioClip& clip, float volume) {
@@ -142,7 +175,7 @@ void MixerAudioDriver::PlayOneShot(int source, const engine::AudioClip& clip, fl
   if (!chunk) return;
   int channel = Mix_PlayChannel(-1, chunk, 0);
   if (channel < 0 || channel >= static_cast<int>(oneShots_.size())) return;  // every channel busy: dropped
-  Mix_Volume(channel, MixVolume(volume));
+  ApplyToChannel(channel, source, volume);
   auto v = volumes_.find(source);
   float base = v == volumes_.end() ? 1.0f : v->second;
   oneShots_[channel] = OneShot{source, base > 0 ? volume / base : 1.0f};
@@ -153,12 +186,13 @@ void MixerAudioDriver::Stop(int source) { StopStream(source); }
 void MixerAudioDriver::SetVolume(int source, float volume) {
   volumes_[source] = volume;
   auto it = streams_.find(source);
+  const float gain = PlacementOf(source).gain;
   if (it != streams_.end()) {
-    if (it->second.channel < 0) Mix_VolumeMusic(MixVolume(volume));
-    else Mix_Volume(it->second.channel, MixVolume(volume));
+    if (it->second.channel < 0) Mix_VolumeMusic(MixVolume(volume * gain));
+    else Mix_Volume(it->second.channel, MixVolume(volume * gain));
   }
   for (int c = kStreamChannels; c < static_cast<int>(oneShots_.size()); ++c)
-    if (oneShots_[c].source == source && Mix_Playing(c)) Mix_Volume(c, MixVolume(volume * oneShots_[c].scale));
+    if (oneShots_[c].source == source && Mix_Playing(c)) Mix_Volume(c, MixVolume(volume * oneShots_[c].scale * gain));
 }
 
 bool MixerAudioDriver::IsPlaying(int source) {

@@ -1,5 +1,6 @@
 // The engine's audio sources played through SDL2_mixer: a looping stream per source (the first one streams
-// as music, others play on reserved channels) and one-shots on free channels.
+// as music, others play on reserved channels) and one-shots on free channels. A placed source's distance
+// scales each of its channels' volume and its side pans them; the music stream takes the distance only.
 #pragma once
 
 #include <map>
@@ -26,6 +27,7 @@ class MixerAudioDriver : public engine::AudioDriver {
   void Stop(int source) override;
   void SetVolume(int source, float volume) override;
   bool IsPlaying(int source) override;
+  void Place(int source, engine::AudioPlacement placement) override;
 
  private:
   MixerAudioDriver() = default;
@@ -44,11 +46,16 @@ class MixerAudioDriver : public engine::AudioDriver {
   Music* LoadMusic(const engine::AudioClip& clip);
   int FreeStreamChannel() const;
   void StopStream(int source);
+  engine::AudioPlacement PlacementOf(int source) const;
+  /// Sets a channel's volume for its source's placement and pans it to the source's side.
+  void ApplyToChannel(int channel, int source, float volume);
 
   std::map<std::string, Mix_Chunk*> chunks_;
   std::map<std::string, Music> music_;
   std::map<int, Stream> streams_;
   std::map<int, float> volumes_;
+  std::map<int, engine::AudioPlacement> placements_;
+  std::vector<bool> panned_;  // by channel: a side effect is registered on it
   std::vector<OneShot> oneShots_;  // by channel
   int musicOwner_ = 0;
   bool audioStarted_ = false;

@@ -225,12 +225,13 @@ const TextBlock& TextLayoutCache::Layout(Painter& painter, const void* owner, si
 const TextBlock& TextLayoutCache::Layout(Painter& painter, const engine::Text& label, const PaintRect& box, float scale) {
   Entry& e = entries_[Key{&label, 0}];
   bool changed = !e.fromLabel || e.text != label.text || e.richText != label.richText || e.bold != label.bold ||
-                 e.color != label.color || e.fontSize != label.fontSize;
+                 e.italic != label.italic || e.color != label.color || e.fontSize != label.fontSize;
   if (changed) {
     e.fromLabel = true;
     e.text = label.text;
     e.richText = label.richText;
     e.bold = label.bold;
+    e.italic = label.italic;
     e.color = label.color;
     e.fontSize = label.fontSize;
     e.runs = label.Runs();

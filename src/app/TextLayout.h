@@ -59,7 +59,7 @@ class TextLayoutCache {
   const TextBlock& Layout(Painter& painter, const void* owner, size_t part, const std::vector<engine::TextRun>& runs,
                           const PaintRect& box, engine::TextAnchor alignment, bool wrap, float scale = 1);
   /// The layout of a label in its box: the label's tags are parsed again only when its text, rich-text
-  /// setting, colour, font size or boldness change.
+  /// setting, colour, font size, boldness or slant change.
   const TextBlock& Layout(Painter& painter, const engine::Text& label, const PaintRect& box, float scale = 1);
   /// Forgets layouts not asked for in a while; call once a frame.
   void Sweep(int64_t frame);
@@ -81,7 +81,7 @@ class TextLayoutCache {
     // What the label's runs came from.
     bool fromLabel = false;
     std::string text;
-    bool richText = false, bold = false;
+    bool richText = false, bold = false, italic = false;
     engine::Color color;
     int fontSize = 0;
     // What the layout came from.

@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TrailRenderer.h"
 
 namespace app {
 
@@ -35,6 +36,10 @@ bool WorldDrawer::Draw(const DrawList& list) {
 void WorldDrawer::DrawItem(const engine::Camera& camera, const WorldItem& item) {
   if (item.figure) {
     DrawFigure(camera, *item.figure);
+    return;
+  }
+  if (item.trail) {
+    DrawTrail(camera, *item.trail);
     return;
   }
   const engine::SpriteRenderer& s = *item.sprite;
@@ -96,6 +101,37 @@ void WorldDrawer::DrawFigure(const engine::Camera& camera, engine::SkeletonAnima
   dst.y -= pose.up * h;
   tint.a *= pose.alpha;
   painter_.DrawTexture(art->texture, dst, 0, tint, nullptr, facingLeft, false);
+}
+
+// The strip runs from the object back through its places, one quad per stretch, each as wide and as
+// faded as the newer end of it.
+void WorldDrawer::DrawTrail(const engine::Camera& camera, const engine::TrailRenderer& trail) {
+  const std::vector<engine::TrailRenderer::Point>& points = trail.points();
+  float perPixel = camera.UnitsPerPixel();
+  if (points.empty() || perPixel <= 0) return;
+  auto toScreen = [&](engine::Vec3 world) {
+    engine::Vec3 s = camera.WorldToScreenPoint(world);
+    return engine::Vec2{s.x, float(Display::kLogicalHeight) - s.y};
+  };
+  engine::Vec2 newer = toScreen(trail.gameObject()->position());
+  float newerAge = 0;
+  std::vector<engine::Vec2> quad(4);
+  for (size_t i = points.size(); i-- > 0;) {
+    engine::Vec2 older = toScreen(points[i].position);
+    float olderAge = trail.Age(points[i]);
+    engine::Vec2 along = older - newer;
+    float length = along.Length();
+    if (length >= 0.5f) {
+      engine::Vec2 across{-along.y / length, along.x / length};
+      engine::Vec2 near = across * (trail.WidthAt(newerAge) / perPixel / 2);
+      engine::Vec2 far = across * (trail.WidthAt(olderAge) / perPixel / 2);
+      quad = {newer + near, older + far, older - far, newer - near};
+      engine::Color c = trail.ColorAt(newerAge);
+      if (c.a > 0) painter_.FillPolygon(quad, c);
+    }
+    newer = older;
+    newerAge = olderAge;
+  }
 }
 
 SpriteTexture* WorldDrawer::FigureArt(const engine::Object& o, const std::string& skeletonName) {

@@ -1,5 +1,5 @@
-// Draws the world as the main camera sees it: sprites and skeletal figures, in the draw list's order: sorting
-// layer, sorting order and depth. A figure is drawn with the sprite of its object's name (else of its
+// Draws the world as the main camera sees it: sprites, trails and skeletal figures, in the draw list's order:
+// sorting layer, sorting order and depth. A figure is drawn with the sprite of its object's name (else of its
 // skeleton), posed by its current animation, so a fight reads without animated art; where art is missing
 // it is a labelled placeholder naming its animation.
 #pragma once
@@ -13,6 +13,7 @@ namespace engine {
 class Camera;
 class Object;
 class SkeletonAnimation;
+class TrailRenderer;
 }  // namespace engine
 
 namespace app {
@@ -41,6 +42,7 @@ class WorldDrawer {
  private:
   void DrawItem(const engine::Camera& camera, const WorldItem& item);
   void DrawFigure(const engine::Camera& camera, engine::SkeletonAnimation& figure);
+  void DrawTrail(const engine::Camera& camera, const engine::TrailRenderer& trail);
   /// The figure's art: the sprite named as its object, else as its skeleton; nullptr when neither has one.
   SpriteTexture* FigureArt(const engine::Object& o, const std::string& skeletonName);
 

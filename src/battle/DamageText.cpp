@@ -90,8 +90,11 @@ void DamageText::Play_Sound(const std::string& name) {
   if (name.empty() || !SoundManager::HasInstance() || !SoundManager::Instance().Get_IsEffectSound()) return;
   if (!m_audioSource) {
     m_audioSource = gameObject()->AddComponent<engine::AudioSource>();
-    m_audioSource->minDistance = 5;
+    m_audioSource->minDistance = kSoundMinDistance;
+    m_audioSource->maxDistance = kSoundMaxDistance;
+    m_audioSource->spatialBlend = 1;
   }
+  m_audioSource->worldPosition = m_vecWorldPos;  // heard where the hit is, not where the label stands
   if (engine::AudioClipPtr clip = SoundManager::Instance().Get_AudioClip(name)) m_audioSource->PlayOneShot(clip);
 }
 

@@ -19,6 +19,9 @@ class DamageText : public engine::Behaviour {
   static constexpr float kStartScale = 0.5f;
   static constexpr float kGrowTime = 0.3f;
   static constexpr float kLifeTime = 2;
+  /// World units from the camera within which its sound plays at full volume, and at which it is silent.
+  static constexpr float kSoundMinDistance = 5;
+  static constexpr float kSoundMaxDistance = 11;
 
   /// The look of one row of the style table.
   struct Style {
@@ -34,6 +37,8 @@ class DamageText : public engine::Behaviour {
   void Init(engine::Vec3 worldPos, float amount, int options);
   void Release();
   bool Get_IsPool() const { return m_isPool; }
+  /// Its sound, once it has played one.
+  engine::AudioSource* Get_AudioSource() const { return m_audioSource; }
   /// The world point it stands over now, rise included.
   engine::Vec3 Get_WorldPos() const { return m_vecWorldPos; }
 

@@ -219,8 +219,13 @@ void WaveController::Move_WaveClear_Text() {
   StartCoroutine(Banner(true));
 }
 
-void WaveController::Complete_Move_WaveStart_Center() {
-  if (m_startWaveNumText) m_startWaveNumText->bold = true;
+void WaveController::Complete_Move_WaveStart_Center() { Set_NumberStyle(false); }
+
+// The banner's number is bold throughout and slanted while it slides.
+void WaveController::Set_NumberStyle(bool moving) {
+  if (!m_startWaveNumText) return;
+  m_startWaveNumText->bold = true;
+  m_startWaveNumText->italic = moving;
 }
 
 void WaveController::Complete_Move_WaveStart_Right() {
@@ -247,13 +252,14 @@ engine::Routine WaveController::Banner(bool isClear) {
       o->localPosition.x = -kBannerOffX;
       o->SetActive(true);
     }
-  if (m_startWaveNumText) m_startWaveNumText->bold = true;  // bold and slanted while it moves
+  Set_NumberStyle(true);
   if (image) engine::Tween::LocalMoveX(image, 0, kBannerMove);
   co_await engine::WaitSeconds(kBannerStep);
   if (number) engine::Tween::LocalMoveX(number, 0, kBannerMove).OnComplete([this] { Complete_Move_WaveStart_Center(); });
   co_await engine::WaitSeconds(kBannerStay);
   if (image) engine::Tween::LocalMoveX(image, kBannerOffX, kBannerMove);
   co_await engine::WaitSeconds(kBannerStep);
+  Set_NumberStyle(true);
   if (isClear) Complete_Move_WaveClaer_Right();
   if (!number) {
     if (!isClear) Complete_Move_WaveStart_Right();

@@ -77,6 +77,7 @@ class WaveController : public engine::Behaviour {
   void Report_ClearReward(int amount, const char* item, GetItemController::eItemType kind);
   void Report_TutorialStep();
   engine::Routine Banner(bool isClear);
+  void Set_NumberStyle(bool moving);
 
   bool m_isWaveReadyTime = false;
   float m_fWaveReadyTime = kWaveReadyTime;

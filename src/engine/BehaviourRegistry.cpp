@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TrailRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -31,6 +32,7 @@ std::map<std::string, BehaviourRegistry::Factory>& Table() {
     };
     add("Camera", static_cast<Camera*>(nullptr));
     add("SpriteRenderer", static_cast<SpriteRenderer*>(nullptr));
+    add("TrailRenderer", static_cast<TrailRenderer*>(nullptr));
     add("Animator", static_cast<Animator*>(nullptr));
     add("SkeletonAnimation", static_cast<SkeletonAnimation*>(nullptr));
     add("SkeletonGraphic", static_cast<SkeletonGraphic*>(nullptr));

@@ -9,7 +9,8 @@
 
 namespace engine {
 class Animator;
-}
+class TrailRenderer;
+}  // namespace engine
 namespace physics {
 class Rigidbody2D;
 class CircleCollider2D;
@@ -48,10 +49,12 @@ class Arrow : public ThrownProjectile {
   float Straight_Speed() const override { return 16; }
   bool Starts_Skill() const override { return true; }
   float Get_LookAngle() const { return m_fLookAngle; }
+  engine::TrailRenderer* Get_Trail() const { return m_trail; }
 
  protected:
   void Fly(float step) override;
   float m_fLookAngle = 0;
+  engine::TrailRenderer* m_trail = nullptr;
 };
 
 class Ball : public ThrownProjectile {

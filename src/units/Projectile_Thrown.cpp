@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TrailRenderer.h"
 #include "physics/Collider2D.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody2D.h"
@@ -85,6 +86,8 @@ void ThrownProjectile::OnTriggerEnter2D(physics::Collider2D& other) {
 void Arrow::Init(AI_Base* firer, const ProjectileManager::stProjectleInfo& info, engine::Vec3 targetPos,
                  AttackInfo* attackInfo, AttackInfo* addAttackInfo) {
   Projectile::Init(firer, info, targetPos, attackInfo, addAttackInfo);
+  if (!m_trail) m_trail = gameObject()->GetComponent<engine::TrailRenderer>();
+  if (m_trail) m_trail->Clear();  // the places of its last flight would streak from there to the bow
   Load_Sprite("Arrow_", info.nProjectleResource);
   Launch_Thrown(info, {targetPos.x + engine::Random::Range(-kAimSpread, kAimSpread), targetPos.y});
 }

@@ -1,10 +1,14 @@
-// The mixer driver on SDL's silent device: streams, one-shots, stopping and clips that cannot be read.
+// The mixer driver on SDL's silent device: streams, one-shots, stopping, clips that cannot be read, and
+// placed sources as they come out of the mix.
 #include "app/MixerAudio.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -90,6 +94,60 @@ TEST_F(MixerAudioTest, UnreadableClipsPlayNothingAndAreReported) {
   EXPECT_TRUE(engine::Log::CapturedContains("Missing"));
   for (int i = 0; i < 40; ++i) driver->PlayOneShot(3, Clip("Hit", 2205), 1);  // more than the channels: dropped
   driver->SetVolume(3, 0.2f);
+}
+
+// Adds up how loud each side of the mixed output is. The silent device still mixes in real time, on its
+// own thread.
+struct SideMeter {
+  std::atomic<int64_t> left{0}, right{0};
+  static void Measure(void* self, Uint8* stream, int bytes) {
+    auto* m = static_cast<SideMeter*>(self);
+    const auto* samples = reinterpret_cast<const Sint16*>(stream);
+    int64_t l = 0, r = 0;
+    for (int i = 0; i + 1 < bytes / 2; i += 2) l += std::abs(samples[i]), r += std::abs(samples[i + 1]);
+    m->left += l;
+    m->right += r;
+  }
+  void Reset() { left = right = 0; }
+  /// Waits, up to two seconds, until the mix has carried this much sound on either side.
+  bool Heard(int64_t amount) {
+    for (int i = 0; i < 200 && left + right < amount; ++i) SDL_Delay(10);
+    return left + right >= amount;
+  }
+};
+
+TEST_F(MixerAudioTest, APlacedSourceComesFromItsSideAtItsDistancesVolume) {
+  SideMeter meter;
+  Mix_SetPostMix(SideMeter::Measure, &meter);
+  const engine::AudioClip hit = Clip("Hit", 22050 * 4);
+  constexpr int64_t kEnough = 200'000'000;
+
+  driver->Place(1, {1, 1});  // wholly to the right at full volume
+  driver->PlayOneShot(1, hit, 1);
+  ASSERT_TRUE(meter.Heard(kEnough));
+  EXPECT_GT(meter.right, 8 * meter.left);
+
+  Mix_HaltChannel(-1);
+  meter.Reset();
+  driver->Place(1, {0.5f, -1});  // to the left, at half the volume
+  driver->PlayOneShot(1, hit, 1);
+  ASSERT_TRUE(meter.Heard(kEnough));
+  EXPECT_GT(meter.left, 8 * meter.right);
+  for (int c = 0; c < 32; ++c) {
+    if (Mix_Playing(c)) EXPECT_EQ(Mix_Volume(c, -1), MIX_MAX_VOLUME / 2) << c;
+  }
+  driver->Place(1, {0, 0});  // out of hearing while it plays
+  for (int c = 0; c < 32; ++c) {
+    if (Mix_Playing(c)) EXPECT_EQ(Mix_Volume(c, -1), 0) << c;
+  }
+
+  // An unplaced source on the same channels is heard from both sides.
+  Mix_HaltChannel(-1);
+  meter.Reset();
+  driver->PlayOneShot(2, hit, 1);
+  ASSERT_TRUE(meter.Heard(kEnough));
+  EXPECT_NEAR(static_cast<double>(meter.left) / meter.right, 1, 0.05);
+  Mix_SetPostMix(nullptr, nullptr);
 }
 
 }  // namespace

@@ -145,6 +145,7 @@ TEST_F(TextLayoutCacheTest, AChangeOfAnyInputShowsAndNothingElseIsLaidOutAgain) 
       {"font size", [&] { label.fontSize = 30; }, true},
       {"colour", [&] { label.color = {1, 0, 0, 1}; }, true},
       {"bold", [&] { label.bold = true; }, true},
+      {"italic", [&] { label.italic = true; }, true},
       {"rich text off", [&] { label.richText = false; }, true},
       {"rich text on", [&] { label.richText = true; }, true},
       {"alignment", [&] { label.alignment = engine::TextAnchor::LowerRight; }, false},

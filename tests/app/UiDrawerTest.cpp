@@ -1,5 +1,5 @@
-// What the UI drawer puts on screen: fill amounts in each direction, fading groups, clipping viewports
-// and the order of overlapping canvases, read back from an offscreen frame.
+// What the UI drawer puts on screen: fill amounts in each direction, fading groups, clipping viewports,
+// the order of overlapping canvases and slanted labels, read back from an offscreen frame.
 #include "app/UiDrawer.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "support/EngineTest.h"
 
@@ -123,6 +124,59 @@ TEST_F(UiDrawerTest, GroupsFadeMasksClipAndHigherCanvasesLieOnTop) {
   Box(low, 600, 0, 100, 100, {0, 0, 1, 1});
   Draw();
   EXPECT_GT(Red(650, 50), 200);
+}
+
+/// How far right the ink of the upper part of a box stands from that of its lower part, in pixels: the
+/// mean x of bright pixels in the top and the bottom quarter of the ink's rows.
+float Slant(SDL_Surface* s, int x0, int y0, int w, int h) {
+  auto bright = [&](int x, int y) {
+    Uint32 p = static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x];
+    return ((p >> 16) & 0xff) > 160;
+  };
+  std::vector<float> rowMean(h, -1);
+  int first = -1, last = -1;
+  for (int y = 0; y < h; ++y) {
+    float sum = 0;
+    int n = 0;
+    for (int x = 0; x < w; ++x)
+      if (bright(x0 + x, y0 + y)) sum += x, ++n;
+    if (n == 0) continue;
+    rowMean[y] = sum / n;
+    if (first < 0) first = y;
+    last = y;
+  }
+  if (first < 0) return 0;
+  auto band = [&](int from, int to) {
+    float sum = 0;
+    int n = 0;
+    for (int y = from; y <= to; ++y)
+      if (rowMean[y] >= 0) sum += rowMean[y], ++n;
+    return n ? sum / n : 0.0f;
+  };
+  const int quarter = (last - first) / 4;
+  return band(first, first + quarter) - band(last - quarter, last);
+}
+
+TEST_F(UiDrawerTest, AnItalicLabelLeansToTheRight) {
+  engine::Object* o = engine::UI::CreateObject("Number", canvas);
+  engine::RectTransform::Of(o)->Place({0, 0}, {0, 0}, {100, 720 - 50 - 300}, {300, 300});
+  auto* label = o->AddComponent<engine::Text>();
+  label->text = "l";
+  label->fontSize = 200;
+  label->bold = true;
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  Draw();
+  const float upright = Slant(display->surface(), 100, 50, 300, 300);
+  label->italic = true;
+  Draw();
+  const float slanted = Slant(display->surface(), 100, 50, 300, 300);
+  EXPECT_NEAR(upright, 0, 2);
+  EXPECT_GT(slanted, 15) << "upright " << upright;
+  // Tags slant a part of a label too.
+  label->italic = false;
+  label->text = "<i>l</i>";
+  Draw();
+  EXPECT_GT(Slant(display->surface(), 100, 50, 300, 300), 15);
 }
 
 }  // namespace

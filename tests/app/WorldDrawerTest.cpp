@@ -2,6 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include "app/Display.h"
+#include "app/Presenter.h"
+#include "app/SdlSession.h"
+#include "engine/Camera.h"
+#include "engine/Object.h"
+#include "engine/TrailRenderer.h"
+#include "support/EngineTest.h"
+
 namespace {
 
 TEST(WorldDrawerTest, AFigureBobsAsItWalksLungesAsItAttacksAndFadesAsItDies) {
@@ -27,6 +37,64 @@ TEST(WorldDrawerTest, AFigureBobsAsItWalksLungesAsItAttacksAndFadesAsItDies) {
     EXPECT_NEAR(pose.up, c.up, 1e-5);
     EXPECT_NEAR(pose.alpha, c.alpha, 1e-5);
   }
+}
+
+// A trail drawn behind an object that crossed the left half of the screen, read back from an offscreen
+// frame: the camera shows 72 pixels per world unit around its centre (640, 360).
+class TrailDrawTest : public hgtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    std::string error;
+    display = app::Display::OpenOffscreen(1280, 720, error);
+    ASSERT_TRUE(display) << error;
+    presenter = std::make_unique<app::Presenter>(*display);
+    engine::Object* eye = engine::Object::Create("Main Camera");
+    eye->tag = "MainCamera";
+    eye->localPosition = {0, 0, -10};
+    eye->AddComponent<engine::Camera>()->backgroundColor = engine::Color::Black();
+    arrow = engine::Object::Create("Arrow");
+    arrow->localPosition = {-4, 0, 0};
+    trail = arrow->AddComponent<engine::TrailRenderer>();
+    trail->time = 1;
+    trail->startWidth = trail->endWidth = 0.5f;  // 36 pixels across
+    trail->startColor = {1, 0, 0, 1};
+    trail->endColor = {1, 0, 0, 0};
+  }
+  void TearDown() override {
+    presenter.reset();
+    display.reset();
+    EngineTest::TearDown();
+  }
+  int Red(int x, int y) {
+    SDL_Surface* s = display->surface();
+    Uint32 p = static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x];
+    return static_cast<int>((p >> 16) & 0xff);
+  }
+  app::SdlSession sdl{false};
+  std::unique_ptr<app::Display> display;
+  std::unique_ptr<app::Presenter> presenter;
+  engine::Object* arrow = nullptr;
+  engine::TrailRenderer* trail = nullptr;
+};
+
+TEST_F(TrailDrawTest, TheStripRunsBehindTheObjectAndFadesTowardItsOldestEnd) {
+  for (int i = 0; i < 20; ++i) {  // from x = -4 to 0 in 0.4 s
+    arrow->localPosition.x += 0.2f;
+    Frames(1, 0.02f);
+  }
+  presenter->DrawFrame();
+  EXPECT_GT(Red(640 - 72, 360), 200);      // x = -1, 0.05 s old
+  EXPECT_GT(Red(640 - 72 * 3, 360), 130);  // x = -3, 0.35 s old: fainter
+  EXPECT_LT(Red(640 - 72 * 3, 360), Red(640 - 72, 360));
+  EXPECT_GT(Red(640 - 72, 360 - 12), 150);  // within its width
+  EXPECT_LT(Red(640 - 72, 360 - 30), 20);   // above it
+  EXPECT_LT(Red(640 + 72, 360), 20);        // ahead of the object
+  EXPECT_LT(Red(640 - 72 * 5, 360), 20);    // before it started
+
+  trail->Clear();
+  presenter->DrawFrame();
+  EXPECT_LT(Red(640 - 72, 360), 20);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include "battle/DamageText.h"
 #include "core/player/TimeManager.h"
+#include "core/services/AssetBundleManager.h"
+#include "core/services/SoundManager.h"
+#include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "support/AssetPackageFixture.h"
 #include "support/EngineTest.h"
 
 namespace hgtest {
@@ -100,6 +104,66 @@ TEST_F(DamageControllerTest, ANumberGrowsRisesAndReturnsToThePoolAfterTwoSeconds
   EXPECT_EQ(damage->Get_DmgTexts().size(), 2u);  // the pooled one came back
   EXPECT_EQ(text->m_text->text, "MISS");
   TimeManager::Set_TimeScale(1.0f);
+}
+
+}  // namespace
+}  // namespace hgtest
+
+namespace hgtest {
+namespace {
+
+class DamageSoundTest : public DamageControllerTest {
+ protected:
+  void SetUp() override {
+    DamageControllerTest::SetUp();
+    folders_ = std::make_unique<TempFolders>();
+    const std::vector<PackedAsset> sounds{{"Sound_Hit_Miss", "AudioClip", "miss"}};
+    WritePackage(folders_->Data() + "/Bundle/pack.db", sounds);
+    SetBundleChart("pack.db", "https://a/x", "https://b/x", "0", "1", PackageDigest(sounds));
+    std::string size;
+    AssetBundleManager::Instance().Check_AssetBundles(size);
+    AssetBundleManager::Instance().Load();
+    SoundManager::Instance().Init();
+  }
+  void TearDown() override {
+    AssetBundleManager::Instance().UnLoad();
+    EngineTest::TearDown();
+    folders_.reset();
+  }
+  /// What the sound driver was told as the miss at the point began to play.
+  engine::AudioPlacement HeardAt(engine::Vec3 at) {
+    damage->Spawn_DmgText(at, 0, D::E_MISS);
+    const auto& calls = engine::Audio::Silent()->calls();
+    EXPECT_FALSE(calls.empty());
+    if (calls.empty()) return {};
+    EXPECT_EQ(calls.back().kind, "PlayOneShot");
+    EXPECT_EQ(calls.back().clip, "Sound_Hit_Miss");
+    return calls.back().placement;
+  }
+  std::unique_ptr<TempFolders> folders_;
+};
+
+TEST_F(DamageSoundTest, ANumbersSoundIsHeardFromItsHitAgainstTheBattleCamera) {
+  const engine::AudioPlacement near = HeardAt({1, 3, 0});  // within 5 of the camera: at full volume
+  EXPECT_EQ(near.gain, 1);
+  EXPECT_NEAR(near.pan, 1 / 11.0f, 1e-6);
+  engine::AudioSource* source = damage->Get_DmgTexts()[0]->Get_AudioSource();
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->spatialBlend, 1);
+  EXPECT_EQ(source->minDistance, 5);
+  EXPECT_EQ(source->maxDistance, 11);
+
+  const engine::AudioPlacement right = HeardAt({8, 0, 0});
+  EXPECT_NEAR(right.gain, 0.5f, 1e-6);
+  EXPECT_GT(right.pan, 0.5f);
+  const engine::AudioPlacement left = HeardAt({-10, 0, 0});
+  EXPECT_LT(left.gain, right.gain);
+  EXPECT_LT(left.pan, -0.5f);
+  EXPECT_EQ(HeardAt({11.5f, 0, 0}).gain, 0);
+
+  // The camera scrolled to the far hit: now it is heard in front at full volume.
+  engine::Camera::main()->gameObject()->localPosition.x = 11.5f;
+  EXPECT_EQ(HeardAt({11.5f, 0, 0}), engine::AudioPlacement{});
 }
 
 }  // namespace

@@ -140,22 +140,31 @@ TEST_F(WaveControllerTest, BannersSlideAndTheNextCountdownStartsAfterTheClearBan
   realWave->OnClick_Start_Wave();
   engine::Object* banner = realWave->m_waveImgObj;
   engine::Object* number = realWave->m_startWaveNumText->gameObject();
+  const engine::Text* style = realWave->m_startWaveNumText;
   EXPECT_EQ(realWave->m_startWaveNumText->text, "1");
   EXPECT_FLOAT_EQ(banner->localPosition.x, -1200);
+  EXPECT_TRUE(style->bold && style->italic) << "the number slants as it slides in";
   Frames(4, kStep);
   EXPECT_FLOAT_EQ(banner->localPosition.x, 0);
   EXPECT_FLOAT_EQ(number->localPosition.x, 0);
-  Frames(24, kStep);  // 2.8 s: both have left to the right and hide
+  EXPECT_TRUE(style->bold && !style->italic) << "the number stands upright while it rests";
+  Frames(19, kStep);  // 2.3 s: the number is leaving
+  EXPECT_TRUE(style->bold && style->italic) << "the number slants as it slides out";
+  Frames(5, kStep);  // 2.8 s: both have left to the right and hide
   EXPECT_FALSE(banner->activeSelf());
   EXPECT_FALSE(number->activeSelf());
 
   ClearWave();
   EXPECT_EQ(realWave->m_startWaveNumText->text, "C L E A R");
   EXPECT_TRUE(banner->activeSelf());
-  Frames(21, kStep);
+  EXPECT_TRUE(style->italic);
+  Frames(4, kStep);
+  EXPECT_FALSE(style->italic);
+  Frames(17, kStep);
   EXPECT_FALSE(realWave->Get_IsWaveReadyTime());
   Frames(2, kStep);
   EXPECT_TRUE(realWave->Get_IsWaveReadyTime());
+  EXPECT_TRUE(style->italic);
   EXPECT_TRUE(realWave->m_waveStartBtnObj->activeSelf());
   Frames(10, kStep);
   EXPECT_TRUE(banner->activeSelf());  // the clear banner rests off screen

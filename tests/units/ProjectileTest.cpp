@@ -1,8 +1,9 @@
-// Shots from the pool: reuse per code, flights, life time, hit counts, the floor, immunity, criticals
-// on impact, the records they restore, and the boomerang's round trip.
+// Shots from the pool: reuse per code, flights, the arrow's trail, life time, hit counts, the floor,
+// immunity, criticals on impact, the records they restore, and the boomerang's round trip.
 #include <cmath>
 
 #include "ProjectileFixture.h"
+#include "engine/TrailRenderer.h"
 #include "physics/Rigidbody2D.h"
 
 namespace hgtest {
@@ -91,6 +92,31 @@ TEST_F(ProjectileTest, StraightShotsFollowTheFirersCurrentFacing) {
     EXPECT_LT(shot->gameObject()->position().x, x1);
     shot->Relase();
   }
+}
+
+TEST_F(ProjectileTest, AnArrowsTrailFollowsItsFlightAndStartsAnewAtEachLaunch) {
+  AI_Base* firer = Shooter();
+  Frames(25);
+  AttackInfo hit = Hit(100);
+  auto* arrow = dynamic_cast<Arrow*>(Fire(firer, Shot(kArrowDirect), hit));
+  ASSERT_NE(arrow, nullptr);
+  const engine::TrailRenderer* trail = arrow->gameObject()->GetComponent<engine::TrailRenderer>();
+  ASSERT_NE(trail, nullptr) << "the arrow's template carries no trail";
+  EXPECT_EQ(arrow->Get_Trail(), trail);
+  EXPECT_TRUE(trail->points().empty());
+  Seconds(0.25f);
+  ASSERT_GE(trail->points().size(), 3u);
+  EXPECT_LT(trail->points().front().position.x, trail->points().back().position.x);  // oldest first, behind it
+  const float freedAt = arrow->gameObject()->position().x;
+
+  // Freed and fired again at once, it starts from the bow with no streak back to where it was freed.
+  arrow->Relase();
+  ASSERT_EQ(Fire(firer, Shot(kArrowDirect), hit), arrow);
+  EXPECT_TRUE(trail->points().empty());
+  Frames(1, 0.02f);
+  ASSERT_FALSE(trail->points().empty());
+  for (const auto& p : trail->points()) EXPECT_LT(p.position.x, freedAt - 2);
+  EXPECT_EQ(Fire(firer, Shot(kBallDirect), hit)->gameObject()->GetComponent<engine::TrailRenderer>(), nullptr);
 }
 
 TEST_F(ProjectileTest, AShotThatMissesIsFreedAfterTenSeconds) {

@@ -15,8 +15,10 @@ std::vector<TextRun> Text::Runs() const {
   } else if (!text.empty()) {
     runs.push_back({text, color, static_cast<float>(fontSize), false, false});
   }
-  if (bold)
-    for (auto& r : runs) r.bold = true;
+  for (auto& r : runs) {
+    r.bold = r.bold || bold;
+    r.italic = r.italic || italic;
+  }
   return runs;
 }
 
@@ -28,6 +30,7 @@ bool Text::SetProperty(const std::string& name, const nlohmann::json& value) {
   if (name == "alignment") return prop::Read(value, alignment);
   if (name == "richText") return prop::Read(value, richText);
   if (name == "bold") return prop::Read(value, bold);
+  if (name == "italic") return prop::Read(value, italic);
   if (name == "wrap") return prop::Read(value, wrap);
   if (name == "outline") return prop::Read(value, outline);
   if (name == "outlineColor") return prop::Read(value, outlineColor);

@@ -1,4 +1,4 @@
-// A UI label: its text (rich-text tags when richText is on), font size, alignment, colour and outline.
+// A UI label: its text (rich-text tags when richText is on), font size, style, alignment, colour and outline.
 #pragma once
 
 #include <string>
@@ -26,7 +26,9 @@ class Text : public Graphic {
   int fontSize = 24;
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool richText = true;
+  /// Bold and italic apply to the whole label, over what its tags say.
   bool bold = false;
+  bool italic = false;
   /// Long lines wrap at the rectangle's width instead of running past it.
   bool wrap = true;
   bool outline = false;
