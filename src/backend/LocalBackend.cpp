@@ -1,6 +1,7 @@
 // The embedded backend: connection, schema, chart import, clock, sign-in and tokens, player tables and logs.
 #include "backend/LocalBackend.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include "backend/AccountRules.h"
 #include "backend/SessionTokens.h"
+#include "backend/TextRules.h"
 #include "backend/TypedValue.h"
 #include "backend/UtcTime.h"
 #include "engine/DateTimeText.h"
@@ -369,6 +371,7 @@ BackendResult LocalBackend::StartSession(const std::string& account) {
 
 BackendResult LocalBackend::AuthorizeFederation(const std::string& idToken, const std::string& federation,
                                                 const std::string&) {
+  if (HoldsNul({idToken, federation})) return NulRefused();
   return Call("AuthorizeFederation", [&]() -> BackendResult {
     if (federation != options_.federation)
       return BackendResult::Fail("400", "UndefinedParameter", "unknown federation kind");
@@ -442,6 +445,7 @@ bool LocalBackend::IsValidNickname(const std::string& name) { return backend::Is
 // Names are compared by their normalised key; the typed name is looked up too, for an old account whose
 // name was left without a key.
 BackendResult LocalBackend::CheckNicknameFree(const std::string& nickname) {
+  if (HoldsNul({nickname})) return NulRefused();
   return Authed("CheckNicknameFree", [&](const std::string&) -> BackendResult {
     if (!IsValidNickname(nickname))
       return BackendResult::Fail("400", "UndefinedParameter", "the nickname is not allowed");
@@ -455,6 +459,7 @@ BackendResult LocalBackend::CheckNicknameFree(const std::string& nickname) {
 }
 
 BackendResult LocalBackend::SetNickname(const std::string& nickname) {
+  if (HoldsNul({nickname})) return NulRefused();
   return Authed("SetNickname", [&](const std::string& me) -> BackendResult {
     if (!IsValidNickname(nickname))
       return BackendResult::Fail("400", "UndefinedParameter", "the nickname is not allowed");
@@ -486,6 +491,7 @@ BackendResult LocalBackend::GetChartList() {
 }
 
 BackendResult LocalBackend::GetChartFile(const std::string& fileId) {
+  if (HoldsNul({fileId})) return NulRefused();
   return Authed("GetChartFile", [&](const std::string&) -> BackendResult {
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT content FROM chart WHERE file_id = ?", {fileId}, &rows)) return DbError(db_);
@@ -518,6 +524,7 @@ json LocalBackend::RowJson(const SqlRow& row) {
 }
 
 BackendResult LocalBackend::ReadOwnRows(const std::string& table, int limit) {
+  if (HoldsNul({table})) return NulRefused();
   return Authed("ReadOwnRows", [&](const std::string& me) -> BackendResult {
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT in_date, owner FROM row_data WHERE tbl = ? AND owner = ? ORDER BY in_date LIMIT ?",
@@ -530,6 +537,7 @@ BackendResult LocalBackend::ReadOwnRows(const std::string& table, int limit) {
 }
 
 BackendResult LocalBackend::ReadRowsOf(const std::string& table, const std::string& owner, int limit) {
+  if (HoldsNul({table, owner})) return NulRefused();
   return Authed("ReadRowsOf", [&](const std::string& me) -> BackendResult {
     if (!Readable(table, owner, me))
       return BackendResult::Fail("403", "Forbidden", "the rows of another player are not readable");
@@ -597,15 +605,18 @@ BackendResult LocalBackend::Atomically(const std::function<BackendResult()>& wri
 }
 
 BackendResult LocalBackend::Insert(const std::string& table, const Param& param) {
+  if (HoldsNul({table}) || HoldsNul(param)) return NulRefused();
   return Authed("Insert", [&](const std::string& me) { return Atomically([&] { return InsertRow(me, table, param); }); });
 }
 
 BackendResult LocalBackend::Update(const std::string& table, const std::string& inDate, const Param& param) {
+  if (HoldsNul({table, inDate}) || HoldsNul(param)) return NulRefused();
   return Authed("Update",
                 [&](const std::string& me) { return Atomically([&] { return UpdateRow(me, table, inDate, param); }); });
 }
 
 BackendResult LocalBackend::WriteTables(const std::vector<TableWrite>& writes) {
+  if (std::any_of(writes.begin(), writes.end(), [](const TableWrite& w) { return HoldsNul({w.table, w.inDate}) || HoldsNul(w.param); })) return NulRefused();
   return Authed("WriteTables", [&](const std::string& me) -> BackendResult {
     if (writes.empty()) return BackendResult::Fail("400", "BadParameter", "no writes");
     if (!db_.Begin()) return DbError(db_);
@@ -635,6 +646,7 @@ BackendResult LocalBackend::WriteTables(const std::vector<TableWrite>& writes) {
 }
 
 BackendResult LocalBackend::ReadTables(const std::vector<TableRead>& reads) {
+  if (std::any_of(reads.begin(), reads.end(), [](const TableRead& r) { return HoldsNul({r.table, r.inDate, r.ownerInDate}); })) return NulRefused();
   return Authed("ReadTables", [&](const std::string& me) -> BackendResult {
     json responses = json::array();
     for (const auto& r : reads) {
@@ -670,6 +682,7 @@ const char* LocalBackend::PublicPageQuery() {
 }
 
 BackendResult LocalBackend::ReadPublicRows(const std::string& table, int limit, const std::string& startKey) {
+  if (HoldsNul({table, startKey})) return NulRefused();
   return Authed("ReadPublicRows", [&](const std::string&) -> BackendResult {
     if (!options_.publicTables.count(table))
       return BackendResult::Fail("403", "Forbidden", "the table is not public");
@@ -687,6 +700,7 @@ BackendResult LocalBackend::ReadPublicRows(const std::string& table, int limit, 
 // --- Logs and push ---------------------------------------------------------------------------------
 
 BackendResult LocalBackend::InsertLog(const std::string& type, const Param& param) {
+  if (HoldsNul({type}) || HoldsNul(param)) return NulRefused();
   return Authed("InsertLog", [&](const std::string& me) -> BackendResult {
     if (!db_.Run("INSERT INTO log(owner, type, param, at) VALUES (?, ?, ?, ?)",
                  {me, type, param.is_null() ? "{}" : param.dump(), IsoTime(Now())}))
@@ -698,6 +712,7 @@ BackendResult LocalBackend::InsertLog(const std::string& type, const Param& para
 std::string LocalBackend::DevicePushToken() { return deviceToken_; }
 
 BackendResult LocalBackend::RegisterPushToken(const std::string& token) {
+  if (HoldsNul({token})) return NulRefused();
   return Authed("RegisterPushToken", [&](const std::string& me) -> BackendResult {
     if (token.empty()) return BackendResult::Fail("400", "BadParameter", "no push token");
     if (!db_.Run("INSERT INTO push_token(owner, token) VALUES (?, ?) ON CONFLICT(owner) DO UPDATE SET token = excluded.token",

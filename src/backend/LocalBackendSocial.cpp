@@ -5,6 +5,7 @@
 #include "backend/AccountRules.h"
 #include "backend/ChatRules.h"
 #include "backend/LocalBackend.h"
+#include "backend/TextRules.h"
 #include "backend/TypedValue.h"
 
 namespace backend {
@@ -52,6 +53,7 @@ BackendResult LocalBackend::ListPosts() {
 }
 
 BackendResult LocalBackend::ClaimPost(const std::string& postInDate) {
+  if (HoldsNul({postInDate})) return NulRefused();
   return Authed("ClaimPost", [&](const std::string& me) -> BackendResult {
     std::vector<SqlRow> rows;
     if (!db_.Run(kVisiblePosts, {me, int64_t(Epoch(Now())), me}, &rows)) return DbError(db_);
@@ -97,6 +99,7 @@ BackendResult LocalBackend::ClaimAllPosts() {
 // --- Notices and events (newest first; the page key is the last row's stamp) ----------------------
 
 BackendResult LocalBackend::ListNotices(int limit, const std::string& startKey) {
+  if (HoldsNul({startKey})) return NulRefused();
   return Authed("ListNotices", [&](const std::string&) -> BackendResult {
     int n = limit > 0 ? limit : 10;
     return Page(
@@ -112,6 +115,7 @@ BackendResult LocalBackend::ListNotices(int limit, const std::string& startKey) 
 }
 
 BackendResult LocalBackend::ListEvents(int limit, const std::string& startKey) {
+  if (HoldsNul({startKey})) return NulRefused();
   return Authed("ListEvents", [&](const std::string&) -> BackendResult {
     int n = limit > 0 ? limit : 10;
     return Page(
@@ -165,6 +169,7 @@ BackendResult LocalBackend::GetChannelList() {
 }
 
 BackendResult LocalBackend::JoinChannel(const std::string&, unsigned short, const std::string& uuid) {
+  if (HoldsNul({uuid})) return NulRefused();
   BackendResult result = Authed("JoinChannel", [&](const std::string& me) -> BackendResult {
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT max_users FROM channel WHERE uuid = ?", {uuid}, &rows)) return DbError(db_);
@@ -229,6 +234,7 @@ bool LocalBackend::RefuseRepeat(const std::string& me, const std::string& messag
 }
 
 BackendResult LocalBackend::ChatToChannel(const std::string& message) {
+  if (HoldsNul({message})) return NulRefused();
   return Authed("ChatToChannel", [&](const std::string& me) -> BackendResult {
     if (channel_.empty()) return BackendResult::Fail("400", "NotJoined", "no channel joined");
     return WriteChatLine(me, "chat", channel_, message);
@@ -236,6 +242,7 @@ BackendResult LocalBackend::ChatToChannel(const std::string& message) {
 }
 
 BackendResult LocalBackend::WhisperToPlayer(const std::string& nickname, const std::string& message) {
+  if (HoldsNul({nickname, message})) return NulRefused();
   return Authed("WhisperToPlayer", [&](const std::string& me) -> BackendResult {
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT in_date FROM account WHERE nickname = ?", {nickname}, &rows)) return DbError(db_);
@@ -252,6 +259,7 @@ BackendResult LocalBackend::SetChatFilter(bool on) {
 }
 
 BackendResult LocalBackend::SetChatBlockMessage(const std::string& message) {
+  if (HoldsNul({message})) return NulRefused();
   return Call("SetChatBlockMessage", [&]() -> BackendResult {
     if (message.empty()) return BackendResult::Fail("400", "BadParameter", "the block message is empty");
     chatBlockMessage_ = message;
@@ -299,6 +307,7 @@ std::vector<ChatEvent> LocalBackend::PollChat() {
 BackendResult LocalBackend::AdminPostMail(const std::string& nickname, const std::string& itemType,
                                           long long itemCount, const std::string& title, const std::string& content,
                                           int expireDays) {
+  if (HoldsNul({nickname, itemType, title, content})) return NulRefused();
   return Call("AdminPostMail", [&]() -> BackendResult {
     SqlValue recipient = nullptr;
     if (!nickname.empty()) {
@@ -321,6 +330,7 @@ BackendResult LocalBackend::AdminPostMail(const std::string& nickname, const std
 }
 
 BackendResult LocalBackend::AdminPostNotice(const std::string& title, const std::string& content) {
+  if (HoldsNul({title, content})) return NulRefused();
   return Call("AdminPostNotice", [&]() -> BackendResult {
     std::string stamp = NewStamp();
     if (!db_.Run("INSERT INTO notice(in_date, title, content, posting_date) VALUES (?, ?, ?, ?)",
@@ -332,6 +342,7 @@ BackendResult LocalBackend::AdminPostNotice(const std::string& title, const std:
 
 BackendResult LocalBackend::AdminPostEvent(const std::string& title, const std::string& content,
                                            const std::string& startDate, const std::string& endDate) {
+  if (HoldsNul({title, content, startDate, endDate})) return NulRefused();
   return Call("AdminPostEvent", [&]() -> BackendResult {
     auto start = startDate.empty() ? std::optional(Now()) : ParseIsoTime(startDate);
     auto end = ParseIsoTime(endDate);
@@ -347,6 +358,7 @@ BackendResult LocalBackend::AdminPostEvent(const std::string& title, const std::
 
 BackendResult LocalBackend::AdminBlockAccount(const std::string& nickname, const std::string& reason,
                                               const std::string& period, long long seconds) {
+  if (HoldsNul({nickname, reason, period})) return NulRefused();
   return Call("AdminBlockAccount", [&]() -> BackendResult {
     if (reason.empty()) return BackendResult::Fail("400", "BadParameter", "a block needs a reason");
     std::optional<long long> end = BlockEnd(Epoch(Now()), seconds);
@@ -383,6 +395,7 @@ BackendResult LocalBackend::AdminListAccounts() {
 }
 
 BackendResult LocalBackend::AdminReadPlayerRows(const std::string& nickname) {
+  if (HoldsNul({nickname})) return NulRefused();
   return Call("AdminReadPlayerRows", [&]() -> BackendResult {
     std::vector<SqlRow> account;
     if (!db_.Run("SELECT in_date FROM account WHERE nickname = ?", {nickname}, &account)) return DbError(db_);
@@ -398,6 +411,7 @@ BackendResult LocalBackend::AdminReadPlayerRows(const std::string& nickname) {
 }
 
 BackendResult LocalBackend::AdminUnblockAccount(const std::string& nickname) {
+  if (HoldsNul({nickname})) return NulRefused();
   return Call("AdminUnblockAccount", [&]() -> BackendResult {
     if (!db_.Run("UPDATE account SET block_reason = NULL, block_period = NULL, block_until = NULL WHERE nickname = ?",
                  {nickname}))
@@ -408,6 +422,7 @@ BackendResult LocalBackend::AdminUnblockAccount(const std::string& nickname) {
 }
 
 BackendResult LocalBackend::AdminSetSetting(const std::string& key, const std::string& value) {
+  if (HoldsNul({key, value})) return NulRefused();
   return Call("AdminSetSetting", [&]() -> BackendResult {
     static const std::set<std::string> known = {"serverStatus", "version", "paymentAnswer", "operatorNickname"};
     if (!known.count(key))
@@ -421,6 +436,7 @@ BackendResult LocalBackend::AdminSetSetting(const std::string& key, const std::s
 }
 
 BackendResult LocalBackend::AdminNotify(const std::string& subject, const std::string& message) {
+  if (HoldsNul({subject, message})) return NulRefused();
   return Call("AdminNotify", [&]() -> BackendResult {
     if (!db_.Run("INSERT INTO chat_line(channel, kind, sender, message, at) VALUES (NULL, 'notification', ?, ?, ?)",
                  {subject, message, IsoTime(Now())}))

@@ -1,6 +1,7 @@
 // The backend contract: what every backend answers, the embedded one and the shared server alike. Each
 // test runs once per backend (see the instantiations beside each test program).
 #include <atomic>
+#include <functional>
 #include <limits>
 #include <thread>
 
@@ -214,6 +215,35 @@ TEST_P(BackendContractTest, NamesWithQuotesAndSemicolonsStayData) {
   EXPECT_TRUE(client->ReadOwnRows("base", 10).returnValue["rows"].empty());
 
   EXPECT_EQ(h->Count("log"), 1);
+}
+
+// A text holding a NUL character is refused whole, wherever it is: the shared server's database would
+// keep it cut short at the NUL.
+TEST_P(BackendContractTest, TextsHoldingANulAreRefused) {
+  auto client = h->Client();
+  h->SignIn(*client, "u1");
+  using namespace std::string_literals;
+  const std::string nul = "a\0b"s;
+  struct Case { const char* what; std::function<BackendResult()> call; };
+  const Case cases[] = {
+      {"table", [&] { return client->Insert("base" + nul, {{"Gold", 1}}); }},
+      {"column", [&] { return client->Insert("base", {{"Gold" + nul, 1}}); }},
+      {"value", [&] { return client->Insert("base", {{"Name", nul}}); }},
+      {"value in a list", [&] { return client->Insert("base", {{"Names", json::array({"x", nul})}}); }},
+      {"transaction", [&] { return client->WriteTables({{TableWrite::Kind::Insert, "base", "", {{"Name", nul}}}}); }},
+      {"log type", [&] { return client->InsertLog("type" + nul, {{"k", 1}}); }},
+      {"read", [&] { return client->ReadOwnRows("base" + nul, 10); }},
+      {"nickname", [&] { return client->SetNickname("Ant" + nul); }},
+      {"notice", [&] { return h->Admin().AdminPostNotice("title" + nul, "content"); }},
+  };
+  for (const Case& c : cases) {
+    BackendResult r = c.call();
+    EXPECT_EQ(r.statusCode, "400") << c.what << ": " << r.ToString();
+  }
+  EXPECT_EQ(h->Count("row_data"), 0);
+  EXPECT_EQ(h->Count("log"), 0);
+  EXPECT_EQ(h->Count("notice"), 0);
+  EXPECT_TRUE(client->Insert("base", {{"Name", "a b"}}).isSuccess);  // the same call without it is fine
 }
 
 TEST_P(BackendContractTest, TwoClientsSeePublicRowsAndChatLines) {

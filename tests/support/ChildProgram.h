@@ -79,6 +79,24 @@ class ChildProgram {
       if (line.empty() || line.rfind("ok", 0) == 0 || line.rfind("error", 0) == 0) return lines;
     }
   }
+  /// Waits, bounded, for the program to end by itself: its exit status, or -1 when it is still running
+  /// (or ended by a signal). The lines it writes until then are dropped.
+  int WaitForExit(std::chrono::milliseconds limit) {
+    if (pid_ <= 0) return -1;
+    auto until = std::chrono::steady_clock::now() + limit;
+    // Its output ends when it does.
+    for (;;) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+      pollfd fd{fromChild_, POLLIN, 0};
+      if (left.count() <= 0 || ::poll(&fd, 1, static_cast<int>(left.count())) <= 0) return -1;
+      char chunk[4096];
+      if (::read(fromChild_, chunk, sizeof chunk) <= 0) break;
+    }
+    int status = 0;
+    if (::waitpid(pid_, &status, 0) != pid_) return -1;
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
   /// Kills the program at once and reaps it.
   void Kill() {
     if (pid_ <= 0) return;

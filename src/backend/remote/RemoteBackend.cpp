@@ -362,12 +362,13 @@ void RemoteBackend::ChatPollLoop() {
     BackendResult r = Send(chatHttp_, "PollChat", {{"after", after}, {"waitMs", options_.longPollMs}}, Repeat::Yes,
                            options_.longPollMs + options_.timeoutMs, &chatStop_);
     if (chatStop_) return;
-    if (!r.isSuccess) {
-      // The server is away or the session ended: try again after a while, as long as the channel is kept.
+    // The server is away, the session ended or the answer has no lines: try again after a while, as long
+    // as the channel is kept.
+    if (!r.isSuccess || !r.returnValue.is_object() || !r.returnValue.contains("lines")) {
       Wait(std::max(options_.backoffMs, 100) * 5, &chatStop_);
       continue;
     }
-    const json lines = r.returnValue.value("lines", json::array());
+    const json lines = wire::List(r.returnValue, "lines");
     std::lock_guard lock(chatMutex_);
     if (!lines.empty()) chatArrived_.notify_all();  // the waiter wakes once this lock is let go
     for (const auto& line : lines) {

@@ -15,6 +15,12 @@ std::string Text(const json& args, const char* name) {
   return it != args.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
+json List(const json& args, const char* name) {
+  if (!args.is_object()) return json::array();
+  auto it = args.find(name);
+  return it != args.end() && it->is_array() ? *it : json::array();
+}
+
 long long Number(const json& args, const char* name, long long fallback) {
   if (!args.is_object()) return fallback;
   auto it = args.find(name);

@@ -24,6 +24,8 @@ std::optional<std::vector<TableRead>> ReadsFromJson(const nlohmann::json& list);
 
 /// The argument's text, or "" when it is missing or not a text.
 std::string Text(const nlohmann::json& args, const char* name);
+/// The argument's list, or an empty list when it is missing or not a list.
+nlohmann::json List(const nlohmann::json& args, const char* name);
 /// The argument's whole number, or the fallback when it is missing or not one.
 long long Number(const nlohmann::json& args, const char* name, long long fallback);
 

@@ -20,9 +20,9 @@ bool ConnectionPool::Open(const std::string& conninfo, int size, std::string& er
   return true;
 }
 
-ConnectionPool::Lease ConnectionPool::Acquire() {
+ConnectionPool::Lease ConnectionPool::Acquire(std::chrono::milliseconds wait) {
   std::unique_lock lock(mutex_);
-  free_.wait(lock, [this] { return !idle_.empty(); });
+  if (!free_.wait_for(lock, wait, [this] { return !idle_.empty(); })) return Lease(*this, nullptr);
   std::unique_ptr<PgConnection> db = std::move(idle_.back());
   idle_.pop_back();
   return Lease(*this, std::move(db));

@@ -2,6 +2,7 @@
 // a transaction never shares its connection, and gives it back when done.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,8 @@ class ConnectionPool {
     ~Lease();
     Lease(const Lease&) = delete;
     Lease& operator=(const Lease&) = delete;
+    /// False when no connection came free in time.
+    explicit operator bool() const { return db_ != nullptr; }
     PgConnection& operator*() { return *db_; }
     PgConnection* operator->() { return db_.get(); }
 
@@ -30,8 +33,8 @@ class ConnectionPool {
 
   /// Opens the connections; false with the reason when the database cannot be reached.
   bool Open(const std::string& conninfo, int size, std::string& error);
-  /// Waits for a free connection.
-  Lease Acquire();
+  /// Waits at most this long for a free connection; an empty lease when none came free.
+  Lease Acquire(std::chrono::milliseconds wait);
 
  private:
   void Give(std::unique_ptr<PgConnection> db);

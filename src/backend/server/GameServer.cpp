@@ -2,11 +2,15 @@
 #include "backend/server/GameServer.h"
 
 #include <httplib.h>
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 
+#include "backend/TextRules.h"
+#include "backend/server/ConnectionGate.h"
 #include "backend/remote/WireFormat.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -40,28 +44,47 @@ bool SameKey(const std::string& given, const std::string& kept) {
 int Limit(const json& args) { return static_cast<int>(std::clamp(Number(args, "limit", 10), -1LL, 1000LL)); }
 }  // namespace
 
+// The library parses and routes each request; the connections are the gate's.
+class HttpServer : public httplib::Server {
+ public:
+  using httplib::Server::process_request;
+  /// The bound socket, which the library then no longer listens on or closes.
+  int TakeListeningSocket() { return static_cast<int>(svr_sock_.exchange(INVALID_SOCKET)); }
+};
+
 GameServer::GameServer(ServerOptions options)
-    : options_(std::move(options)), limiter_(options_.requestsPerSecond, options_.burst) {
+    : options_(std::move(options)),
+      limiter_(options_.requestsPerSecond, options_.burst),
+      signUps_(options_.signUpsPerMinute / 60.0, options_.signUpBurst) {
   store_ = std::make_unique<ServerStore>(options_, pool_);
+  GateLimits limits;
+  limits.threads = options_.threads;
+  limits.requestMs = options_.requestMs;
+  limits.idleMs = options_.idleMs;
+  limits.perAddress = options_.connectionsPerAddress;
+  limits.maxBodyBytes = options_.maxBodyBytes;
+  limits.unlimited = options_.trustedProxies;
+  gate_ = std::make_unique<ConnectionGate>(limits, [this](GateStream& stream, bool last) {
+    bool closed = false;
+    return http_->process_request(stream, last, closed, nullptr) && !closed;
+  });
   AddCalls();
   AddAdminCalls();
 }
 
-GameServer::~GameServer() { Stop(); }
+GameServer::~GameServer() {
+  Stop();
+  if (listening_ >= 0) ::close(listening_);
+}
 
 bool GameServer::Start(std::string& error) {
   if (!pool_.Open(options_.conninfo, options_.dbConnections, error) || !store_->Prepare(error) ||
       !hub_.Start(options_.conninfo, ServerStore::kChatChannel, error))
     return false;
-  http_ = std::make_unique<httplib::Server>();
-  const int threads = options_.threads;
-  http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+  http_ = std::make_unique<HttpServer>();
   http_->set_payload_max_length(options_.maxBodyBytes);
-  // Small answers go out at once rather than waiting for the client's acknowledgement.
-  http_->set_tcp_nodelay(true);
-  http_->set_read_timeout(10, 0);
-  http_->set_write_timeout(10, 0);
   http_->set_keep_alive_max_count(1000);
+  http_->set_keep_alive_timeout(std::max(1, options_.idleMs / 1000));
   http_->Post(R"(/api/(\w+))", [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res, false); });
   http_->Post(R"(/admin/(\w+))", [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res, true); });
   // httplib's own refusals (a body above the limit, an unknown path) get an answer the client reads.
@@ -72,26 +95,26 @@ bool GameServer::Start(std::string& error) {
            res.status);
     return httplib::Server::HandlerResponse::Handled;
   }));
-  // The library listens with a queue of five: a crowd of players connecting at once would see their
-  // connections dropped and retried seconds later. Listening again on the bound socket makes the queue
-  // as long as the system allows.
-  int listening = -1;
-  http_->set_socket_options([&listening](socket_t sock) {
+  http_->set_socket_options([](socket_t sock) {
     int yes = 1;
     ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    listening = sock;
   });
   port_ = options_.port == 0 ? http_->bind_to_any_port(options_.host) : options_.port;
   if (port_ <= 0 || (options_.port != 0 && !http_->bind_to_port(options_.host, options_.port))) {
     error = "cannot listen on " + options_.host + ":" + std::to_string(options_.port);
     return false;
   }
-  if (listening >= 0) ::listen(listening, SOMAXCONN);
+  // The library listens with a queue of five: a crowd of players connecting at once would see their
+  // connections dropped and retried seconds later. The gate listens with as long a queue as the system
+  // allows.
+  listening_ = http_->TakeListeningSocket();
+  ::fcntl(listening_, F_SETFL, ::fcntl(listening_, F_GETFL) | O_NONBLOCK);
+  ::listen(listening_, SOMAXCONN);
   return true;
 }
 
 void GameServer::Run() {
-  if (http_) http_->listen_after_bind();
+  if (http_ && listening_ >= 0 && !stopping_) gate_->Run(listening_);
 }
 
 void GameServer::RunInBackground() {
@@ -101,7 +124,7 @@ void GameServer::RunInBackground() {
 
 void GameServer::RequestStop() {
   stopping_ = true;
-  if (http_) http_->stop();
+  gate_->Stop();
 }
 
 void GameServer::Stop() {
@@ -110,25 +133,60 @@ void GameServer::Stop() {
   hub_.Stop();
 }
 
+// Behind proxies named in the options, the client is the address the nearest proxy of ours was reached
+// from: the right-most one in the forwarded chain that is not itself one of ours.
+std::string GameServer::ClientAddress(const httplib::Request& req) const {
+  if (!options_.trustedProxies.count(req.remote_addr)) return req.remote_addr;
+  std::vector<std::string> chain;
+  for (size_t i = 0, n = req.get_header_value_count("X-Forwarded-For"); i < n; ++i) {
+    std::string value = req.get_header_value("X-Forwarded-For", i);
+    for (size_t start = 0; start <= value.size();) {
+      size_t comma = std::min(value.find(',', start), value.size());
+      std::string hop = value.substr(start, comma - start);
+      hop.erase(0, hop.find_first_not_of(" \t"));
+      hop.erase(hop.find_last_not_of(" \t") + 1);
+      if (!hop.empty()) chain.push_back(hop);
+      start = comma + 1;
+    }
+  }
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    if (!options_.trustedProxies.count(*it)) return *it;
+  return chain.empty() ? req.remote_addr : chain.front();
+}
+
 void GameServer::Serve(const httplib::Request& req, httplib::Response& res, bool admin) {
   const std::string token = BearerToken(req);
-  // Signed-in clients are metered by session, the others by address.
-  double wait = limiter_.Take(token.empty() ? "a:" + req.remote_addr : "t:" + token);
-  if (wait > 0) {
-    res.set_header("Retry-After", std::to_string(static_cast<int>(std::ceil(wait))));
-    BackendResult slow = BackendResult::Fail("429", "TooManyRequests", "too many requests; slow down");
-    slow.returnValue = {{"retryAfterMs", static_cast<long long>(std::ceil(wait * 1000))}};
-    return Answer(res, slow, 429);
-  }
+  const std::string address = ClientAddress(req);
+  // Signed-in clients are metered by their account, the others (and any token that opens nothing) by
+  // address, so that a new made-up token per request gains nothing.
+  std::string me;
+  const bool verified = !token.empty() && store_->Authenticate(token, me).isSuccess;
+  if (double wait = limiter_.Take(verified ? "s:" + me : "a:" + address); wait > 0) return TooMany(res, wait);
   engine::ParsedJson body = engine::ParseJson(req.body.empty() ? "{}" : req.body);
   if (!body || !body.value.is_object())
     return Answer(res, BackendResult::Fail("400", "MalformedJson", "the request is not a JSON object"), 400);
+  if (HoldsNul(body.value)) return Answer(res, NulRefused(), 400);
   if (admin && !SameKey(req.get_header_value("X-Admin-Key"), options_.adminKey))
     return Answer(res, BackendResult::Fail("403", "Forbidden", "the operator key is wrong or not set"), 403);
-  Answer(res, Dispatch(req.matches[1], body.value, token, admin));
+  // Accounts are made at a rate per address: a sign-in that makes none gives its place back.
+  const bool signIn = !admin && req.matches[1] == "AuthorizeFederation";
+  if (signIn) {
+    if (double wait = signUps_.Take(address); wait > 0) return TooMany(res, wait);
+  }
+  BackendResult result = Dispatch(req.matches[1], body.value, token, admin, verified ? &me : nullptr);
+  if (signIn && !(result.isSuccess && result.returnValue.value("isNewUser", false))) signUps_.GiveBack(address);
+  Answer(res, result);
 }
 
-BackendResult GameServer::Dispatch(const std::string& name, const json& args, const std::string& token, bool admin) {
+void GameServer::TooMany(httplib::Response& res, double wait) {
+  res.set_header("Retry-After", std::to_string(static_cast<int>(std::ceil(wait))));
+  BackendResult slow = BackendResult::Fail("429", "TooManyRequests", "too many requests; slow down");
+  slow.returnValue = {{"retryAfterMs", static_cast<long long>(std::ceil(wait * 1000))}};
+  Answer(res, slow, 429);
+}
+
+BackendResult GameServer::Dispatch(const std::string& name, const json& args, const std::string& token, bool admin,
+                                   const std::string* verified) {
   const auto& table = admin ? adminCalls_ : calls_;
   auto call = table.find(name);
   if (call == table.end()) return BackendResult::Fail("404", "NotFound", "no call " + name);
@@ -136,7 +194,9 @@ BackendResult GameServer::Dispatch(const std::string& name, const json& args, co
   if (fault && fault->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
   if (fault && !fault->status.empty() && fault->afterSteps <= 0) return FaultInjector::Answer(*fault, name);
   std::string me;
-  if (call->second.needsSession) {
+  if (call->second.needsSession && verified) {
+    me = *verified;
+  } else if (call->second.needsSession) {
     BackendResult session = store_->Authenticate(token, me);
     if (!session.isSuccess) return session;
   }

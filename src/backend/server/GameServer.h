@@ -17,12 +17,14 @@
 #include "backend/server/ServerStore.h"
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
 
 namespace backend::server {
+
+class ConnectionGate;
+class HttpServer;
 
 class GameServer {
  public:
@@ -36,7 +38,7 @@ class GameServer {
   /// Serves on a thread of its own (tests).
   void RunInBackground();
   void Stop();
-  /// Only asks the listener to stop; safe from a signal handler. Stop then ends the rest.
+  /// Only asks the listener to stop, from any thread. Stop then ends the rest.
   void RequestStop();
   int Port() const { return port_; }
   ServerStore& Store() { return *store_; }
@@ -49,16 +51,22 @@ class GameServer {
   void AddCalls();
   void AddAdminCalls();
   void Serve(const httplib::Request& req, httplib::Response& res, bool admin);
-  BackendResult Dispatch(const std::string& name, const nlohmann::json& args, const std::string& token, bool admin);
+  static void TooMany(httplib::Response& res, double wait);
+  std::string ClientAddress(const httplib::Request& req) const;
+  /// `verified` is the account of the token when the caller has checked it already.
+  BackendResult Dispatch(const std::string& name, const nlohmann::json& args, const std::string& token, bool admin,
+                         const std::string* verified = nullptr);
   BackendResult PollChat(const std::string& me, const nlohmann::json& args);
 
   ServerOptions options_;
   ConnectionPool pool_;
   std::unique_ptr<ServerStore> store_;
   ChatHub hub_;
-  RateLimiter limiter_;
+  RateLimiter limiter_, signUps_;
   std::map<std::string, Call> calls_, adminCalls_;
-  std::unique_ptr<httplib::Server> http_;
+  std::unique_ptr<HttpServer> http_;
+  std::unique_ptr<ConnectionGate> gate_;
+  int listening_ = -1;
   std::thread background_;
   int port_ = 0;
   std::atomic<bool> stopping_{false};

@@ -22,6 +22,11 @@ double RateLimiter::Take(const std::string& client, Clock::time_point now) {
   return rate_ > 0 ? (1 - b.tokens) / rate_ : 1;
 }
 
+void RateLimiter::GiveBack(const std::string& client) {
+  std::lock_guard lock(mutex_);
+  if (auto it = buckets_.find(client); it != buckets_.end()) it->second.tokens = std::min(burst_, it->second.tokens + 1);
+}
+
 // A bucket that has filled again says nothing the next request would not make afresh.
 void RateLimiter::ForgetIdle(Clock::time_point now) {
   for (auto it = buckets_.begin(); it != buckets_.end();) {

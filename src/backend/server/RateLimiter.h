@@ -16,6 +16,8 @@ class RateLimiter {
 
   /// Takes one request of the client; 0 when it may be served, else the seconds until it may.
   double Take(const std::string& client, Clock::time_point now = Clock::now());
+  /// Gives back a request taken that turned out not to count.
+  void GiveBack(const std::string& client);
 
  private:
   struct Bucket {

@@ -18,10 +18,17 @@ struct ServerOptions {
   int refreshTokenSeconds = 30 * 24 * 3600;
   std::set<std::string> publicTables = {"content"};
   int dbConnections = 8;                  // connections each process keeps to the database
+  int dbWaitMs = 5000;                    // a request waits this long for a free one, then answers "503"
   int threads = 64;                       // request threads; each waiting chat poll holds one
   size_t maxBodyBytes = 1 << 20;          // a larger request is refused whole
   double requestsPerSecond = 20;          // each client's steady rate ...
   double burst = 60;                      // ... and the requests it may make at once
+  double signUpsPerMinute = 2;            // accounts one address may make, steadily ...
+  double signUpBurst = 10;                // ... and at once
+  std::set<std::string> trustedProxies;   // peers whose X-Forwarded-For names the client; none by default
+  int requestMs = 10000;                  // a request's headers and body arrive within this from its first byte
+  int idleMs = 3000;                      // a connection waiting for its next request is closed after this
+  int connectionsPerAddress = 32;         // open connections of one address (a trusted proxy has no limit)
   int longPollMs = 20000;                 // the longest a chat poll waits for a line
 };
 

@@ -88,7 +88,8 @@ std::string ServerStore::InsertStamped(PgConnection& db, const std::string& sql,
 }
 
 BackendResult ServerStore::WithDb(const std::function<BackendResult(PgConnection&)>& body) {
-  auto db = pool_.Acquire();
+  auto db = pool_.Acquire(std::chrono::milliseconds(options_.dbWaitMs));
+  if (!db) return BackendResult::Fail("503", "DatabaseBusy", "every connection to the game database is in use");
   if (!db->EnsureOpen())
     return BackendResult::Fail("503", "DatabaseUnavailable", "the game database cannot be reached");
   BackendResult result = body(*db);
@@ -113,7 +114,11 @@ BackendResult ServerStore::Atomically(PgConnection& db, const std::function<Back
 }
 
 bool ServerStore::Prepare(std::string& error) {
-  auto db = pool_.Acquire();
+  auto db = pool_.Acquire(std::chrono::milliseconds(options_.dbWaitMs));
+  if (!db) {
+    error = "no connection to the game database came free";
+    return false;
+  }
   if (!MigrateSchema(*db, error)) return false;
   if (options_.chartFolder.empty()) return true;
   std::error_code ec;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "backend/server/ServerEnvironment.h"
+#include "support/LoopbackHttpServer.h"
 
 namespace {
 
@@ -193,6 +194,29 @@ TEST(RemoteBackendTest, AClientKeepsOneConnectionToTheServer) {
   ASSERT_TRUE(client.GetServerStatus().isSuccess);
   EXPECT_EQ(server.Accepted(), 2);
   EXPECT_TRUE(server.WaitForOpenAtMost(1, std::chrono::seconds(5)));
+}
+
+// A chat poll answered with something other than lines is tried again later: the poll's thread reads
+// the answer as every other call does, and the client goes on to get the lines the next poll brings.
+TEST(RemoteBackendTest, AChatPollAnswerWithoutLinesIsPolledAgain) {
+  hgtest::LoopbackHttpServer server;
+  server.Set("/api/JoinChannel", {200, R"({"isSuccess":true,"statusCode":"200","returnValue":{"nickname":"me"}})"});
+  server.Set("/api/PollChat", {200, R"({"isSuccess":true,"returnValue":"x"})"});
+  backend::RemoteBackendOptions o;
+  o.url = server.Url("");
+  o.backoffMs = 20;
+  backend::RemoteBackend client(o);
+  ASSERT_TRUE(client.JoinChannel("", 0, "public-1").isSuccess);
+  // The join and the first poll have reached the server; the answer to the next poll holds a line.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (server.Requests() < 2 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+  ASSERT_GE(server.Requests(), 2);
+  server.Set("/api/PollChat", {200, R"({"isSuccess":true,"returnValue":{"lines":[)"
+                                    R"({"id":1,"kind":"chat","sender":"other","message":"hi","channel":"public-1"}]}})"});
+  ASSERT_TRUE(client.WaitForChatEvents(3, std::chrono::seconds(10)));
+  std::vector<backend::ChatEvent> events = client.PollChat();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().message, "hi");
 }
 
 // Two server processes on one database: a line said through one reaches a member polling the other at

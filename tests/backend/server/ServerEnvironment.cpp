@@ -37,6 +37,9 @@ backend::server::ServerOptions ServerEnvironment::Options() const {
   o.adminKey = kAdminKey;
   o.requestsPerSecond = 1e9;
   o.burst = 1e9;
+  o.signUpsPerMinute = 1e9;
+  o.signUpBurst = 1e9;
+  o.connectionsPerAddress = 1 << 20;
   o.dbConnections = 8;
   o.threads = 32;
   return o;

@@ -38,10 +38,11 @@ int FreePort() {
 }
 
 /// A server process of the test cluster on the port; it has started once it says it listens.
-std::unique_ptr<ChildProgram> StartServer(int port) {
-  auto server = std::make_unique<ChildProgram>(
-      std::vector<std::string>{HG_SERVER_BINARY, "--db", ServerEnvironment::Get().Cluster().Conninfo(), "--port",
-                               std::to_string(port), "--rate", "1000000", "--burst", "1000000"},
+std::unique_ptr<ChildProgram> StartServer(int port, std::vector<std::string> more = {}) {
+  std::vector<std::string> args{HG_SERVER_BINARY, "--db", ServerEnvironment::Get().Cluster().Conninfo(), "--port",
+                                std::to_string(port), "--rate", "1000000", "--burst", "1000000"};
+  args.insert(args.end(), more.begin(), more.end());
+  auto server = std::make_unique<ChildProgram>(args,
       std::vector<std::string>{std::string("HG_SIGN_IN_KEY=") + hgtest::BackendHarness::kKey});
   std::string line = server->ReadLine();
   EXPECT_NE(line.find("listening"), std::string::npos) << line;
@@ -142,6 +143,57 @@ TEST(ServerFaultTest, WritesStandWholeOrFailAcrossAKilledServerAndARestartedData
     EXPECT_EQ(once.size(), fa.size()) << "no write stands twice";
     for (long long n : s->Done()) EXPECT_EQ(fa.count(n), 1u) << "write " << n << " was answered as done";
   }
+}
+
+// With every connection to the database in use past the wait, a call answers "503" rather than
+// waiting for good; once one is free again calls are served.
+TEST(ServerFaultTest, ACallWithNoFreeDatabaseConnectionAnswersBusy) {
+  auto options = ServerEnvironment::Get().Options();
+  options.dbWaitMs = 50;
+  backend::server::ConnectionPool pool;
+  std::string error;
+  ASSERT_TRUE(pool.Open(options.conninfo, 1, error)) << error;
+  backend::server::ServerStore store(options, pool);
+  {
+    auto held = pool.Acquire(std::chrono::milliseconds(0));
+    ASSERT_TRUE(held);
+    BackendResult r = store.GetAccount("nobody");
+    EXPECT_EQ(r.statusCode, "503");
+    EXPECT_EQ(r.errorCode, "DatabaseBusy");
+  }
+  EXPECT_EQ(store.GetAccount("nobody").statusCode, "404");
+}
+
+// SIGTERM stops the program cleanly: it answers until then, a client still sending its request slowly
+// keeps it no longer, and it ends with status 0.
+TEST(ServerFaultTest, SigtermStopsTheServerCleanly) {
+  ServerEnvironment::Get().Reset();
+  const int port = FreePort();
+  ASSERT_GT(port, 0);
+  auto server = StartServer(port);
+  auto client = hgtest::RemoteHarness::ClientOf("http://127.0.0.1:" + std::to_string(port));
+  ASSERT_TRUE(client->GetServerTime().isSuccess);
+
+  int slow = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  ASSERT_EQ(::connect(slow, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  std::atomic<bool> stop{false};
+  std::thread drip([&] {
+    const std::string head = "POST /api/GetServerTime HTTP/1.1\r\nHost: hillguard\r\n";
+    for (size_t i = 0; i < 200 && !stop; ++i) {
+      if (::send(slow, &head[i % head.size()], 1, MSG_NOSIGNAL) != 1) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  });
+  ASSERT_TRUE(client->GetServerTime().isSuccess);
+  ::kill(server->Pid(), SIGTERM);
+  EXPECT_EQ(server->WaitForExit(std::chrono::seconds(5)), 0);
+  stop = true;
+  drip.join();
+  ::close(slow);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "backend/remote/WireFormat.h"
 #include "backend/server/RateLimiter.h"
 #include "backend/server/ServerEnvironment.h"
@@ -166,6 +168,95 @@ TEST_F(ServerSecurityTest, AClientThatAsksTooFastIsSlowed) {
   for (int i = 0; i < 8; ++i) EXPECT_TRUE(client->GetServerTime().isSuccess) << i;
   client.reset();
   metered.Stop();
+}
+
+/// A server of the test cluster with its own metering, served until the end of the test.
+class MeteredServer {
+ public:
+  explicit MeteredServer(const std::function<void(backend::server::ServerOptions&)>& set) {
+    auto options = ServerEnvironment::Get().Options();
+    set(options);
+    server_ = std::make_unique<backend::server::GameServer>(options);
+    std::string error;
+    EXPECT_TRUE(server_->Start(error)) << error;
+    server_->RunInBackground();
+  }
+  ~MeteredServer() { server_->Stop(); }
+  Raw Call(const std::string& name, const json& args, httplib::Headers headers = {}) {
+    return Post(server_->Port(), "/api/" + name, args.dump(), headers);
+  }
+  Raw SignIn(const std::string& user, httplib::Headers headers = {}) {
+    return Call("AuthorizeFederation", {{"idToken", BackendHarness::IdToken(user)}, {"federation", "local-games"}},
+                headers);
+  }
+
+ private:
+  std::unique_ptr<backend::server::GameServer> server_;
+};
+
+int Served(MeteredServer& server, int requests, const std::function<httplib::Headers(int)>& headers) {
+  int served = 0;
+  for (int i = 0; i < requests; ++i) served += server.Call("GetServerTime", json::object(), headers(i)).result.isSuccess;
+  return served;
+}
+
+// A made-up token opens no bucket of its own: the requests it comes with count against their address,
+// as do made-up forwarded addresses from a peer that is not a proxy of ours.
+TEST_F(ServerSecurityTest, MadeUpTokensAndForwardedAddressesGainNoRequests) {
+  MeteredServer server([](auto& o) {
+    o.requestsPerSecond = 0.1;
+    o.burst = 5;
+  });
+  EXPECT_LE(Served(server, 20, [](int i) { return Bearer("made-up-" + std::to_string(i)); }), 6);
+  EXPECT_EQ(Served(server, 5, [](int i) { return httplib::Headers{{"X-Forwarded-For", "198.51.100." + std::to_string(i)}}; }), 0);
+}
+
+// Signed-in players are metered by account, so players sharing an address do not slow each other.
+TEST_F(ServerSecurityTest, PlayersOnOneAddressAreMeteredEachByTheirAccount) {
+  MeteredServer server([](auto& o) {
+    o.requestsPerSecond = 0.1;
+    o.burst = 5;
+  });
+  std::string a = server.SignIn("u1").result.returnValue["session"]["access"];
+  std::string b = server.SignIn("u2").result.returnValue["session"]["access"];
+  ASSERT_FALSE(a.empty() || b.empty());
+  int servedA = 0;
+  for (int i = 0; i < 20; ++i) servedA += server.Call("GetAccount", json::object(), Bearer(a)).result.isSuccess;
+  EXPECT_LE(servedA, 6);
+  EXPECT_TRUE(server.Call("GetAccount", json::object(), Bearer(b)).result.isSuccess);
+}
+
+// Behind a proxy named in the options, the forwarded client's address is metered, one client apart
+// from the next.
+TEST_F(ServerSecurityTest, BehindATrustedProxyTheForwardedClientIsMetered) {
+  MeteredServer server([](auto& o) {
+    o.requestsPerSecond = 0.1;
+    o.burst = 5;
+    o.trustedProxies = {"127.0.0.1"};
+  });
+  auto from = [](const std::string& client) {
+    return [client](int) { return httplib::Headers{{"X-Forwarded-For", "203.0.113.9, " + client}}; };
+  };
+  EXPECT_LE(Served(server, 20, from("198.51.100.7")), 6);
+  EXPECT_GE(Served(server, 3, from("198.51.100.8")), 3);
+}
+
+// One address makes accounts at a rate; signing in to an account that exists does not count.
+TEST_F(ServerSecurityTest, AccountsAreMadeAtARatePerAddress) {
+  MeteredServer server([](auto& o) {
+    o.signUpBurst = 3;
+    o.signUpsPerMinute = 0.01;
+    o.trustedProxies = {"127.0.0.1"};
+  });
+  ASSERT_EQ(server.SignIn("u0").result.statusCode, "201");
+  for (int i = 0; i < 4; ++i) ASSERT_EQ(server.SignIn("u0").result.statusCode, "200");
+  EXPECT_EQ(server.SignIn("u1").result.statusCode, "201");
+  EXPECT_EQ(server.SignIn("u2").result.statusCode, "201");
+  Raw refused = server.SignIn("u3");
+  EXPECT_EQ(refused.http, 429);
+  EXPECT_EQ(refused.result.statusCode, "429");
+  EXPECT_EQ(server.SignIn("u3", {{"X-Forwarded-For", "198.51.100.7"}}).result.statusCode, "201");
+  EXPECT_EQ(ServerEnvironment::Get().Query("SELECT COUNT(*) FROM account").Int(0, 0), 4);
 }
 
 TEST(RateLimiterTest, ABucketServesItsBurstThenItsRate) {
