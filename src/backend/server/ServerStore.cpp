@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "backend/AccountRules.h"
 #include "backend/SessionTokens.h"
@@ -109,6 +110,15 @@ BackendResult ServerStore::Atomically(PgConnection& db, const std::function<Back
     db.Rollback();
     return BackendResult::Fail("500", "DatabaseError", "the transaction could not be committed");
   }
+  return result;
+}
+
+BackendResult ServerStore::OneSnapshot(PgConnection& db, const std::function<BackendResult()>& reads) {
+  if (!db.Run("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY").ok)
+    return BackendResult::Fail("500", "DatabaseError", "cannot start a transaction");
+  BackendResult result = reads();
+  // Nothing was written: ending the transaction either way keeps what was read.
+  db.Rollback();
   return result;
 }
 
@@ -440,16 +450,21 @@ BackendResult ServerStore::ReadTables(const std::string& me, const std::vector<T
   for (const auto& r : reads)
     if (r.ownerInDate != me && !options_.publicTables.count(r.table))
       return BackendResult::Fail("403", "Forbidden", "the rows of another player are not readable");
-  return WithDb([&](PgConnection& db) -> BackendResult {
-    json responses = json::array();
-    for (const auto& read : reads) {
-      PgResult r = db.Run("SELECT in_date, owner FROM row_data WHERE in_date = $1 AND tbl = $2 AND owner = $3",
-                          {read.inDate, read.table, read.ownerInDate});
-      if (!r.ok) return DbError(r);
-      // A table without a row of the player adds no response; the others still load.
-      for (auto& row : RowsJson(db, r)) responses.push_back(std::move(row));
-    }
-    return BackendResult::Ok({{"Responses", responses}});
+  return WithDb([&](PgConnection& db) {
+    return OneSnapshot(db, [&]() -> BackendResult {
+      json responses = json::array();
+      for (size_t i = 0; i < reads.size(); ++i) {
+        const TableRead& read = reads[i];
+        PgResult r = db.Run("SELECT in_date, owner FROM row_data WHERE in_date = $1 AND tbl = $2 AND owner = $3",
+                            {read.inDate, read.table, read.ownerInDate});
+        if (!r.ok) return DbError(r);
+        // A table without a row of the player adds no response; the others still load.
+        for (auto& row : RowsJson(db, r)) responses.push_back(std::move(row));
+        if (i == 0)
+          if (std::function<void()> hook = std::exchange(betweenLoadReads_, nullptr)) hook();
+      }
+      return BackendResult::Ok({{"Responses", responses}});
+    });
   });
 }
 

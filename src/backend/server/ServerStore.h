@@ -32,6 +32,8 @@ class ServerStore {
   /// Runs once, inside the transaction of the next chat line this process stores, after the line is
   /// written and before it is committed, for tests.
   void SetBeforeChatCommit(std::function<void()> hook) { beforeChatCommit_ = std::move(hook); }
+  /// Runs once, in the next load of several tables, after its first table is read, for tests.
+  void SetBetweenLoadReads(std::function<void()> hook) { betweenLoadReads_ = std::move(hook); }
 
   // --- Before a session: settings, time, sign-in and refresh ---
   BackendResult Setting(const std::string& key);
@@ -119,6 +121,9 @@ class ServerStore {
   /// Runs the body on a leased connection; a database that cannot be reached answers "503".
   BackendResult WithDb(const std::function<BackendResult(PgConnection&)>& body);
   BackendResult Atomically(PgConnection& db, const std::function<BackendResult()>& write);
+  /// Runs the reads on one snapshot of the database (a repeatable-read transaction), so rows that
+  /// another session's save changes meanwhile are all seen before it or all after.
+  BackendResult OneSnapshot(PgConnection& db, const std::function<BackendResult()>& reads);
   /// Stores one chat line in the open transaction and wakes every process's polls at its commit. Lines
   /// are stored one at a time across processes, so their ids commit in order and a poll asking for the
   /// lines after the last id it saw never passes over a line still being saved.
@@ -131,6 +136,7 @@ class ServerStore {
   std::atomic<long long> fixedMicros_{0};  // 0 while the clock runs
   std::atomic<long long> lastStamp_{0};
   std::function<void()> beforeChatCommit_;
+  std::function<void()> betweenLoadReads_;
 };
 
 }  // namespace backend::server
