@@ -99,6 +99,7 @@ class ServerStore {
 
  private:
   long long Epoch() const;
+  int ChatLeaseSeconds() const;
   std::string IsoNow() const;
   std::string NewStamp();
   /// Runs the statement with a fresh stamp as its first parameter, drawing another on a clash with a

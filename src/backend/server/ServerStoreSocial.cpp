@@ -1,4 +1,5 @@
 // The shared server's post box, notices, events, chat channels and operator calls.
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -141,11 +142,18 @@ BackendResult ServerStore::ListEvents(int limit, const std::string& startKey) {
 
 // --- Chat: members and lines are rows, so every process sees them; NOTIFY wakes the waiting polls ---
 
+// A waiting poll renews nothing until it ends, so a lease lasts at least a poll's wait and some.
+int ServerStore::ChatLeaseSeconds() const {
+  return std::max(options_.chatLeaseSeconds, options_.longPollMs / 1000 + 5);
+}
+
 BackendResult ServerStore::GetChannelList() {
   return WithDb([&](PgConnection& db) -> BackendResult {
     PgResult r = db.Run(
-        "SELECT c.uuid, c.alias, c.max_users, (SELECT count(*) FROM channel_member m WHERE m.channel = c.uuid) "
-        "FROM channel c ORDER BY c.uuid");
+        "SELECT c.uuid, c.alias, c.max_users, "
+        "(SELECT count(*) FROM channel_member m WHERE m.channel = c.uuid AND m.lease_until > $1) "
+        "FROM channel c ORDER BY c.uuid",
+        {Num(Epoch())});
     if (!r.ok) return DbError(r);
     json list = json::array();
     for (size_t i = 0; i < r.rows.size(); ++i)
@@ -166,13 +174,17 @@ BackendResult ServerStore::JoinChannel(const std::string& me, const std::string&
       PgResult c = db.Run("SELECT max_users FROM channel WHERE uuid = $1 FOR UPDATE", {uuid});
       if (!c.ok) return DbError(c);
       if (c.rows.empty()) return BackendResult::Fail("404", "NotFound", "no such channel");
+      // Members whose polls stopped give their places up.
+      const long long now = Epoch();
+      PgResult gone = db.Run("DELETE FROM channel_member WHERE channel = $1 AND lease_until <= $2", {uuid, Num(now)});
+      if (!gone.ok) return DbError(gone);
       PgResult n = db.Run("SELECT count(*) FROM channel_member WHERE channel = $1 AND account <> $2", {uuid, me});
       if (!n.ok) return DbError(n);
       if (n.Int(0, 0) >= c.Int(0, 0)) return BackendResult::Fail("429", "ChannelFull", "the channel is full");
       PgResult put = db.Run(
-          "INSERT INTO channel_member(account, channel) VALUES ($1, $2) "
-          "ON CONFLICT (account) DO UPDATE SET channel = excluded.channel",
-          {me, uuid});
+          "INSERT INTO channel_member(account, channel, lease_until) VALUES ($1, $2, $3) "
+          "ON CONFLICT (account) DO UPDATE SET channel = excluded.channel, lease_until = excluded.lease_until",
+          {me, uuid, Num(now + ChatLeaseSeconds())});
       PgResult last = db.Run("SELECT COALESCE(MAX(id), 0) FROM chat_line");
       if (!put.ok || !last.ok) return DbError(put.ok ? last : put);
       PgResult name = db.Run("SELECT COALESCE(nickname, '') FROM account WHERE in_date = $1", {me});
@@ -263,9 +275,10 @@ BackendResult ServerStore::StoreChatLine(PgConnection& db, const std::string& in
 
 BackendResult ServerStore::ChatLines(const std::string& me, long long after) {
   return WithDb([&](PgConnection& db) -> BackendResult {
-    PgResult m = db.Run("SELECT m.channel, COALESCE(a.nickname, '') FROM channel_member m "
-                        "JOIN account a ON a.in_date = m.account WHERE m.account = $1",
-                        {me});
+    // Each poll renews the member's lease.
+    PgResult m = db.Run("UPDATE channel_member m SET lease_until = $2 FROM account a "
+                        "WHERE a.in_date = m.account AND m.account = $1 RETURNING m.channel, COALESCE(a.nickname, '')",
+                        {me, Num(Epoch() + ChatLeaseSeconds())});
     if (!m.ok) return DbError(m);
     if (m.rows.empty()) return BackendResult::Fail("400", "NotJoined", "no channel joined");
     PgResult r = db.Run(std::string("SELECT id, kind, sender, message, channel FROM chat_line WHERE id > $2 AND (") +

@@ -1,6 +1,6 @@
 // hillguard-server: one process of the shared game backend.
 //   hillguard-server --db CONNINFO [--port N] [--host ADDR] [--charts DIR] [--threads N] [--db-connections N]
-//                    [--rate R] [--burst B]
+//                    [--rate R] [--burst B] [--chat-lease S]
 // The operator's key is read from HG_ADMIN_KEY and the games sign-in's key from HG_SIGN_IN_KEY (else the
 // built-in one), so neither shows in the process list.
 #include <cstdio>
@@ -16,7 +16,7 @@ namespace {
 
 const char* kUsage =
     "usage: hillguard-server --db CONNINFO [--port N] [--host ADDR] [--charts DIR] [--threads N]\n"
-    "                        [--db-connections N] [--rate REQUESTS_PER_SECOND] [--burst N]\n"
+    "                        [--db-connections N] [--rate REQUESTS_PER_SECOND] [--burst N] [--chat-lease SECONDS]\n"
     "  CONNINFO is a PostgreSQL connection string, like \"host=/run/postgresql dbname=hillguard\".\n"
     "  HG_ADMIN_KEY (environment) is the key of hillguard-admin --backend; without it operator calls are refused.\n"
     "  HG_SIGN_IN_KEY (environment) checks the games sign-in's id tokens.\n";
@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     else if (a == "--port" && ToInt(v, 0, 65535, n)) o.port = static_cast<int>(n);
     else if (a == "--threads" && ToInt(v, 2, 4096, n)) o.threads = static_cast<int>(n);
     else if (a == "--db-connections" && ToInt(v, 1, 1000, n)) o.dbConnections = static_cast<int>(n);
+    else if (a == "--chat-lease" && ToInt(v, 1, 86400, n)) o.chatLeaseSeconds = static_cast<int>(n);
     else if ((a == "--rate" || a == "--burst") && (d = std::strtod(v.c_str(), nullptr)) > 0) (a == "--rate" ? o.requestsPerSecond : o.burst) = d;
     else {
       std::fprintf(stderr, "hillguard-server: cannot use %s %s\n%s", a.c_str(), v.c_str(), kUsage);
