@@ -143,7 +143,7 @@ BackendResult LocalBackend::Call(const char* kind, const std::function<BackendRe
   BackendResult result;
   worker_.RunAndWait([&] {
     if (fault && fault->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
-    if (fault && !fault->status.empty() && fault->afterSteps <= 0) {
+    if (fault && !fault->status.empty() && fault->afterSteps <= 0 && !fault->afterRun) {
       result = FaultInjector::Answer(*fault, kind);
       return;
     }
@@ -151,7 +151,7 @@ BackendResult LocalBackend::Call(const char* kind, const std::function<BackendRe
       result = BackendResult::Fail("503", "NotInitialized", "the backend client is not initialised");
       return;
     }
-    faultSteps_ = fault && !fault->status.empty() ? fault->afterSteps : -1;
+    faultSteps_ = fault && !fault->status.empty() && !fault->afterRun ? fault->afterSteps : -1;
     try {
       result = body();
     } catch (const std::exception& e) {
@@ -161,6 +161,7 @@ BackendResult LocalBackend::Call(const char* kind, const std::function<BackendRe
     // open: later writes would join it and never be committed.
     if (db_.InTransaction()) db_.Rollback();
     faultSteps_ = -1;
+    if (fault && fault->afterRun) result = FaultInjector::Answer(*fault, kind);
   });
   return result;
 }

@@ -57,6 +57,12 @@ CREATE INDEX chat_line_by_sender ON chat_line(sender_account, id);
 ALTER TABLE channel_member ADD COLUMN lease_until BIGINT NOT NULL DEFAULT 0;
 CREATE INDEX channel_member_by_channel ON channel_member(channel, lease_until);
 )SQL",
+      // The answers of calls that must not be done twice, by the client's request id, so that a client
+      // whose answer was lost may ask again and be answered the same.
+      R"SQL(
+CREATE TABLE request_answer(account TEXT NOT NULL, request_id TEXT NOT NULL, answer TEXT NOT NULL,
+  at BIGINT NOT NULL, PRIMARY KEY(account, request_id));
+)SQL",
   };
   return migrations;
 }

@@ -23,6 +23,7 @@ struct ServerOptions {
   double requestsPerSecond = 20;          // each client's steady rate ...
   double burst = 60;                      // ... and the requests it may make at once
   int longPollMs = 20000;                 // the longest a chat poll waits for a line
+  int requestMemorySeconds = 24 * 3600;  // how long a claim's answer is kept for a client asking again
   int chatLeaseSeconds = 60;              // a chat member who stops polling leaves the channel after this
 };
 

@@ -62,8 +62,10 @@ class ServerStore {
   BackendResult RegisterPushToken(const std::string& me, const std::string& token);
   BackendResult RemovePushToken(const std::string& me);
   BackendResult ListPosts(const std::string& me);
-  BackendResult ClaimPost(const std::string& me, const std::string& postInDate);
-  BackendResult ClaimAllPosts(const std::string& me);
+  /// A claim with a request id (the client's choice) is done once: asked again with the same id, it
+  /// answers what the first did, for a client whose answer was lost. "" claims without one.
+  BackendResult ClaimPost(const std::string& me, const std::string& postInDate, const std::string& requestId = "");
+  BackendResult ClaimAllPosts(const std::string& me, const std::string& requestId = "");
   BackendResult ListNotices(int limit, const std::string& startKey);
   BackendResult ListEvents(int limit, const std::string& startKey);
   BackendResult GetChannelList();
@@ -122,6 +124,12 @@ class ServerStore {
   /// Runs the body on a leased connection; a database that cannot be reached answers "503".
   BackendResult WithDb(const std::function<BackendResult(PgConnection&)>& body);
   BackendResult Atomically(PgConnection& db, const std::function<BackendResult()>& write);
+  /// In the open transaction: the kept answer of the account's request id, else the body's, kept when
+  /// it succeeded; an empty id runs the body alone.
+  BackendResult Remembered(PgConnection& db, const std::string& me, const std::string& requestId,
+                           const std::function<BackendResult()>& body);
+  BackendResult ClaimPostIn(PgConnection& db, const std::string& me, const std::string& postInDate);
+  BackendResult ClaimAllPostsIn(PgConnection& db, const std::string& me);
   /// Runs the reads on one snapshot of the database (a repeatable-read transaction), so rows that
   /// another session's save changes meanwhile are all seen before it or all after.
   BackendResult OneSnapshot(PgConnection& db, const std::function<BackendResult()>& reads);
