@@ -238,6 +238,9 @@ bool LocalBackend::OpenOnWorker(std::string& error) {
     worker_.Post([this] { checkpointer_->CopyAll(); });
   });
   ImportCharts();
+  std::vector<SqlRow> chart;
+  db_.Run("SELECT content FROM chart WHERE name = ? AND old = 0", {std::string(kStoredColumnsChart)}, &chart);
+  columns_ = chart.empty() ? StoredColumns() : StoredColumnsOf(chart[0].Text(0));
   return true;
 }
 
@@ -547,6 +550,10 @@ BackendResult LocalBackend::ReadRowsOf(const std::string& table, const std::stri
 BackendResult LocalBackend::InsertRow(const std::string& me, const std::string& table, const Param& param) {
   if (table.empty()) return BackendResult::Fail("400", "BadParameter", "no table name");
   if (!param.is_object()) return BackendResult::Fail("400", "BadParameter", "the parameters are not a map");
+  if (auto refused = RefuseRowWrite(columns_, table, param)) return *refused;
+  std::vector<SqlRow> held;
+  if (!db_.Run("SELECT COUNT(*) FROM row_data WHERE tbl = ? AND owner = ?", {table, me}, &held)) return DbError(db_);
+  if (auto refused = RefuseNewRow(held.empty() ? 0 : held[0].Int(0), options_.maxRowsPerTable)) return *refused;
   std::string stamp = NewStamp();
   if (!db_.Run("INSERT INTO row_data(in_date, tbl, owner, updated) VALUES (?, ?, ?, ?)",
                {stamp, table, me, IsoTime(Now())}) ||
@@ -558,6 +565,7 @@ BackendResult LocalBackend::InsertRow(const std::string& me, const std::string& 
 BackendResult LocalBackend::UpdateRow(const std::string& me, const std::string& table, const std::string& inDate,
                                       const Param& param) {
   if (!param.is_object()) return BackendResult::Fail("400", "BadParameter", "the parameters are not a map");
+  if (auto refused = RefuseRowWrite(columns_, table, param)) return *refused;
   // The owner is part of the address: another player's row answers like a missing one.
   if (!db_.Run("UPDATE row_data SET updated = ? WHERE in_date = ? AND tbl = ? AND owner = ?",
                {IsoTime(Now()), inDate, table, me}))
@@ -689,6 +697,7 @@ BackendResult LocalBackend::ReadPublicRows(const std::string& table, int limit, 
 
 BackendResult LocalBackend::InsertLog(const std::string& type, const Param& param) {
   return Authed("InsertLog", [&](const std::string& me) -> BackendResult {
+    if (auto refused = RefuseLog(type, param)) return *refused;
     if (!db_.Run("INSERT INTO log(owner, type, param, at) VALUES (?, ?, ?, ?)",
                  {me, type, param.is_null() ? "{}" : param.dump(), IsoTime(Now())}))
       return DbError(db_);

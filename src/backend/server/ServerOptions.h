@@ -24,6 +24,7 @@ struct ServerOptions {
   double burst = 60;                      // ... and the requests it may make at once
   int longPollMs = 20000;                 // the longest a chat poll waits for a line
   int requestMemorySeconds = 24 * 3600;  // how long a claim's answer is kept for a client asking again
+  long long maxRowsPerTable = 4;          // rows a player may keep in one table (the game keeps one)
   int chatLeaseSeconds = 60;              // a chat member who stops polling leaves the channel after this
 };
 

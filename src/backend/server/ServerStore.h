@@ -12,6 +12,7 @@
 
 #include "backend/BackendService.h"
 #include "backend/FaultInjector.h"
+#include "backend/StorageRules.h"
 #include "backend/server/ConnectionPool.h"
 #include "backend/server/ServerOptions.h"
 
@@ -21,7 +22,7 @@ class ServerStore {
  public:
   ServerStore(const ServerOptions& options, ConnectionPool& pool);
 
-  /// Applies the schema's migrations and imports the chart folder.
+  /// Applies the schema's migrations, imports the chart folder and reads which tables players may write.
   bool Prepare(std::string& error);
   FaultInjector& Faults() { return faults_; }
   /// Seconds added to this process's clock (token expiry, dates), for tests.
@@ -101,6 +102,7 @@ class ServerStore {
 
  private:
   long long Epoch() const;
+  void ImportCharts(PgConnection& db);
   int ChatLeaseSeconds() const;
   std::string IsoNow() const;
   std::string NewStamp();
@@ -146,6 +148,7 @@ class ServerStore {
   std::atomic<long long> lastStamp_{0};
   std::function<void()> beforeChatCommit_;
   std::function<void()> betweenLoadReads_;
+  StoredColumns columns_;  // the tables and columns players may write; empty takes any
 };
 
 }  // namespace backend::server

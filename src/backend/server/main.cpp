@@ -17,6 +17,7 @@ namespace {
 const char* kUsage =
     "usage: hillguard-server --db CONNINFO [--port N] [--host ADDR] [--charts DIR] [--threads N]\n"
     "                        [--db-connections N] [--rate REQUESTS_PER_SECOND] [--burst N] [--chat-lease SECONDS]\n"
+    "                        [--max-rows N]\n"
     "  CONNINFO is a PostgreSQL connection string, like \"host=/run/postgresql dbname=hillguard\".\n"
     "  HG_ADMIN_KEY (environment) is the key of hillguard-admin --backend; without it operator calls are refused.\n"
     "  HG_SIGN_IN_KEY (environment) checks the games sign-in's id tokens.\n";
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     else if (a == "--threads" && ToInt(v, 2, 4096, n)) o.threads = static_cast<int>(n);
     else if (a == "--db-connections" && ToInt(v, 1, 1000, n)) o.dbConnections = static_cast<int>(n);
     else if (a == "--chat-lease" && ToInt(v, 1, 86400, n)) o.chatLeaseSeconds = static_cast<int>(n);
+    else if (a == "--max-rows" && ToInt(v, 1, 1LL << 40, n)) o.maxRowsPerTable = n;
     else if ((a == "--rate" || a == "--burst") && (d = std::strtod(v.c_str(), nullptr)) > 0) (a == "--rate" ? o.requestsPerSecond : o.burst) = d;
     else {
       std::fprintf(stderr, "hillguard-server: cannot use %s %s\n%s", a.c_str(), v.c_str(), kUsage);

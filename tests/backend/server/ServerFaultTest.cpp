@@ -41,7 +41,7 @@ int FreePort() {
 std::unique_ptr<ChildProgram> StartServer(int port) {
   auto server = std::make_unique<ChildProgram>(
       std::vector<std::string>{HG_SERVER_BINARY, "--db", ServerEnvironment::Get().Cluster().Conninfo(), "--port",
-                               std::to_string(port), "--rate", "1000000", "--burst", "1000000"},
+                               std::to_string(port), "--rate", "1000000", "--burst", "1000000", "--max-rows", "1000000"},
       std::vector<std::string>{std::string("HG_SIGN_IN_KEY=") + hgtest::BackendHarness::kKey});
   std::string line = server->ReadLine();
   EXPECT_NE(line.find("listening"), std::string::npos) << line;
