@@ -15,6 +15,12 @@ void FaultInjector::DelayNext(const std::string& kind, int count, int delayMs) {
   armed_.emplace(kind, Armed{Fault{"", delayMs, 0}, count});
 }
 
+void FaultInjector::LoseAnswerNext(const std::string& kind, int count) {
+  if (count <= 0) return;
+  std::lock_guard lock(mutex_);
+  armed_.emplace(kind, Armed{Fault{"503", 0, 0, true}, count});
+}
+
 void FaultInjector::Clear() {
   std::lock_guard lock(mutex_);
   armed_.clear();
@@ -30,6 +36,8 @@ std::optional<FaultInjector::Fault> FaultInjector::Take(const std::string& kind)
 }
 
 BackendResult FaultInjector::Answer(const Fault& fault, const std::string& kind) {
+  if (fault.afterRun)
+    return BackendResult::Fail(fault.status, "DatabaseUnavailable", "injected loss of the answer of " + kind);
   return BackendResult::Fail(fault.status, "InjectedFault", "injected failure of " + kind);
 }
 

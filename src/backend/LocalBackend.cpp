@@ -145,7 +145,7 @@ BackendResult LocalBackend::Call(const char* kind, const std::function<BackendRe
   BackendResult result;
   worker_.RunAndWait([&] {
     if (fault && fault->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
-    if (fault && !fault->status.empty() && fault->afterSteps <= 0) {
+    if (fault && !fault->status.empty() && fault->afterSteps <= 0 && !fault->afterRun) {
       result = FaultInjector::Answer(*fault, kind);
       return;
     }
@@ -153,7 +153,7 @@ BackendResult LocalBackend::Call(const char* kind, const std::function<BackendRe
       result = BackendResult::Fail("503", "NotInitialized", "the backend client is not initialised");
       return;
     }
-    faultSteps_ = fault && !fault->status.empty() ? fault->afterSteps : -1;
+    faultSteps_ = fault && !fault->status.empty() && !fault->afterRun ? fault->afterSteps : -1;
     try {
       result = body();
     } catch (const std::exception& e) {
@@ -163,6 +163,7 @@ BackendResult LocalBackend::Call(const char* kind, const std::function<BackendRe
     // open: later writes would join it and never be committed.
     if (db_.InTransaction()) db_.Rollback();
     faultSteps_ = -1;
+    if (fault && fault->afterRun) result = FaultInjector::Answer(*fault, kind);
   });
   return result;
 }
@@ -239,6 +240,9 @@ bool LocalBackend::OpenOnWorker(std::string& error) {
     worker_.Post([this] { checkpointer_->CopyAll(); });
   });
   ImportCharts();
+  std::vector<SqlRow> chart;
+  db_.Run("SELECT content FROM chart WHERE name = ? AND old = 0", {std::string(kStoredColumnsChart)}, &chart);
+  columns_ = chart.empty() ? StoredColumns() : StoredColumnsOf(chart[0].Text(0));
   return true;
 }
 
@@ -554,6 +558,10 @@ BackendResult LocalBackend::ReadRowsOf(const std::string& table, const std::stri
 BackendResult LocalBackend::InsertRow(const std::string& me, const std::string& table, const Param& param) {
   if (table.empty()) return BackendResult::Fail("400", "BadParameter", "no table name");
   if (!param.is_object()) return BackendResult::Fail("400", "BadParameter", "the parameters are not a map");
+  if (auto refused = RefuseRowWrite(columns_, table, param)) return *refused;
+  std::vector<SqlRow> held;
+  if (!db_.Run("SELECT COUNT(*) FROM row_data WHERE tbl = ? AND owner = ?", {table, me}, &held)) return DbError(db_);
+  if (auto refused = RefuseNewRow(held.empty() ? 0 : held[0].Int(0), options_.maxRowsPerTable)) return *refused;
   std::string stamp = NewStamp();
   if (!db_.Run("INSERT INTO row_data(in_date, tbl, owner, updated) VALUES (?, ?, ?, ?)",
                {stamp, table, me, IsoTime(Now())}) ||
@@ -565,6 +573,7 @@ BackendResult LocalBackend::InsertRow(const std::string& me, const std::string& 
 BackendResult LocalBackend::UpdateRow(const std::string& me, const std::string& table, const std::string& inDate,
                                       const Param& param) {
   if (!param.is_object()) return BackendResult::Fail("400", "BadParameter", "the parameters are not a map");
+  if (auto refused = RefuseRowWrite(columns_, table, param)) return *refused;
   // The owner is part of the address: another player's row answers like a missing one.
   if (!db_.Run("UPDATE row_data SET updated = ? WHERE in_date = ? AND tbl = ? AND owner = ?",
                {IsoTime(Now()), inDate, table, me}))
@@ -702,6 +711,7 @@ BackendResult LocalBackend::ReadPublicRows(const std::string& table, int limit, 
 BackendResult LocalBackend::InsertLog(const std::string& type, const Param& param) {
   if (HoldsNul({type}) || HoldsNul(param)) return NulRefused();
   return Authed("InsertLog", [&](const std::string& me) -> BackendResult {
+    if (auto refused = RefuseLog(type, param)) return *refused;
     if (!db_.Run("INSERT INTO log(owner, type, param, at) VALUES (?, ?, ?, ?)",
                  {me, type, param.is_null() ? "{}" : param.dump(), IsoTime(Now())}))
       return DbError(db_);

@@ -21,6 +21,7 @@
 #include "backend/BackendService.h"
 #include "backend/ChatRules.h"
 #include "backend/FaultInjector.h"
+#include "backend/StorageRules.h"
 #include "backend/Worker.h"
 #include "platform/SqliteCheckpointer.h"
 #include "platform/SqliteDatabase.h"
@@ -34,6 +35,7 @@ struct LocalBackendOptions {
   std::string dataFolder;                   // backend.db lives here (created when missing)
   std::string chartFolder;                  // charts imported from NAME.json files; "" imports none
   std::string signInKey;                    // checks the games sign-in's id tokens
+  long long maxRowsPerTable = kMaxRowsPerTable;  // rows a player may keep in one table
   std::string federation = "local-games";   // the only federation kind this backend accepts
   int accessTokenSeconds = 3600;
   int refreshTokenSeconds = 30 * 24 * 3600;
@@ -194,6 +196,7 @@ class LocalBackend : public BackendService, public BackendAdmin {
   SqliteDatabase db_;
   std::string access_, refresh_, account_;
   std::string channel_;
+  StoredColumns columns_;  // the tables and columns players may write, from the charts; empty takes any
   long long lastLine_ = 0;
   bool chatFilter_ = false;
   std::string chatBlockMessage_ = kDefaultChatBlockMessage;

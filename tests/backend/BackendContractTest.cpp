@@ -4,7 +4,10 @@
 #include <functional>
 #include <limits>
 #include <thread>
+#include <tuple>
+#include <vector>
 
+#include "backend/StorageRules.h"
 #include "support/BackendHarness.h"
 
 namespace {
@@ -244,6 +247,35 @@ TEST_P(BackendContractTest, TextsHoldingANulAreRefused) {
   EXPECT_EQ(h->Count("log"), 0);
   EXPECT_EQ(h->Count("notice"), 0);
   EXPECT_TRUE(client->Insert("base", {{"Name", "a b"}}).isSuccess);  // the same call without it is fine
+
+// A player stores sections up to a size, a few rows per table and log records up to a size; past them a
+// write is refused whole and nothing of it is kept.
+TEST_P(BackendContractTest, APlayersStorageHasLimitsPerSectionTableAndLogRecord) {
+  auto client = h->Client();
+  const std::string me = h->SignIn(*client, "hoarder");
+  const std::string fits(backend::kMaxSectionBytes - 16, 'a'), over(backend::kMaxSectionBytes + 1, 'a');
+  BackendResult first = client->Insert("ant", {{"Ant", fits}});
+  ASSERT_TRUE(first.isSuccess) << first.ToString();
+  const std::string row = first.returnValue["inDate"];
+  EXPECT_EQ(client->Insert("ant", {{"Ant", over}}).statusCode, "413");
+  EXPECT_EQ(client->Update("ant", row, {{"Ant", "small"}, {"Quest", over}}).statusCode, "413");
+  EXPECT_EQ(client->WriteTables({{TableWrite::Kind::Update, "ant", row, {{"Ant", "kept"}}},
+                                 {TableWrite::Kind::Insert, "base", "", {{"Money", over}}}})
+                .statusCode,
+            "413");
+  EXPECT_EQ(client->ReadTables({{"ant", row, me}}).returnValue["Responses"][0]["Ant"]["S"], fits);
+
+  for (long long i = 1; i < backend::kMaxRowsPerTable; ++i) ASSERT_TRUE(client->Insert("ant", {{"Ant", "x"}}).isSuccess);
+  BackendResult tooMany = client->Insert("ant", {{"Ant", "x"}});
+  EXPECT_EQ(tooMany.statusCode, "403");
+  EXPECT_EQ(tooMany.errorCode, "TooManyRows");
+  EXPECT_EQ(h->Count("row_data WHERE tbl = 'ant'"), backend::kMaxRowsPerTable);
+  EXPECT_TRUE(client->Insert("base", {{"Money", "x"}}).isSuccess);  // another table has rows to spare
+  EXPECT_TRUE(client->Update("ant", row, {{"Ant", "still writable"}}).isSuccess);
+
+  EXPECT_TRUE(client->InsertLog("Save_Ant", {{"Ant", fits}}).isSuccess);  // a save's copy of a full section
+  EXPECT_EQ(client->InsertLog("Save_Ant", {{"Ant", std::string(backend::kMaxLogBytes, 'a')}}).statusCode, "413");
+  EXPECT_EQ(h->Count("log"), 1);
 }
 
 TEST_P(BackendContractTest, TwoClientsSeePublicRowsAndChatLines) {
@@ -300,10 +332,13 @@ TEST_P(BackendContractTest, TwoClientsSeePublicRowsAndChatLines) {
 
 // A page asked with no size is the service's own: ten rows and a key to the rest.
 TEST_P(BackendContractTest, APublicPageOfNoSizeIsTheServicesOwn) {
-  auto client = h->Client();
-  h->SignIn(*client, "u1", "Ann");
-  for (int i = 0; i < 12; ++i) client->Insert("content", {{"Battle", i}});
-  BackendResult page = client->ReadPublicRows("content", 0, "");
+  std::vector<std::unique_ptr<backend::BackendService>> clients;
+  for (int p = 0; p < 3; ++p) {
+    clients.push_back(h->Client());
+    h->SignIn(*clients.back(), "u" + std::to_string(p));
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(clients.back()->Insert("content", {{"Battle", i}}).isSuccess);
+  }
+  BackendResult page = clients[0]->ReadPublicRows("content", 0, "");
   EXPECT_EQ(page.returnValue["rows"].size(), 10u);
   EXPECT_NE(page.returnValue["LastEvaluatedKey"], "");
 }
@@ -317,14 +352,16 @@ TEST_P(BackendContractTest, TwoClientsWritingAtOnceBothCommitEverything) {
   std::string bId = h->SignIn(*b, "ub");
   std::string aRow = a->Insert("base", {{"n", 0}}).returnValue["inDate"];
   std::string bRow = b->Insert("base", {{"n", 0}}).returnValue["inDate"];
+  std::string aLog = a->Insert("log_rows", {{"i", 0}}).returnValue["inDate"];
+  std::string bLog = b->Insert("log_rows", {{"i", 0}}).returnValue["inDate"];
   constexpr int kWrites = 40;
   std::atomic<int> ok{0}, done{0};
   for (int i = 1; i <= kWrites; ++i) {
-    for (auto [client, row] : {std::pair{a.get(), aRow}, std::pair{b.get(), bRow}}) {
+    for (auto [client, row, log] : {std::tuple{a.get(), aRow, aLog}, std::tuple{b.get(), bRow, bLog}}) {
       client->Async(
-          [row, i](backend::BackendService& s) {
+          [row, log, i](backend::BackendService& s) {
             return s.WriteTables({{TableWrite::Kind::Update, "base", row, {{"n", i}}},
-                                         {TableWrite::Kind::Insert, "log_rows", "", {{"i", i}}}});
+                                  {TableWrite::Kind::Update, "log_rows", log, {{"i", i}}}});
           },
           [&](const BackendResult& r) {
             if (r.isSuccess) ok.fetch_add(1);
@@ -339,8 +376,8 @@ TEST_P(BackendContractTest, TwoClientsWritingAtOnceBothCommitEverything) {
   EXPECT_EQ(ok.load(), 2 * kWrites);
   EXPECT_EQ(a->ReadOwnRows("base", 10).returnValue["rows"][0]["n"]["N"], std::to_string(kWrites));
   EXPECT_EQ(b->ReadOwnRows("base", 10).returnValue["rows"][0]["n"]["N"], std::to_string(kWrites));
-  EXPECT_EQ(a->ReadRowsOf("log_rows", aId, 100).returnValue["rows"].size(), size_t(kWrites));
-  EXPECT_EQ(b->ReadRowsOf("log_rows", bId, 100).returnValue["rows"].size(), size_t(kWrites));
+  EXPECT_EQ(a->ReadRowsOf("log_rows", aId, 100).returnValue["rows"][0]["i"]["N"], std::to_string(kWrites));
+  EXPECT_EQ(b->ReadRowsOf("log_rows", bId, 100).returnValue["rows"][0]["i"]["N"], std::to_string(kWrites));
 }
 
 TEST_P(BackendContractTest, InjectedFaultsFailTheNextCallsOfAKindOnly) {

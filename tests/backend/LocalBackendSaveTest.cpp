@@ -126,7 +126,9 @@ TEST_F(LocalBackendSaveTest, SavesThatNeverPauseStillLetTheLogStartOver) {
 }
 
 TEST_F(LocalBackendSaveTest, PublicPageWalksTheTableIndexWithoutASort) {
-  auto client = Client();
+  backend::LocalBackendOptions o = Options();
+  o.maxRowsPerTable = 100;  // one player's many rows stand for many players'
+  auto client = Client(o);
   SignIn(*client, "writer");
   for (int i = 0; i < 30; ++i) {
     ASSERT_TRUE(client->Insert("content", {{"Title", "post " + std::to_string(i)}}).isSuccess);

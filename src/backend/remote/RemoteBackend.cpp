@@ -224,10 +224,14 @@ BackendResult RemoteBackend::RegisterPushToken(const std::string& token) {
 }
 BackendResult RemoteBackend::RemovePushToken() { return Call("RemovePushToken", json::object(), Repeat::Yes); }
 BackendResult RemoteBackend::ListPosts() { return Call("ListPosts", json::object(), Repeat::Yes); }
+// A claim carries a request id of its own: the server answers a repeat of it as it answered the first,
+// so a claim whose answer was lost is asked again without crediting the mail twice or never.
 BackendResult RemoteBackend::ClaimPost(const std::string& postInDate) {
-  return Call("ClaimPost", {{"postInDate", postInDate}}, Repeat::No);
+  return Call("ClaimPost", {{"postInDate", postInDate}, {"requestId", RandomToken()}}, Repeat::Yes);
 }
-BackendResult RemoteBackend::ClaimAllPosts() { return Call("ClaimAllPosts", json::object(), Repeat::No); }
+BackendResult RemoteBackend::ClaimAllPosts() {
+  return Call("ClaimAllPosts", {{"requestId", RandomToken()}}, Repeat::Yes);
+}
 BackendResult RemoteBackend::ListNotices(int limit, const std::string& startKey) {
   return Call("ListNotices", {{"limit", limit}, {"startKey", startKey}}, Repeat::Yes);
 }

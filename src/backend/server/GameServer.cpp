@@ -192,7 +192,8 @@ BackendResult GameServer::Dispatch(const std::string& name, const json& args, co
   if (call == table.end()) return BackendResult::Fail("404", "NotFound", "no call " + name);
   auto fault = store_->Faults().Take(name);
   if (fault && fault->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
-  if (fault && !fault->status.empty() && fault->afterSteps <= 0) return FaultInjector::Answer(*fault, name);
+  if (fault && !fault->status.empty() && fault->afterSteps <= 0 && !fault->afterRun)
+    return FaultInjector::Answer(*fault, name);
   std::string me;
   if (call->second.needsSession && verified) {
     me = *verified;
@@ -202,13 +203,15 @@ BackendResult GameServer::Dispatch(const std::string& name, const json& args, co
   }
   json effective = args;
   effective.erase("_failAfter");  // only an armed fault sets it
-  if (fault && !fault->status.empty()) effective["_failAfter"] = fault->afterSteps;
+  if (fault && !fault->status.empty() && !fault->afterRun) effective["_failAfter"] = fault->afterSteps;
   // Nothing thrown leaves a request: a value that cannot be written answers as a failure.
+  BackendResult result;
   try {
-    return call->second.run(effective, me, token);
+    result = call->second.run(effective, me, token);
   } catch (const std::exception& e) {
-    return BackendResult::Fail("500", "InternalError", e.what());
+    result = BackendResult::Fail("500", "InternalError", e.what());
   }
+  return fault && fault->afterRun ? FaultInjector::Answer(*fault, name) : result;
 }
 
 BackendResult GameServer::PollChat(const std::string& me, const json& args) {
@@ -280,8 +283,9 @@ void GameServer::AddCalls() {
   calls_["RegisterPushToken"] = authed([&s](A a, M me, M) { return s.RegisterPushToken(me, Text(a, "token")); });
   calls_["RemovePushToken"] = authed([&s](A, M me, M) { return s.RemovePushToken(me); });
   calls_["ListPosts"] = authed([&s](A, M me, M) { return s.ListPosts(me); });
-  calls_["ClaimPost"] = authed([&s](A a, M me, M) { return s.ClaimPost(me, Text(a, "postInDate")); });
-  calls_["ClaimAllPosts"] = authed([&s](A, M me, M) { return s.ClaimAllPosts(me); });
+  calls_["ClaimPost"] =
+      authed([&s](A a, M me, M) { return s.ClaimPost(me, Text(a, "postInDate"), Text(a, "requestId")); });
+  calls_["ClaimAllPosts"] = authed([&s](A a, M me, M) { return s.ClaimAllPosts(me, Text(a, "requestId")); });
   calls_["ListNotices"] = authed([&s](A a, M, M) { return s.ListNotices(Limit(a), Text(a, "startKey")); });
   calls_["ListEvents"] = authed([&s](A a, M, M) { return s.ListEvents(Limit(a), Text(a, "startKey")); });
   calls_["GetChannelList"] = authed([&s](A, M, M) { return s.GetChannelList(); });

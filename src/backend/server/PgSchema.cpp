@@ -51,6 +51,18 @@ ALTER TABLE account ADD COLUMN chat_blocked_until BIGINT;
 ALTER TABLE chat_line ADD COLUMN sender_account TEXT, ADD COLUMN recipient TEXT, ADD COLUMN said BIGINT;
 CREATE INDEX chat_line_by_sender ON chat_line(sender_account, id);
 )SQL",
+      // A membership is a lease that each poll renews: a client that stops polling (killed, cut off)
+      // leaves its place once the lease runs out.
+      R"SQL(
+ALTER TABLE channel_member ADD COLUMN lease_until BIGINT NOT NULL DEFAULT 0;
+CREATE INDEX channel_member_by_channel ON channel_member(channel, lease_until);
+)SQL",
+      // The answers of calls that must not be done twice, by the client's request id, so that a client
+      // whose answer was lost may ask again and be answered the same.
+      R"SQL(
+CREATE TABLE request_answer(account TEXT NOT NULL, request_id TEXT NOT NULL, answer TEXT NOT NULL,
+  at BIGINT NOT NULL, PRIMARY KEY(account, request_id));
+)SQL",
   };
   return migrations;
 }

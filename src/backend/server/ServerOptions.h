@@ -30,6 +30,9 @@ struct ServerOptions {
   int idleMs = 3000;                      // a connection waiting for its next request is closed after this
   int connectionsPerAddress = 32;         // open connections of one address (a trusted proxy has no limit)
   int longPollMs = 20000;                 // the longest a chat poll waits for a line
+  int requestMemorySeconds = 24 * 3600;  // how long a claim's answer is kept for a client asking again
+  long long maxRowsPerTable = 4;          // rows a player may keep in one table (the game keeps one)
+  int chatLeaseSeconds = 60;              // a chat member who stops polling leaves the channel after this
 };
 
 }  // namespace backend::server

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "backend/AccountRules.h"
 #include "backend/SessionTokens.h"
@@ -113,6 +114,15 @@ BackendResult ServerStore::Atomically(PgConnection& db, const std::function<Back
   return result;
 }
 
+BackendResult ServerStore::OneSnapshot(PgConnection& db, const std::function<BackendResult()>& reads) {
+  if (!db.Run("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY").ok)
+    return BackendResult::Fail("500", "DatabaseError", "cannot start a transaction");
+  BackendResult result = reads();
+  // Nothing was written: ending the transaction either way keeps what was read.
+  db.Rollback();
+  return result;
+}
+
 bool ServerStore::Prepare(std::string& error) {
   auto db = pool_.Acquire(std::chrono::milliseconds(options_.dbWaitMs));
   if (!db) {
@@ -120,14 +130,23 @@ bool ServerStore::Prepare(std::string& error) {
     return false;
   }
   if (!MigrateSchema(*db, error)) return false;
-  if (options_.chartFolder.empty()) return true;
+  ImportCharts(*db);
+  PgResult chart = db->Run("SELECT content FROM chart WHERE name = $1 AND old = 0", {std::string(kStoredColumnsChart)});
+  columns_ = chart.ok && !chart.rows.empty() ? StoredColumnsOf(chart.Text(0, 0)) : StoredColumns();
+  if (columns_.empty())
+    engine::Log::Warning("server: no chart {0} names the players' tables; any table name is taken", kStoredColumnsChart);
+  return true;
+}
+
+void ServerStore::ImportCharts(PgConnection& db) {
+  if (options_.chartFolder.empty()) return;
   std::error_code ec;
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(options_.chartFolder, ec))
     if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   // One process imports at a time; a file whose text differs from the current copy becomes a new file id.
-  db->Run("SELECT pg_advisory_lock(727402)");
+  db.Run("SELECT pg_advisory_lock(727402)");
   for (const auto& path : files) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -138,18 +157,17 @@ bool ServerStore::Prepare(std::string& error) {
                            parsed.error);
       continue;
     }
-    PgResult current = db->Run("SELECT content FROM chart WHERE name = $1 AND old = 0", {name});
+    PgResult current = db.Run("SELECT content FROM chart WHERE name = $1 AND old = 0", {name});
     if (current.ok && !current.rows.empty() && current.Text(0, 0) == content) continue;
-    Atomically(*db, [&]() -> BackendResult {
-      if (db->Run("UPDATE chart SET old = 1 WHERE name = $1", {name}).ok &&
-          db->Run("INSERT INTO chart(name, content, imported) VALUES ($1, $2, $3)", {name, content, IsoNow()}).ok)
+    Atomically(db, [&]() -> BackendResult {
+      if (db.Run("UPDATE chart SET old = 1 WHERE name = $1", {name}).ok &&
+          db.Run("INSERT INTO chart(name, content, imported) VALUES ($1, $2, $3)", {name, content, IsoNow()}).ok)
         return BackendResult::Ok();
       engine::Log::Warning("server: chart {0} not imported", name);
       return BackendResult::Fail("500", "DatabaseError", "chart not imported");
     });
   }
-  db->Run("SELECT pg_advisory_unlock(727402)");
-  return true;
+  db.Run("SELECT pg_advisory_unlock(727402)");
 }
 
 // --- Before a session ----------------------------------------------------------------------------
@@ -388,6 +406,12 @@ BackendResult ServerStore::InsertRow(PgConnection& db, const std::string& me, co
                                      const Param& param) {
   if (table.empty()) return BackendResult::Fail("400", "BadParameter", "no table name");
   if (!param.is_object()) return NotAMap();
+  if (auto refused = RefuseRowWrite(columns_, table, param)) return *refused;
+  // The account's row lock lines up the player's inserts, so its count never passes the limit.
+  PgResult held = db.Run("SELECT 1 FROM account WHERE in_date = $1 FOR UPDATE", {me});
+  if (held.ok) held = db.Run("SELECT count(*) FROM row_data WHERE tbl = $1 AND owner = $2", {table, me});
+  if (!held.ok) return DbError(held);
+  if (auto refused = RefuseNewRow(held.Int(0, 0), options_.maxRowsPerTable)) return *refused;
   PgResult r;
   std::string stamp = InsertStamped(
       db, "INSERT INTO row_data(in_date, tbl, owner, updated) VALUES ($1, $2, $3, $4) ON CONFLICT (in_date) DO NOTHING",
@@ -400,6 +424,7 @@ BackendResult ServerStore::InsertRow(PgConnection& db, const std::string& me, co
 BackendResult ServerStore::UpdateRow(PgConnection& db, const std::string& me, const std::string& table,
                                      const std::string& inDate, const Param& param) {
   if (!param.is_object()) return NotAMap();
+  if (auto refused = RefuseRowWrite(columns_, table, param)) return *refused;
   PgResult r = db.Run("UPDATE row_data SET updated = $1 WHERE in_date = $2 AND tbl = $3 AND owner = $4",
                       {IsoNow(), inDate, table, me});
   if (!r.ok) return DbError(r);
@@ -445,16 +470,21 @@ BackendResult ServerStore::ReadTables(const std::string& me, const std::vector<T
   for (const auto& r : reads)
     if (r.ownerInDate != me && !options_.publicTables.count(r.table))
       return BackendResult::Fail("403", "Forbidden", "the rows of another player are not readable");
-  return WithDb([&](PgConnection& db) -> BackendResult {
-    json responses = json::array();
-    for (const auto& read : reads) {
-      PgResult r = db.Run("SELECT in_date, owner FROM row_data WHERE in_date = $1 AND tbl = $2 AND owner = $3",
-                          {read.inDate, read.table, read.ownerInDate});
-      if (!r.ok) return DbError(r);
-      // A table without a row of the player adds no response; the others still load.
-      for (auto& row : RowsJson(db, r)) responses.push_back(std::move(row));
-    }
-    return BackendResult::Ok({{"Responses", responses}});
+  return WithDb([&](PgConnection& db) {
+    return OneSnapshot(db, [&]() -> BackendResult {
+      json responses = json::array();
+      for (size_t i = 0; i < reads.size(); ++i) {
+        const TableRead& read = reads[i];
+        PgResult r = db.Run("SELECT in_date, owner FROM row_data WHERE in_date = $1 AND tbl = $2 AND owner = $3",
+                            {read.inDate, read.table, read.ownerInDate});
+        if (!r.ok) return DbError(r);
+        // A table without a row of the player adds no response; the others still load.
+        for (auto& row : RowsJson(db, r)) responses.push_back(std::move(row));
+        if (i == 0)
+          if (std::function<void()> hook = std::exchange(betweenLoadReads_, nullptr)) hook();
+      }
+      return BackendResult::Ok({{"Responses", responses}});
+    });
   });
 }
 
@@ -489,6 +519,7 @@ BackendResult ServerStore::ReadPublicRows(const std::string& table, int limit, c
 // --- Logs and push ---------------------------------------------------------------------------------
 
 BackendResult ServerStore::InsertLog(const std::string& me, const std::string& type, const Param& param) {
+  if (auto refused = RefuseLog(type, param)) return *refused;
   return WithDb([&](PgConnection& db) -> BackendResult {
     PgResult r = db.Run("INSERT INTO log(owner, type, param, at) VALUES ($1, $2, $3, $4)",
                         {me, type, param.is_null() ? "{}" : param.dump(), IsoNow()});

@@ -12,6 +12,7 @@
 
 #include "backend/BackendService.h"
 #include "backend/FaultInjector.h"
+#include "backend/StorageRules.h"
 #include "backend/server/ConnectionPool.h"
 #include "backend/server/ServerOptions.h"
 
@@ -21,7 +22,7 @@ class ServerStore {
  public:
   ServerStore(const ServerOptions& options, ConnectionPool& pool);
 
-  /// Applies the schema's migrations and imports the chart folder.
+  /// Applies the schema's migrations, imports the chart folder and reads which tables players may write.
   bool Prepare(std::string& error);
   FaultInjector& Faults() { return faults_; }
   /// Seconds added to this process's clock (token expiry, dates), for tests.
@@ -32,6 +33,8 @@ class ServerStore {
   /// Runs once, inside the transaction of the next chat line this process stores, after the line is
   /// written and before it is committed, for tests.
   void SetBeforeChatCommit(std::function<void()> hook) { beforeChatCommit_ = std::move(hook); }
+  /// Runs once, in the next load of several tables, after its first table is read, for tests.
+  void SetBetweenLoadReads(std::function<void()> hook) { betweenLoadReads_ = std::move(hook); }
 
   // --- Before a session: settings, time, sign-in and refresh ---
   BackendResult Setting(const std::string& key);
@@ -60,8 +63,10 @@ class ServerStore {
   BackendResult RegisterPushToken(const std::string& me, const std::string& token);
   BackendResult RemovePushToken(const std::string& me);
   BackendResult ListPosts(const std::string& me);
-  BackendResult ClaimPost(const std::string& me, const std::string& postInDate);
-  BackendResult ClaimAllPosts(const std::string& me);
+  /// A claim with a request id (the client's choice) is done once: asked again with the same id, it
+  /// answers what the first did, for a client whose answer was lost. "" claims without one.
+  BackendResult ClaimPost(const std::string& me, const std::string& postInDate, const std::string& requestId = "");
+  BackendResult ClaimAllPosts(const std::string& me, const std::string& requestId = "");
   BackendResult ListNotices(int limit, const std::string& startKey);
   BackendResult ListEvents(int limit, const std::string& startKey);
   BackendResult GetChannelList();
@@ -97,6 +102,8 @@ class ServerStore {
 
  private:
   long long Epoch() const;
+  void ImportCharts(PgConnection& db);
+  int ChatLeaseSeconds() const;
   std::string IsoNow() const;
   std::string NewStamp();
   /// Runs the statement with a fresh stamp as its first parameter, drawing another on a clash with a
@@ -119,6 +126,15 @@ class ServerStore {
   /// Runs the body on a leased connection; a database that cannot be reached answers "503".
   BackendResult WithDb(const std::function<BackendResult(PgConnection&)>& body);
   BackendResult Atomically(PgConnection& db, const std::function<BackendResult()>& write);
+  /// In the open transaction: the kept answer of the account's request id, else the body's, kept when
+  /// it succeeded; an empty id runs the body alone.
+  BackendResult Remembered(PgConnection& db, const std::string& me, const std::string& requestId,
+                           const std::function<BackendResult()>& body);
+  BackendResult ClaimPostIn(PgConnection& db, const std::string& me, const std::string& postInDate);
+  BackendResult ClaimAllPostsIn(PgConnection& db, const std::string& me);
+  /// Runs the reads on one snapshot of the database (a repeatable-read transaction), so rows that
+  /// another session's save changes meanwhile are all seen before it or all after.
+  BackendResult OneSnapshot(PgConnection& db, const std::function<BackendResult()>& reads);
   /// Stores one chat line in the open transaction and wakes every process's polls at its commit. Lines
   /// are stored one at a time across processes, so their ids commit in order and a poll asking for the
   /// lines after the last id it saw never passes over a line still being saved.
@@ -131,6 +147,8 @@ class ServerStore {
   std::atomic<long long> fixedMicros_{0};  // 0 while the clock runs
   std::atomic<long long> lastStamp_{0};
   std::function<void()> beforeChatCommit_;
+  std::function<void()> betweenLoadReads_;
+  StoredColumns columns_;  // the tables and columns players may write; empty takes any
 };
 
 }  // namespace backend::server

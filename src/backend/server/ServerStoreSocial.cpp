@@ -1,4 +1,5 @@
 // The shared server's post box, notices, events, chat channels and operator calls.
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -6,6 +7,7 @@
 #include "backend/ChatRules.h"
 #include "backend/TypedValue.h"
 #include "backend/UtcTime.h"
+#include "backend/remote/WireFormat.h"
 #include "backend/server/ServerStore.h"
 #include "engine/DateTimeText.h"
 
@@ -32,6 +34,8 @@ const char* kVisiblePosts =
 
 // The transaction lock that stores chat lines one at a time across every process.
 constexpr long long kChatOrderLock = 0x6867'6368'6174;
+
+constexpr size_t kMaxRequestIdBytes = 128;
 
 BackendResult NoAccount() { return BackendResult::Fail("404", "NotFound", "no account"); }
 
@@ -71,39 +75,67 @@ BackendResult ServerStore::ListPosts(const std::string& me) {
   });
 }
 
-BackendResult ServerStore::ClaimPost(const std::string& me, const std::string& postInDate) {
-  return WithDb([&](PgConnection& db) -> BackendResult {
-    PgResult r = db.Run(kVisiblePosts, {me, Num(Epoch())});
-    if (!r.ok) return DbError(r);
-    for (size_t i = 0; i < r.rows.size(); ++i) {
-      if (r.Text(i, 0) != postInDate) continue;
-      // A second device of the player claiming at once finds the receipt there and gets nothing.
-      PgResult got = db.Run("INSERT INTO post_received(post, account) VALUES ($1, $2) ON CONFLICT DO NOTHING",
-                            {postInDate, me});
-      if (!got.ok) return DbError(got);
-      if (got.affected == 0) break;
-      return BackendResult::Ok({{"postItems", json::array({PostJson(r, i)})}});
-    }
-    return BackendResult::Fail("404", "NotFound", "no such mail waiting");
+BackendResult ServerStore::ClaimPost(const std::string& me, const std::string& postInDate,
+                                     const std::string& requestId) {
+  return WithDb([&](PgConnection& db) {
+    return Atomically(db, [&] { return Remembered(db, me, requestId, [&] { return ClaimPostIn(db, me, postInDate); }); });
   });
 }
 
-BackendResult ServerStore::ClaimAllPosts(const std::string& me) {
-  return WithDb([&](PgConnection& db) -> BackendResult {
-    return Atomically(db, [&]() -> BackendResult {
-      PgResult r = db.Run(kVisiblePosts, {me, Num(Epoch())});
-      if (!r.ok) return DbError(r);
-      json items = json::array();
-      for (size_t i = 0; i < r.rows.size(); ++i) {
-        PgResult got = db.Run("INSERT INTO post_received(post, account) VALUES ($1, $2) ON CONFLICT DO NOTHING",
-                              {r.Text(i, 0), me});
-        if (!got.ok) return DbError(got);
-        if (got.affected > 0) items.push_back(PostJson(r, i));
-      }
-      if (items.empty()) return BackendResult::Fail("404", "NotFound", "no mail waiting");
-      return BackendResult::Ok({{"postItems", items}});
-    });
+BackendResult ServerStore::ClaimAllPosts(const std::string& me, const std::string& requestId) {
+  return WithDb([&](PgConnection& db) {
+    return Atomically(db, [&] { return Remembered(db, me, requestId, [&] { return ClaimAllPostsIn(db, me); }); });
   });
+}
+
+BackendResult ServerStore::ClaimPostIn(PgConnection& db, const std::string& me, const std::string& postInDate) {
+  PgResult r = db.Run(kVisiblePosts, {me, Num(Epoch())});
+  if (!r.ok) return DbError(r);
+  for (size_t i = 0; i < r.rows.size(); ++i) {
+    if (r.Text(i, 0) != postInDate) continue;
+    // A second device of the player claiming at once finds the receipt there and gets nothing.
+    PgResult got = db.Run("INSERT INTO post_received(post, account) VALUES ($1, $2) ON CONFLICT DO NOTHING",
+                          {postInDate, me});
+    if (!got.ok) return DbError(got);
+    if (got.affected == 0) break;
+    return BackendResult::Ok({{"postItems", json::array({PostJson(r, i)})}});
+  }
+  return BackendResult::Fail("404", "NotFound", "no such mail waiting");
+}
+
+BackendResult ServerStore::ClaimAllPostsIn(PgConnection& db, const std::string& me) {
+  PgResult r = db.Run(kVisiblePosts, {me, Num(Epoch())});
+  if (!r.ok) return DbError(r);
+  json items = json::array();
+  for (size_t i = 0; i < r.rows.size(); ++i) {
+    PgResult got = db.Run("INSERT INTO post_received(post, account) VALUES ($1, $2) ON CONFLICT DO NOTHING",
+                          {r.Text(i, 0), me});
+    if (!got.ok) return DbError(got);
+    if (got.affected > 0) items.push_back(PostJson(r, i));
+  }
+  if (items.empty()) return BackendResult::Fail("404", "NotFound", "no mail waiting");
+  return BackendResult::Ok({{"postItems", items}});
+}
+
+// Only a success is kept: a failed call changed nothing, so running it again answers as truly as the
+// first run did.
+BackendResult ServerStore::Remembered(PgConnection& db, const std::string& me, const std::string& requestId,
+                                      const std::function<BackendResult()>& body) {
+  if (requestId.empty()) return body();
+  if (requestId.size() > kMaxRequestIdBytes) return BackendResult::Fail("400", "BadParameter", "the request id is too long");
+  const long long now = Epoch();
+  // Copies of one request that arrive together take turns, so the second finds the first's answer.
+  PgResult turn = db.Run("SELECT pg_advisory_xact_lock(hashtextextended($1, 7274))", {me + "/" + requestId});
+  PgResult old = db.Run("DELETE FROM request_answer WHERE account = $1 AND at < $2",
+                        {me, Num(now - options_.requestMemorySeconds)});
+  PgResult kept = db.Run("SELECT answer FROM request_answer WHERE account = $1 AND request_id = $2", {me, requestId});
+  if (!turn.ok || !old.ok || !kept.ok) return DbError(!turn.ok ? turn : !old.ok ? old : kept);
+  if (!kept.rows.empty()) return wire::ResultFromText(kept.Text(0, 0), 200);
+  BackendResult result = body();
+  if (!result.isSuccess) return result;
+  PgResult keep = db.Run("INSERT INTO request_answer(account, request_id, answer, at) VALUES ($1, $2, $3, $4)",
+                         {me, requestId, wire::ResultToJson(result).dump(), Num(now)});
+  return keep.ok ? result : DbError(keep);
 }
 
 // --- Notices and events (newest first; the page key is the last row's stamp) ----------------------
@@ -141,11 +173,18 @@ BackendResult ServerStore::ListEvents(int limit, const std::string& startKey) {
 
 // --- Chat: members and lines are rows, so every process sees them; NOTIFY wakes the waiting polls ---
 
+// A waiting poll renews nothing until it ends, so a lease lasts at least a poll's wait and some.
+int ServerStore::ChatLeaseSeconds() const {
+  return std::max(options_.chatLeaseSeconds, options_.longPollMs / 1000 + 5);
+}
+
 BackendResult ServerStore::GetChannelList() {
   return WithDb([&](PgConnection& db) -> BackendResult {
     PgResult r = db.Run(
-        "SELECT c.uuid, c.alias, c.max_users, (SELECT count(*) FROM channel_member m WHERE m.channel = c.uuid) "
-        "FROM channel c ORDER BY c.uuid");
+        "SELECT c.uuid, c.alias, c.max_users, "
+        "(SELECT count(*) FROM channel_member m WHERE m.channel = c.uuid AND m.lease_until > $1) "
+        "FROM channel c ORDER BY c.uuid",
+        {Num(Epoch())});
     if (!r.ok) return DbError(r);
     json list = json::array();
     for (size_t i = 0; i < r.rows.size(); ++i)
@@ -166,13 +205,17 @@ BackendResult ServerStore::JoinChannel(const std::string& me, const std::string&
       PgResult c = db.Run("SELECT max_users FROM channel WHERE uuid = $1 FOR UPDATE", {uuid});
       if (!c.ok) return DbError(c);
       if (c.rows.empty()) return BackendResult::Fail("404", "NotFound", "no such channel");
+      // Members whose polls stopped give their places up.
+      const long long now = Epoch();
+      PgResult gone = db.Run("DELETE FROM channel_member WHERE channel = $1 AND lease_until <= $2", {uuid, Num(now)});
+      if (!gone.ok) return DbError(gone);
       PgResult n = db.Run("SELECT count(*) FROM channel_member WHERE channel = $1 AND account <> $2", {uuid, me});
       if (!n.ok) return DbError(n);
       if (n.Int(0, 0) >= c.Int(0, 0)) return BackendResult::Fail("429", "ChannelFull", "the channel is full");
       PgResult put = db.Run(
-          "INSERT INTO channel_member(account, channel) VALUES ($1, $2) "
-          "ON CONFLICT (account) DO UPDATE SET channel = excluded.channel",
-          {me, uuid});
+          "INSERT INTO channel_member(account, channel, lease_until) VALUES ($1, $2, $3) "
+          "ON CONFLICT (account) DO UPDATE SET channel = excluded.channel, lease_until = excluded.lease_until",
+          {me, uuid, Num(now + ChatLeaseSeconds())});
       PgResult last = db.Run("SELECT COALESCE(MAX(id), 0) FROM chat_line");
       if (!put.ok || !last.ok) return DbError(put.ok ? last : put);
       PgResult name = db.Run("SELECT COALESCE(nickname, '') FROM account WHERE in_date = $1", {me});
@@ -263,9 +306,10 @@ BackendResult ServerStore::StoreChatLine(PgConnection& db, const std::string& in
 
 BackendResult ServerStore::ChatLines(const std::string& me, long long after) {
   return WithDb([&](PgConnection& db) -> BackendResult {
-    PgResult m = db.Run("SELECT m.channel, COALESCE(a.nickname, '') FROM channel_member m "
-                        "JOIN account a ON a.in_date = m.account WHERE m.account = $1",
-                        {me});
+    // Each poll renews the member's lease.
+    PgResult m = db.Run("UPDATE channel_member m SET lease_until = $2 FROM account a "
+                        "WHERE a.in_date = m.account AND m.account = $1 RETURNING m.channel, COALESCE(a.nickname, '')",
+                        {me, Num(Epoch() + ChatLeaseSeconds())});
     if (!m.ok) return DbError(m);
     if (m.rows.empty()) return BackendResult::Fail("400", "NotJoined", "no channel joined");
     PgResult r = db.Run(std::string("SELECT id, kind, sender, message, channel FROM chat_line WHERE id > $2 AND (") +

@@ -2,7 +2,7 @@
 //   hillguard-server --db CONNINFO [--port N] [--host ADDR] [--charts DIR] [--threads N] [--db-connections N]
 //                    [--rate R] [--burst B] [--sign-ups-per-minute R] [--sign-up-burst B]
 //                    [--trusted-proxy ADDR]... [--request-ms MS] [--idle-ms MS] [--connections-per-address N]
-//                    [--db-wait-ms MS]
+//                    [--db-wait-ms MS] [--chat-lease S] [--max-rows N]
 // The operator's key is read from HG_ADMIN_KEY and the games sign-in's key from HG_SIGN_IN_KEY (else the
 // built-in one), so neither shows in the process list.
 #include <cstdio>
@@ -24,6 +24,7 @@ const char* kUsage =
     "                        [--db-connections N] [--rate REQUESTS_PER_SECOND] [--burst N]\n"
     "                        [--sign-ups-per-minute N] [--sign-up-burst N] [--trusted-proxy ADDR]...\n"
     "                        [--request-ms MS] [--idle-ms MS] [--connections-per-address N] [--db-wait-ms MS]\n"
+    "                        [--chat-lease SECONDS] [--max-rows N]\n"
     "  --trusted-proxy names a proxy in front (repeat for each): its X-Forwarded-For names the client.\n"
     "  CONNINFO is a PostgreSQL connection string, like \"host=/run/postgresql dbname=hillguard\".\n"
     "  HG_ADMIN_KEY (environment) is the key of hillguard-admin --backend; without it operator calls are refused.\n"
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
     else if (a == "--port" && ToInt(v, 0, 65535, n)) o.port = static_cast<int>(n);
     else if (a == "--threads" && ToInt(v, 2, 4096, n)) o.threads = static_cast<int>(n);
     else if (a == "--db-connections" && ToInt(v, 1, 1000, n)) o.dbConnections = static_cast<int>(n);
+    else if (a == "--chat-lease" && ToInt(v, 1, 86400, n)) o.chatLeaseSeconds = static_cast<int>(n);
+    else if (a == "--max-rows" && ToInt(v, 1, 1LL << 40, n)) o.maxRowsPerTable = n;
     else if ((a == "--rate" || a == "--burst") && (d = std::strtod(v.c_str(), nullptr)) > 0) (a == "--rate" ? o.requestsPerSecond : o.burst) = d;
     else if ((a == "--sign-ups-per-minute" || a == "--sign-up-burst") && (d = std::strtod(v.c_str(), nullptr)) > 0)
       (a == "--sign-up-burst" ? o.signUpBurst : o.signUpsPerMinute) = d;

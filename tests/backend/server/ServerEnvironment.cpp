@@ -54,7 +54,7 @@ backend::server::PgResult ServerEnvironment::Query(const std::string& sql,
 void ServerEnvironment::Reset() {
   backend::server::PgResult r = Query(
       "TRUNCATE setting, account, session, chart, row_data, row_column, log, push_token, post, post_received, "
-      "notice, event, channel_member, chat_line, channel RESTART IDENTITY CASCADE");
+      "notice, event, channel_member, chat_line, channel, request_answer RESTART IDENTITY CASCADE");
   ASSERT_TRUE(r.ok) << r.error;
   r = db_.RunScript(
       "INSERT INTO setting(key, value) VALUES ('serverStatus', '0'), ('version', '1.1.10c1'), "

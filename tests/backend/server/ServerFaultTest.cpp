@@ -40,7 +40,7 @@ int FreePort() {
 /// A server process of the test cluster on the port; it has started once it says it listens.
 std::unique_ptr<ChildProgram> StartServer(int port, std::vector<std::string> more = {}) {
   std::vector<std::string> args{HG_SERVER_BINARY, "--db", ServerEnvironment::Get().Cluster().Conninfo(), "--port",
-                                std::to_string(port), "--rate", "1000000", "--burst", "1000000"};
+                                std::to_string(port), "--rate", "1000000", "--burst", "1000000", "--max-rows", "1000000"};
   args.insert(args.end(), more.begin(), more.end());
   auto server = std::make_unique<ChildProgram>(args,
       std::vector<std::string>{std::string("HG_SIGN_IN_KEY=") + hgtest::BackendHarness::kKey});
