@@ -18,7 +18,7 @@
 #include "shop/StoreController.h"
 #include "shop/Store_Normal.h"
 #include "shop/Store_Terms.h"
-#include "social/AttendanceWindowFixture.h"
+#include "support/ShippedTexts.h"
 
 namespace {
 
