@@ -247,6 +247,7 @@ TEST_P(BackendContractTest, TextsHoldingANulAreRefused) {
   EXPECT_EQ(h->Count("log"), 0);
   EXPECT_EQ(h->Count("notice"), 0);
   EXPECT_TRUE(client->Insert("base", {{"Name", "a b"}}).isSuccess);  // the same call without it is fine
+}
 
 // A player stores sections up to a size, a few rows per table and log records up to a size; past them a
 // write is refused whole and nothing of it is kept.
