@@ -52,11 +52,10 @@ void BM_BackendTransactionalSave(benchmark::State& state) {
   std::filesystem::remove_all(folder);
   backend::LocalBackendOptions o;
   o.dataFolder = folder.string();
-  o.signInKey = "bench-key-0123456789abcdef0123456789";
   auto service = std::make_unique<backend::LocalBackend>(o);
   service->Initialize();
   long long now = std::chrono::duration_cast<std::chrono::seconds>(service->Now().time_since_epoch()).count();
-  service->AuthorizeFederation(platform::GamesSignIn::MakeIdToken({"bench", "bench", now}, o.signInKey), "local-games",
+  service->AuthorizeFederation(platform::GamesSignIn::MakeIdToken({"bench", "bench", now}, "bench-key"), "local-games",
                                "");
 
   std::vector<backend::TableWrite> writes;
@@ -115,11 +114,10 @@ struct PublicTable {
     std::filesystem::remove_all(folder);
     backend::LocalBackendOptions o;
     o.dataFolder = folder.string();
-    o.signInKey = "bench-key-0123456789abcdef0123456789";
     service = std::make_unique<backend::LocalBackend>(o);
     service->Initialize();
     long long now = std::chrono::duration_cast<std::chrono::seconds>(service->Now().time_since_epoch()).count();
-    service->AuthorizeFederation(platform::GamesSignIn::MakeIdToken({"bench", "bench", now}, o.signInKey),
+    service->AuthorizeFederation(platform::GamesSignIn::MakeIdToken({"bench", "bench", now}, "bench-key"),
                                  "local-games", "");
     // Rows of the public table among as many of a private one, written a thousand to a transaction.
     std::vector<backend::TableWrite> batch;

@@ -39,7 +39,6 @@ class BenchGameFolder {
     backend::LocalBackendOptions o;
     o.dataFolder = (folder_ / "device").string();
     o.chartFolder = HG_DATA_SOURCE_DIR "/charts";
-    o.signInKey = platform::GamesSignIn::SigningKey();
     service_ = std::make_shared<backend::LocalBackend>(o);
     BackendManager::Set_Service(service_);
   }

@@ -50,7 +50,6 @@ class Bench {
     platform::DataFolder::SetOverride((folder_ / "device").string());
     backend::LocalBackendOptions o;
     o.dataFolder = (folder_ / "backend").string();
-    o.signInKey = kKey;
     service_ = std::make_shared<backend::LocalBackend>(o);
     service_->Initialize();
     long long now = std::chrono::duration_cast<std::chrono::seconds>(service_->Now().time_since_epoch()).count();

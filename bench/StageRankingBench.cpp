@@ -49,7 +49,6 @@ struct RankedTable {
     std::filesystem::remove_all(folder);
     backend::LocalBackendOptions o;
     o.dataFolder = folder.string();
-    o.signInKey = kKey;
     service = std::make_unique<backend::LocalBackend>(o);
     service->Initialize();
     for (int i = 0; i < kPlayers; ++i) {

@@ -173,8 +173,7 @@ int main(int argc, char** argv) {
         std::vector<std::string>{HG_SERVER_BINARY, "--db", settings.db, "--port", std::to_string(port), "--threads",
                                  std::to_string(threadsPerServer), "--db-connections", "24", "--rate", "100000",
                                  "--burst", "100000", "--sign-ups-per-minute", "1000000", "--sign-up-burst",
-                                 "1000000", "--connections-per-address", "1000000"},
-        std::vector<std::string>{std::string("HG_SIGN_IN_KEY=") + kKey}));
+                                 "1000000", "--connections-per-address", "1000000"}));
     std::string line = servers.back()->ReadLine();
     if (line.find("listening") == std::string::npos) {
       std::fprintf(stderr, "server_loadtest: server %d did not start\n", i);

@@ -6,7 +6,6 @@
 #include "backend/remote/RemoteBackend.h"
 #include "engine/Log.h"
 #include "platform/DataFolder.h"
-#include "platform/GamesSignIn.h"
 #include "platform/LocalPayment.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
@@ -18,7 +17,6 @@ void InstallLocalBackend() {
   backend::LocalBackendOptions options;
   options.dataFolder = platform::DataFolder::Path();
   options.chartFolder = platform::Resources::Root() + "/charts";
-  options.signInKey = platform::GamesSignIn::SigningKey();
   auto service = std::make_shared<backend::LocalBackend>(std::move(options));
   BackendManager::Set_Service(service);
   InstallLocalPayment(service);

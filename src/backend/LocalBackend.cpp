@@ -31,7 +31,7 @@ const char* kSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS setting(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS account(in_date TEXT PRIMARY KEY, federation TEXT NOT NULL, federation_id TEXT NOT NULL,
   nickname TEXT UNIQUE, block_reason TEXT, block_period TEXT, block_until INTEGER, created TEXT NOT NULL,
-  nickname_key TEXT, UNIQUE(federation, federation_id));
+  nickname_key TEXT, sign_in_key TEXT, UNIQUE(federation, federation_id));
 CREATE TABLE IF NOT EXISTS session(access TEXT PRIMARY KEY, refresh TEXT NOT NULL UNIQUE, account TEXT NOT NULL,
   access_expiry INTEGER NOT NULL, refresh_expiry INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS chart(file_id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, content TEXT NOT NULL,
@@ -92,6 +92,14 @@ bool MigrateNicknameKeys(SqliteDatabase& db) {
   if (ok && db.Commit()) return true;
   db.Rollback();
   return false;
+}
+
+// A file from before sign-in keys were kept gains the column; its accounts take the key of their next
+// sign-in.
+bool MigrateSignInKeys(SqliteDatabase& db) {
+  std::vector<SqlRow> column;
+  if (!db.Run("SELECT 1 FROM pragma_table_info('account') WHERE name = 'sign_in_key'", {}, &column)) return false;
+  return !column.empty() || db.ExecScript("ALTER TABLE account ADD COLUMN sign_in_key TEXT");
 }
 
 BackendResult NotSignedIn() { return BackendResult::Fail("401", "Unauthorized", "not signed in"); }
@@ -217,7 +225,7 @@ bool LocalBackend::OpenOnWorker(std::string& error) {
     error = options_.dataFolder + ": " + error;
     return false;
   }
-  if (!db_.Open(DatabasePath()) || !db_.ExecScript(kSchema) || !MigrateNicknameKeys(db_)) {
+  if (!db_.Open(DatabasePath()) || !db_.ExecScript(kSchema) || !MigrateNicknameKeys(db_) || !MigrateSignInKeys(db_)) {
     error = db_.LastError();
     db_.Close();
     return false;
@@ -359,6 +367,18 @@ BackendResult LocalBackend::CheckBlocked(const std::string& account) {
   return BackendResult::Fail("403", rows[0].Text(0) + "/" + rows[0].Text(1), "the account is blocked");
 }
 
+// An account keeps the key of its first sign-in (one from before keys were kept takes this one's): a token
+// signed with any other key is refused, whoever knows the player's id.
+BackendResult LocalBackend::CheckSignInKey(const std::string& account, const std::string& publicKey) {
+  std::vector<SqlRow> rows;
+  if (!db_.Run("UPDATE account SET sign_in_key = COALESCE(sign_in_key, ?) WHERE in_date = ? RETURNING sign_in_key",
+               {publicKey, account}, &rows))
+    return DbError(db_);
+  if (rows.empty() || rows[0].Text(0) != publicKey)
+    return BackendResult::Fail("401", "Unauthorized", "the id token is not signed with the account's key");
+  return BackendResult::Ok();
+}
+
 BackendResult LocalBackend::StartSession(const std::string& account) {
   long long now = Epoch(Now());
   access_ = RandomToken();
@@ -380,7 +400,7 @@ BackendResult LocalBackend::AuthorizeFederation(const std::string& idToken, cons
     if (federation != options_.federation)
       return BackendResult::Fail("400", "UndefinedParameter", "unknown federation kind");
     // The token is good for its lifetime by this backend's clock.
-    auto claims = platform::GamesSignIn::VerifyIdToken(idToken, options_.signInKey, Epoch(Now()));
+    auto claims = platform::GamesSignIn::VerifyIdToken(idToken, Epoch(Now()));
     if (!claims) return BackendResult::Fail("401", "Unauthorized", "the id token is not valid");
     std::vector<SqlRow> rows;
     if (!db_.Run("SELECT in_date FROM account WHERE federation = ? AND federation_id = ?", {federation, claims->userId},
@@ -391,6 +411,8 @@ BackendResult LocalBackend::AuthorizeFederation(const std::string& idToken, cons
     if (isNew && !db_.Run("INSERT INTO account(in_date, federation, federation_id, created) VALUES (?, ?, ?, ?)",
                           {account, federation, claims->userId, IsoTime(Now())}))
       return DbError(db_);
+    BackendResult keyed = CheckSignInKey(account, claims->publicKey);
+    if (!keyed.isSuccess) return keyed;
     BackendResult blocked = CheckBlocked(account);
     if (!blocked.isSuccess) return blocked;
     BackendResult session = StartSession(account);

@@ -34,7 +34,6 @@ using platform::SqlValue;
 struct LocalBackendOptions {
   std::string dataFolder;                   // backend.db lives here (created when missing)
   std::string chartFolder;                  // charts imported from NAME.json files; "" imports none
-  std::string signInKey;                    // checks the games sign-in's id tokens
   long long maxRowsPerTable = kMaxRowsPerTable;  // rows a player may keep in one table
   std::string federation = "local-games";   // the only federation kind this backend accepts
   int accessTokenSeconds = 3600;
@@ -148,6 +147,7 @@ class LocalBackend : public BackendService, public BackendAdmin {
   std::string Nickname(const std::string& account);
   BackendResult StartSession(const std::string& account);
   BackendResult CheckBlocked(const std::string& account);
+  BackendResult CheckSignInKey(const std::string& account, const std::string& publicKey);
   bool Readable(const std::string& table, const std::string& owner, const std::string& me) const;
   BackendResult UpdateRow(const std::string& me, const std::string& table, const std::string& inDate,
                           const Param& param);

@@ -1,4 +1,5 @@
-// The local games sign-in: a configured identity, signed id tokens and a refusal switch.
+// The local games sign-in: a configured identity, this install's key pair, signed id tokens and a
+// refusal switch.
 #include "platform/GamesSignIn.h"
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DesktopUser.h"
 #include "platform/DeviceId.h"
+#include "platform/Ed25519.h"
 #include "platform/FileModes.h"
 #include "platform/Sha256.h"
 
@@ -29,7 +31,7 @@ State& S() {
   return s;
 }
 
-std::string HexEncode(const std::string& text) {
+std::string HexEncode(std::string_view text) {
   static const char* hex = "0123456789abcdef";
   std::string out;
   for (unsigned char c : text) out += hex[c >> 4], out += hex[c & 15];
@@ -63,6 +65,11 @@ std::string RandomHex(int bytes) {
   return out;
 }
 
+std::string Seed(const std::string& privateKey) {
+  Digest256 digest = Sha256(privateKey);
+  return std::string(digest.begin(), digest.end());
+}
+
 void EnsureIdentity() {
   State& s = S();
   if (s.configured) return;
@@ -82,12 +89,12 @@ void GamesSignIn::Configure(const std::string& userId, const std::string& userNa
 void GamesSignIn::SetRefuse(bool refuse) { S().refuse = refuse; }
 void GamesSignIn::SetSigningKey(const std::string& key) { S().key = key; }
 
-// Whoever reads the key can sign in as anyone: the file is the owner's alone (an older copy left readable
-// is tightened when it is read).
+// Whoever reads the private key can sign in as this install's player: the file is the owner's alone (a
+// copy left readable is tightened when it is read), and the key is never logged.
 std::string GamesSignIn::SigningKey() {
   State& s = S();
   if (!s.key.empty()) return s.key;
-  std::string path = DataFolder::File("signin.key");
+  std::string path = DataFolder::File("identity.key");
   std::ifstream in(path);
   std::string key;
   if (in && std::getline(in, key) && key.size() >= 32) {
@@ -100,8 +107,12 @@ std::string GamesSignIn::SigningKey() {
     std::ofstream out(path, std::ios::trunc);
     stored = static_cast<bool>(out << key << "\n");
   }
-  if (!stored) engine::Log::Warning("games sign-in: cannot store the sign-in key; it lasts this run");
+  if (!stored) engine::Log::Warning("games sign-in: cannot store this install's key; it lasts this run");
   return s.key = key;
+}
+
+std::string GamesSignIn::PublicKey(const std::string& privateKey) {
+  return HexEncode(ed25519::PublicKey(Seed(privateKey)));
 }
 
 void GamesSignIn::Authenticate(const std::function<void(bool)>& completion) {
@@ -132,22 +143,22 @@ std::string GamesSignIn::GetUserDisplayName() {
   return S().userName;
 }
 
-std::string GamesSignIn::MakeIdToken(const Claims& claims, const std::string& key) {
-  nlohmann::json body = {{"sub", claims.userId}, {"name", claims.userName}, {"iat", claims.issuedAt}};
+std::string GamesSignIn::MakeIdToken(const Claims& claims, const std::string& privateKey) {
+  std::string seed = Seed(privateKey);
+  nlohmann::json body = {{"sub", claims.userId},
+                         {"name", claims.userName},
+                         {"iat", claims.issuedAt},
+                         {"key", HexEncode(ed25519::PublicKey(seed))}};
   std::string payload = HexEncode(body.dump());
-  return payload + "." + ToHex(HmacSha256(key, payload));
+  return payload + "." + HexEncode(ed25519::Sign(seed, payload));
 }
 
-std::optional<GamesSignIn::Claims> GamesSignIn::VerifyIdToken(const std::string& token, const std::string& key,
-                                                              long long now) {
+std::optional<GamesSignIn::Claims> GamesSignIn::VerifyIdToken(const std::string& token, long long now) {
   size_t dot = token.find('.');
-  if (dot == std::string::npos || key.empty()) return std::nullopt;
-  std::string payload = token.substr(0, dot), signature = token.substr(dot + 1);
-  std::string expected = ToHex(HmacSha256(key, payload));
-  if (signature.size() != expected.size()) return std::nullopt;
-  unsigned diff = 0;
-  for (size_t i = 0; i < expected.size(); ++i) diff |= static_cast<unsigned>(signature[i] ^ expected[i]);
-  if (diff) return std::nullopt;
+  if (dot == std::string::npos) return std::nullopt;
+  std::string payload = token.substr(0, dot);
+  auto signature = HexDecode(token.substr(dot + 1));
+  if (!signature) return std::nullopt;
   auto text = HexDecode(payload);
   if (!text) return std::nullopt;
   // A signed body is still read as an outside answer: every claim is checked for its shape.
@@ -157,12 +168,17 @@ std::optional<GamesSignIn::Claims> GamesSignIn::VerifyIdToken(const std::string&
   if (sub == body.end() || !sub->is_string() || sub->get_ref<const std::string&>().empty()) return std::nullopt;
   if (name == body.end() || !name->is_string()) return std::nullopt;
   if (iat == body.end() || !iat->is_number_integer()) return std::nullopt;
+  auto key = body.find("key");
+  if (key == body.end() || !key->is_string()) return std::nullopt;
+  auto publicKey = HexDecode(key->get<std::string>());
+  if (!publicKey || !ed25519::Verify(*publicKey, payload, *signature)) return std::nullopt;
   if (iat->is_number_unsigned() && iat->get<unsigned long long>() > static_cast<unsigned long long>(LLONG_MAX))
     return std::nullopt;
   Claims c;
   c.userId = sub->get<std::string>();
   c.userName = name->get<std::string>();
   c.issuedAt = iat->get<long long>();
+  c.publicKey = key->get<std::string>();
   // Issued within the lifetime before now, never after it, both with the skew (now is a clock's reading,
   // far from the limits of its type, so neither bound overflows).
   if (c.issuedAt > now + kIdTokenClockSkewSeconds) return std::nullopt;

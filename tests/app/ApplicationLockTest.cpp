@@ -40,7 +40,6 @@ TEST(ApplicationLockTest, ASecondGameOnTheSameDataFolderIsRefusedAtStart) {
 
   backend::LocalBackendOptions options;  // what the operator's tool opens
   options.dataFolder = folder.Path();
-  options.signInKey = "test-sign-in-key-0123456789abcdef";
   backend::LocalBackend tool(options);
   EXPECT_TRUE(tool.Initialize().isSuccess);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backend/StorageRules.h"
+#include "platform/Sha256.h"
 #include "support/BackendHarness.h"
 
 namespace {
@@ -35,7 +36,6 @@ TEST_P(BackendContractTest, StaleAccessTokenAnswers401AndRefreshCuresIt) {
 
 TEST_P(BackendContractTest, SignInRefusesForgedTokensAndOtherFederations) {
   auto client = h->Client();
-  EXPECT_EQ(client->AuthorizeFederation(BackendHarness::IdToken("u1", "another-key"), "local-games", "").statusCode, "401");
   EXPECT_EQ(client->AuthorizeFederation("garbage", "local-games", "").statusCode, "401");
   EXPECT_EQ(client->AuthorizeFederation(BackendHarness::IdToken("u1"), "elsewhere", "").statusCode, "400");
   EXPECT_EQ(client->GetAccount().statusCode, "401");
@@ -48,6 +48,48 @@ TEST_P(BackendContractTest, SignInRefusesForgedTokensAndOtherFederations) {
   EXPECT_EQ(client->GetAccount().returnValue["row"]["inDate"], first.returnValue["inDate"]);
   // The tokens stay inside the client: no answer carries them.
   EXPECT_EQ(first.ToString().find("token"), std::string::npos);
+}
+
+// An account keeps the public key of its first sign-in: another install that knows the player's id (and
+// the key every install and the backend once shared) is refused, while the owner still signs in; so is a
+// token that names the owner's key but is signed with another. An account from before keys were kept
+// takes the key of its next sign-in.
+TEST_P(BackendContractTest, AnAccountSignsInOnlyWithTheKeyOfItsFirstSignIn) {
+  const std::string ownerKey = "owner-install-key";
+  auto owner = h->Client();
+  BackendResult first = owner->AuthorizeFederation(BackendHarness::IdToken("device-1", ownerKey), "local-games", "");
+  ASSERT_EQ(first.statusCode, "201") << first.ToString();
+  const std::string me = first.returnValue.value("inDate", "");
+  ASSERT_TRUE(owner->SetNickname("Owner").isSuccess);
+
+  const std::string named = BackendHarness::IdToken("device-1", ownerKey);
+  const std::string payload = named.substr(0, named.find('.'));
+  const std::string other = BackendHarness::IdToken("device-1", "another-install-key");
+  const struct { const char* what; std::string token; } impostors[] = {
+      {"another install's key", other},
+      {"the key once shared", BackendHarness::IdToken("device-1", BackendHarness::kKey)},
+      {"a token of the shared key's old form",
+       payload + "." + platform::ToHex(platform::HmacSha256(BackendHarness::kKey, payload))},
+      {"the owner's key named, another's signature", payload + other.substr(other.find('.'))},
+  };
+  auto intruder = h->Client();
+  for (const auto& c : impostors) {
+    BackendResult r = intruder->AuthorizeFederation(c.token, "local-games", "");
+    EXPECT_EQ(r.statusCode, "401") << c.what << ": " << r.ToString();
+    EXPECT_EQ(intruder->GetAccount().statusCode, "401") << c.what;
+  }
+
+  BackendResult again = owner->AuthorizeFederation(BackendHarness::IdToken("device-1", ownerKey), "local-games", "");
+  EXPECT_EQ(again.statusCode, "200") << again.ToString();
+  EXPECT_EQ(again.returnValue.value("inDate", ""), me);
+  EXPECT_EQ(owner->GetAccount().returnValue["row"]["nickname"], "Owner");
+
+  ASSERT_TRUE(h->Execute("UPDATE account SET sign_in_key = NULL"));  // as an account from before keys were kept
+  BackendResult taken = intruder->AuthorizeFederation(BackendHarness::IdToken("device-1", "new-key"), "local-games", "");
+  EXPECT_EQ(taken.statusCode, "200") << taken.ToString();
+  EXPECT_EQ(taken.returnValue.value("inDate", ""), me);
+  EXPECT_EQ(owner->AuthorizeFederation(BackendHarness::IdToken("device-1", ownerKey), "local-games", "").statusCode,
+            "401");
 }
 
 TEST_P(BackendContractTest, BlockedAccountAnswers403WithReasonAndPeriod) {

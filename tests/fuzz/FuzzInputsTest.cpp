@@ -75,7 +75,6 @@ class NicknameDesk {
   NicknameDesk() {
     backend::LocalBackendOptions o;
     o.dataFolder = folder_.Path();
-    o.signInKey = "fuzz-sign-in-key-0123456789abcdef";
     owner_ = std::make_unique<backend::LocalBackend>(o);
     asker_ = std::make_unique<backend::LocalBackend>(o);
     for (auto* client : {owner_.get(), asker_.get()}) {
@@ -83,7 +82,7 @@ class NicknameDesk {
       std::string user = client == owner_.get() ? "owner" : "asker";
       const long long now = std::chrono::duration_cast<std::chrono::seconds>(
                                 std::chrono::system_clock::now().time_since_epoch()).count();
-      EXPECT_TRUE(client->AuthorizeFederation(platform::GamesSignIn::MakeIdToken({user, user, now}, o.signInKey),
+      EXPECT_TRUE(client->AuthorizeFederation(platform::GamesSignIn::MakeIdToken({user, user, now}, "fuzz-sign-in-key"),
                                               "local-games", "").isSuccess);
     }
     EXPECT_TRUE(owner_->SetNickname("Admin").isSuccess);

@@ -48,7 +48,6 @@ class LobbySceneTest : public EngineTest {
       ChartManager::Instance().SetChart(name, DefaultChart(name));
     backend::LocalBackendOptions o;
     o.dataFolder = folders_->Data();
-    o.signInKey = "lobby-test-key-0123456789abcdef01";
     service_ = std::make_shared<backend::LocalBackend>(o);
     ASSERT_TRUE(service_->Initialize().isSuccess);
     service_->AdminSetSetting("version", "0.0.0c1");  // any client passes

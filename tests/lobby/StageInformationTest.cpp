@@ -54,7 +54,6 @@ class StageInformationTest : public hgtest::LobbySceneTest {
     LobbySceneTest::SetUp();
     backend::LocalBackendOptions o;
     o.dataFolder = folders_->Data();
-    o.signInKey = kKey;
     counting_ = std::make_shared<CountingBackend>(o);
     ASSERT_TRUE(counting_->Initialize().isSuccess);
     service_ = counting_;

@@ -1,17 +1,21 @@
-// The id tokens the backend accepts: the digest and keyed digest they are signed with, and what a
-// changed token or a refusing sign-in gives.
+// The id tokens the backend accepts: the digests and the install's key pair they are signed with, and
+// what a changed or forged token or a refusing sign-in gives.
 #include "platform/GamesSignIn.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cctype>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/DataFolder.h"
+#include "platform/Ed25519.h"
 #include "platform/Sha256.h"
 #include "support/TempFolder.h"
 
@@ -36,23 +40,53 @@ TEST(GamesSignInTest, DigestsMatchTheirPublishedValues) {
   }
 }
 
-TEST(GamesSignInTest, TokensVerifyOnlyUnchangedAndWithTheirKey) {
+/// A token of the body text signed with the private key as the sign-in signs its own; a body that is a
+/// JSON object names the key's public key unless it names one itself.
+std::string SignBody(const std::string& body, const std::string& key) {
+  static const char* hex = "0123456789abcdef";
+  std::string text = body;
+  nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+  if (parsed.is_object() && !parsed.contains("key")) {
+    parsed["key"] = platform::GamesSignIn::PublicKey(key);
+    text = parsed.dump();
+  }
+  auto hexOf = [&](const std::string& bytes) {
+    std::string out;
+    for (unsigned char c : bytes) out += hex[c >> 4], out += hex[c & 15];
+    return out;
+  };
+  platform::Digest256 seed = platform::Sha256(key);
+  std::string payload = hexOf(text);
+  return payload + "." + hexOf(platform::ed25519::Sign(std::string(seed.begin(), seed.end()), payload));
+}
+
+TEST(GamesSignInTest, TokensVerifyOnlyUnchangedAndByTheKeyTheyName) {
   const std::string key = "sign-in-test-key-0123456789abcdef";
   std::string token = platform::GamesSignIn::MakeIdToken({"user-1", "Ann", 1700000000}, key);
-  auto claims = platform::GamesSignIn::VerifyIdToken(token, key, 1700000000);
+  auto claims = platform::GamesSignIn::VerifyIdToken(token, 1700000000);
   ASSERT_TRUE(claims.has_value());
   EXPECT_EQ(claims->userId, "user-1");
   EXPECT_EQ(claims->userName, "Ann");
   EXPECT_EQ(claims->issuedAt, 1700000000);
+  EXPECT_EQ(claims->publicKey, platform::GamesSignIn::PublicKey(key));
+  EXPECT_EQ(claims->publicKey.size(), 64u);
+  EXPECT_NE(platform::GamesSignIn::PublicKey("another-key"), claims->publicKey);
 
   std::string otherUser = platform::GamesSignIn::MakeIdToken({"user-2", "Ann", 1700000000}, key);
   std::string swapped = otherUser.substr(0, otherUser.find('.')) + token.substr(token.find('.'));
   std::string flipped = token;
   flipped.back() = flipped.back() == '0' ? '1' : '0';
-  for (const std::string& bad : {swapped, flipped, token.substr(0, token.find('.')), std::string(), std::string(".")})
-    EXPECT_FALSE(platform::GamesSignIn::VerifyIdToken(bad, key, 1700000000).has_value()) << bad;
-  EXPECT_FALSE(platform::GamesSignIn::VerifyIdToken(token, "another-key", 1700000000).has_value());
-  EXPECT_FALSE(platform::GamesSignIn::VerifyIdToken(token, "", 1700000000).has_value());
+  // Another key's signature of a body that names this key's public key.
+  const std::string body =
+      R"({"sub":"user-1","name":"Ann","iat":1700000000,"key":")" + platform::GamesSignIn::PublicKey(key) + "\"}";
+  std::string forged = SignBody(body, "another-key");
+  // The shared-secret tokens of earlier versions.
+  std::string keyed = token.substr(0, token.find('.') + 1) +
+                      platform::ToHex(platform::HmacSha256(key, token.substr(0, token.find('.'))));
+  for (const std::string& bad : {swapped, flipped, forged, keyed, token.substr(0, token.find('.')), std::string(),
+                                 std::string(".")})
+    EXPECT_FALSE(platform::GamesSignIn::VerifyIdToken(bad, 1700000000).has_value()) << bad;
+  EXPECT_TRUE(platform::GamesSignIn::VerifyIdToken(SignBody(body, key), 1700000000).has_value());
 }
 
 // A token is good for an hour after its issue time, with five minutes of clock skew either way.
@@ -65,9 +99,9 @@ TEST(GamesSignInTest, TokensExpireAnHourAfterTheyWereIssued) {
                         {issued + 3600 + 301, false}, {issued + 86400, false}, {issued - 300, true},
                         {issued - 301, false},    {0, false}};
   for (const auto& c : cases)
-    EXPECT_EQ(platform::GamesSignIn::VerifyIdToken(token, key, c.now).has_value(), c.good) << c.now - issued;
+    EXPECT_EQ(platform::GamesSignIn::VerifyIdToken(token, c.now).has_value(), c.good) << c.now - issued;
   for (long long odd : {LLONG_MIN, LLONG_MAX, 0LL, -1LL})
-    EXPECT_FALSE(platform::GamesSignIn::VerifyIdToken(platform::GamesSignIn::MakeIdToken({"u", "n", odd}, key), key,
+    EXPECT_FALSE(platform::GamesSignIn::VerifyIdToken(platform::GamesSignIn::MakeIdToken({"u", "n", odd}, key),
                                                       issued)
                      .has_value())
         << odd;
@@ -88,34 +122,35 @@ TEST(GamesSignInTest, ARefusingSignInGivesNoToken) {
   EXPECT_TRUE(outcome);
   long long now = std::chrono::duration_cast<std::chrono::seconds>(
                       std::chrono::system_clock::now().time_since_epoch()).count();
-  auto claims = platform::GamesSignIn::VerifyIdToken(platform::GamesSignIn::GetIdToken(),
-                                                     "sign-in-test-key-0123456789abcdef", now);
+  auto claims = platform::GamesSignIn::VerifyIdToken(platform::GamesSignIn::GetIdToken(), now);
   ASSERT_TRUE(claims.has_value());
   EXPECT_EQ(claims->userId, "local-user");
+  EXPECT_EQ(claims->publicKey, platform::GamesSignIn::PublicKey("sign-in-test-key-0123456789abcdef"));
   platform::GamesSignIn::Reset();
-}
-
-/// A token of the raw body text, signed with the key as the sign-in signs its own.
-std::string SignBody(const std::string& body, const std::string& key) {
-  static const char* hex = "0123456789abcdef";
-  std::string payload;
-  for (unsigned char c : body) payload += hex[c >> 4], payload += hex[c & 15];
-  return payload + "." + platform::ToHex(platform::HmacSha256(key, payload));
 }
 
 // Signed bodies of the wrong shape (kept under fixtures/fuzz/id_token): each is refused, none throws.
 TEST(GamesSignInTest, SignedBodiesOfTheWrongShapeAreRefused) {
   const std::string key = "sign-in-test-key-0123456789abcdef";
-  ASSERT_TRUE(platform::GamesSignIn::VerifyIdToken(SignBody(R"({"sub":"u1","name":"Ann","iat":1700000000})", key), key,
-                                                   1700000000)
-                  .has_value());
+  ASSERT_TRUE(
+      platform::GamesSignIn::VerifyIdToken(SignBody(R"({"sub":"u1","name":"Ann","iat":1700000000})", key), 1700000000)
+          .has_value());
+  // Keys that are no public key, or not in the form the sign-in writes.
+  std::string upper = platform::GamesSignIn::PublicKey(key);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const std::string& badKey : {std::string("5"), std::string("\"zz\""), std::string("\"abcd\""),
+                                    std::string("null"), std::string("\"") + upper + "\"",
+                                    std::string("\"") + std::string(64, '0') + "\""}) {
+    std::string body = R"({"sub":"u1","name":"Ann","iat":1700000000,"key":)" + badKey + "}";
+    EXPECT_FALSE(platform::GamesSignIn::VerifyIdToken(SignBody(body, key), 1700000000).has_value()) << badKey;
+  }
   int seen = 0;
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(HG_FIXTURES_DIR) / "fuzz/id_token")) {
     std::ifstream in(entry.path(), std::ios::binary);
     std::stringstream body;
     body << in.rdbuf();
     std::optional<platform::GamesSignIn::Claims> claims;
-    EXPECT_NO_THROW(claims = platform::GamesSignIn::VerifyIdToken(SignBody(body.str(), key), key, 1700000000))
+    EXPECT_NO_THROW(claims = platform::GamesSignIn::VerifyIdToken(SignBody(body.str(), key), 1700000000))
         << entry.path().filename();
     EXPECT_FALSE(claims.has_value()) << entry.path().filename();
     ++seen;
@@ -123,9 +158,9 @@ TEST(GamesSignInTest, SignedBodiesOfTheWrongShapeAreRefused) {
   EXPECT_GE(seen, 10);
 }
 
-// The sign-in key lets whoever reads it sign in as anyone: it is the owner's alone, also when an earlier
-// version left it readable.
-TEST(GamesSignInTest, TheSigningKeyFileIsTheOwnersAlone) {
+// An install's private key lets whoever reads it sign in as its player: it is the owner's alone, also when
+// left readable; another install (another data folder) has a key of its own.
+TEST(GamesSignInTest, EachInstallKeepsAPrivateKeyOfItsOwn) {
   mode_t old = ::umask(022);
   hgtest::TempFolder temp;
   platform::DataFolder::SetOverride(temp.File("data"));
@@ -136,7 +171,7 @@ TEST(GamesSignInTest, TheSigningKeyFileIsTheOwnersAlone) {
     EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
     return st.st_mode & 0777;
   };
-  std::string file = platform::DataFolder::File("signin.key");
+  std::string file = platform::DataFolder::File("identity.key");
   EXPECT_EQ(mode(file), 0600u);
   EXPECT_EQ(mode(temp.File("data")), 0700u);
 
@@ -144,6 +179,11 @@ TEST(GamesSignInTest, TheSigningKeyFileIsTheOwnersAlone) {
   platform::GamesSignIn::Reset();
   EXPECT_EQ(platform::GamesSignIn::SigningKey(), key);
   EXPECT_EQ(mode(file), 0600u);
+
+  platform::DataFolder::SetOverride(temp.File("other-install"));
+  platform::GamesSignIn::Reset();
+  EXPECT_NE(platform::GamesSignIn::PublicKey(platform::GamesSignIn::SigningKey()),
+            platform::GamesSignIn::PublicKey(key));
   platform::GamesSignIn::Reset();
   platform::DataFolder::SetOverride("");
   ::umask(old);

@@ -31,7 +31,6 @@ class BackendManagerTest : public hgtest::EngineTest {
     std::filesystem::remove_all(folder_);
     backend::LocalBackendOptions o;
     o.dataFolder = folder_.string();
-    o.signInKey = kKey;
     service_ = std::make_shared<backend::LocalBackend>(o);
     ASSERT_TRUE(service_->Initialize().isSuccess);
     BackendManager::Set_Service(service_);
@@ -208,7 +207,6 @@ TEST_F(BackendManagerTest, ChartsAreDownloadedIntoTheLocalStore) {
   backend::LocalBackendOptions o;
   o.dataFolder = (folder_ / "second").string();
   o.chartFolder = charts.string();
-  o.signInKey = kKey;
   service_ = std::make_shared<backend::LocalBackend>(o);
   ASSERT_TRUE(service_->Initialize().isSuccess);
   BackendManager::Set_Service(service_);
@@ -264,7 +262,6 @@ class BackendManagerChartTest : public BackendManagerTest {
     BackendManagerTest::SetUp();
     backend::LocalBackendOptions o;
     o.dataFolder = (folder_ / "scripted").string();
-    o.signInKey = kKey;
     scripted_ = std::make_shared<ScriptedCharts>(o);
     ASSERT_TRUE(scripted_->Initialize().isSuccess);
     service_ = scripted_;

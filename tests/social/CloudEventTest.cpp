@@ -45,7 +45,6 @@ class LobbyEventTest : public hgtest::LobbySceneTest {
     hgtest::UseShippedTexts();
     backend::LocalBackendOptions o;
     o.dataFolder = folders_->Data();
-    o.signInKey = kKey;
     counting_ = std::make_shared<CountingBackend>(o);
     ASSERT_TRUE(counting_->Initialize().isSuccess);
     service_ = counting_;

@@ -76,7 +76,6 @@ class CloudNoticeTest : public hgtest::LobbySceneTest {
     LanguageManager::m_nNationCode = 1;
     backend::LocalBackendOptions o;
     o.dataFolder = folders_->Data();
-    o.signInKey = kKey;
     counting_ = std::make_shared<CountingBackend>(o);
     ASSERT_TRUE(counting_->Initialize().isSuccess);
     service_ = counting_;

@@ -40,7 +40,6 @@ class SignedInLobbyTest : public LobbySceneTest {
   std::unique_ptr<backend::LocalBackend> Other(const std::string& user, const std::string& nickname) const {
     backend::LocalBackendOptions o;
     o.dataFolder = folders_->Data();
-    o.signInKey = kKey;
     auto client = std::make_unique<backend::LocalBackend>(o);
     EXPECT_TRUE(client->Initialize().isSuccess);
     SignIn(*client, user, nickname);

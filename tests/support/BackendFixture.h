@@ -27,7 +27,6 @@ class BackendFixture : public ::testing::Test {
   backend::LocalBackendOptions Options() const {
     backend::LocalBackendOptions o;
     o.dataFolder = folder_.string();
-    o.signInKey = kKey;
     return o;
   }
   std::unique_ptr<backend::LocalBackend> Client(backend::LocalBackendOptions o) const {

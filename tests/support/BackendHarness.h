@@ -39,6 +39,8 @@ class BackendHarness {
   virtual void SetFixedTime(backend::BackendService& client, std::chrono::system_clock::time_point at) = 0;
   /// Rows of a store table ("row_data WHERE tbl = 'x'"), read past the service, as another connection.
   virtual long long Count(const std::string& fromWhere) = 0;
+  /// Runs a statement on the store past the service, as another connection.
+  virtual bool Execute(const std::string& sql) = 0;
   /// The chat events the client has once `count` are there or a few seconds have passed (a remote
   /// client's lines come on a thread of their own).
   virtual std::vector<backend::ChatEvent> ChatEvents(backend::BackendService& client, size_t count) = 0;
@@ -94,6 +96,10 @@ class LocalHarness : public BackendHarness {
     EXPECT_TRUE(db.Run(("SELECT COUNT(*) FROM " + fromWhere).c_str(), {}, &rows));
     return rows.empty() ? -1 : rows[0].Int(0);
   }
+  bool Execute(const std::string& sql) override {
+    platform::SqliteDatabase db;
+    return db.Open(admin_->DatabasePath()) && db.ExecScript(sql.c_str());
+  }
   std::vector<backend::ChatEvent> ChatEvents(backend::BackendService& client, size_t) override {
     return client.PollChat();
   }
@@ -105,7 +111,6 @@ class LocalHarness : public BackendHarness {
   std::unique_ptr<backend::LocalBackend> Make() {
     backend::LocalBackendOptions o;
     o.dataFolder = folder_.string();
-    o.signInKey = kKey;
     auto client = std::make_unique<backend::LocalBackend>(o);
     EXPECT_TRUE(client->Initialize().isSuccess);
     return client;

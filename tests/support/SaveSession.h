@@ -57,7 +57,6 @@ class SaveSession {
   SaveSession(const std::string& folder, const std::string& user, int accessTokenSeconds = 3600) {
     backend::LocalBackendOptions o;
     o.dataFolder = folder;
-    o.signInKey = kSaveKey;
     o.accessTokenSeconds = accessTokenSeconds;
     service_ = std::make_shared<backend::LocalBackend>(o);
     if (!service_->Initialize().isSuccess) return;

@@ -63,6 +63,11 @@ CREATE INDEX channel_member_by_channel ON channel_member(channel, lease_until);
 CREATE TABLE request_answer(account TEXT NOT NULL, request_id TEXT NOT NULL, answer TEXT NOT NULL,
   at BIGINT NOT NULL, PRIMARY KEY(account, request_id));
 )SQL",
+      // The public key of an account's games sign-in, kept from its first sign-in; an account from before
+      // takes the key of its next one.
+      R"SQL(
+ALTER TABLE account ADD COLUMN sign_in_key TEXT;
+)SQL",
   };
   return migrations;
 }

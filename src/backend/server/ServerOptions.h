@@ -11,7 +11,6 @@ struct ServerOptions {
   std::string host = "127.0.0.1";
   int port = 8480;                        // 0 takes a free port
   std::string chartFolder;                // charts imported from NAME.json files; "" imports none
-  std::string signInKey;                  // checks the games sign-in's id tokens
   std::string federation = "local-games";
   std::string adminKey;                   // the operator tool's key; "" refuses every operator call
   int accessTokenSeconds = 3600;

@@ -196,6 +196,19 @@ BackendResult ServerStore::CheckBlocked(PgConnection& db, const std::string& acc
   return BackendResult::Fail("403", r.Text(0, 0) + "/" + r.Text(0, 1), "the account is blocked");
 }
 
+// An account keeps the key of its first sign-in (one from before keys were kept takes this one's): a token
+// signed with any other key is refused, whoever knows the player's id. Two first sign-ins at once with
+// different keys: the row's lock lets one key in, and the other is refused.
+BackendResult ServerStore::CheckSignInKey(PgConnection& db, const std::string& account, const std::string& publicKey) {
+  PgResult r = db.Run("UPDATE account SET sign_in_key = COALESCE(sign_in_key, $2) WHERE in_date = $1 "
+                      "RETURNING sign_in_key",
+                      {account, publicKey});
+  if (!r.ok) return DbError(r);
+  if (r.rows.empty() || r.Text(0, 0) != publicKey)
+    return BackendResult::Fail("401", "Unauthorized", "the id token is not signed with the account's key");
+  return BackendResult::Ok();
+}
+
 BackendResult ServerStore::StartSession(PgConnection& db, const std::string& account) {
   std::string access = RandomToken(), refresh = RandomToken();
   long long now = Epoch();
@@ -210,7 +223,7 @@ BackendResult ServerStore::StartSession(PgConnection& db, const std::string& acc
 BackendResult ServerStore::Authorize(const std::string& idToken, const std::string& federation) {
   if (federation != options_.federation)
     return BackendResult::Fail("400", "UndefinedParameter", "unknown federation kind");
-  auto claims = platform::GamesSignIn::VerifyIdToken(idToken, options_.signInKey, Epoch());
+  auto claims = platform::GamesSignIn::VerifyIdToken(idToken, Epoch());
   if (!claims) return BackendResult::Fail("401", "Unauthorized", "the id token is not valid");
   return WithDb([&](PgConnection& db) -> BackendResult {
     // Two devices of one player may sign in at once, and another process may stamp its new row in the
@@ -236,6 +249,8 @@ BackendResult ServerStore::Authorize(const std::string& idToken, const std::stri
       }
     }
     if (account.empty()) return BackendResult::Fail("500", "DatabaseError", "the account was not made");
+    BackendResult keyed = CheckSignInKey(db, account, claims->publicKey);
+    if (!keyed.isSuccess) return keyed;
     BackendResult blocked = CheckBlocked(db, account);
     if (!blocked.isSuccess) return blocked;
     BackendResult session = StartSession(db, account);

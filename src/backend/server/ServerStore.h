@@ -111,6 +111,7 @@ class ServerStore {
   std::string InsertStamped(PgConnection& db, const std::string& sql, std::vector<PgParam> rest, PgResult& result);
   BackendResult StartSession(PgConnection& db, const std::string& account);
   BackendResult CheckBlocked(PgConnection& db, const std::string& account);
+  BackendResult CheckSignInKey(PgConnection& db, const std::string& account, const std::string& publicKey);
   BackendResult InsertRow(PgConnection& db, const std::string& me, const std::string& table, const Param& param);
   BackendResult UpdateRow(PgConnection& db, const std::string& me, const std::string& table, const std::string& inDate,
                           const Param& param);

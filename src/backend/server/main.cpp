@@ -3,8 +3,7 @@
 //                    [--rate R] [--burst B] [--sign-ups-per-minute R] [--sign-up-burst B]
 //                    [--trusted-proxy ADDR]... [--request-ms MS] [--idle-ms MS] [--connections-per-address N]
 //                    [--db-wait-ms MS] [--chat-lease S] [--max-rows N]
-// The operator's key is read from HG_ADMIN_KEY and the games sign-in's key from HG_SIGN_IN_KEY (else the
-// built-in one), so neither shows in the process list.
+// The operator's key is read from HG_ADMIN_KEY, so that it does not show in the process list.
 #include <cstdio>
 #include <cstdlib>
 #include <csignal>
@@ -15,7 +14,6 @@
 #include <pthread.h>
 
 #include "backend/server/GameServer.h"
-#include "platform/GamesSignIn.h"
 
 namespace {
 
@@ -27,8 +25,7 @@ const char* kUsage =
     "                        [--chat-lease SECONDS] [--max-rows N]\n"
     "  --trusted-proxy names a proxy in front (repeat for each): its X-Forwarded-For names the client.\n"
     "  CONNINFO is a PostgreSQL connection string, like \"host=/run/postgresql dbname=hillguard\".\n"
-    "  HG_ADMIN_KEY (environment) is the key of hillguard-admin --backend; without it operator calls are refused.\n"
-    "  HG_SIGN_IN_KEY (environment) checks the games sign-in's id tokens.\n";
+    "  HG_ADMIN_KEY (environment) is the key of hillguard-admin --backend; without it operator calls are refused.\n";
 
 bool ToInt(const std::string& text, long long low, long long high, long long& out) {
   char* end = nullptr;
@@ -80,9 +77,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const char* adminKey = std::getenv("HG_ADMIN_KEY");
-  const char* signInKey = std::getenv("HG_SIGN_IN_KEY");
   o.adminKey = adminKey ? adminKey : "";
-  o.signInKey = signInKey && *signInKey ? signInKey : platform::GamesSignIn::SigningKey();
 
   // SIGINT and SIGTERM are taken by a thread of their own, which asks the server to stop as any other
   // thread may; every thread started from here on leaves them to it.

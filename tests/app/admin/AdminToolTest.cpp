@@ -28,12 +28,11 @@ class AdminToolTest : public ::testing::Test {
   std::string Account(const std::string& user, const std::string& nickname) {
     backend::LocalBackendOptions o;
     o.dataFolder = temp_.File("data");
-    o.signInKey = "admin-test-key-0123456789abcdef";
     backend::LocalBackend client(o);
     EXPECT_TRUE(client.Initialize().isSuccess);
     long long now = std::chrono::duration_cast<std::chrono::seconds>(client.Now().time_since_epoch()).count();
     backend::BackendResult r =
-        client.AuthorizeFederation(platform::GamesSignIn::MakeIdToken({user, user, now}, o.signInKey), "local-games", "");
+        client.AuthorizeFederation(platform::GamesSignIn::MakeIdToken({user, user, now}, "admin-test-key"), "local-games", "");
     EXPECT_TRUE(r.isSuccess) << r.ToString();
     EXPECT_TRUE(client.SetNickname(nickname).isSuccess);
     return r.returnValue.value("inDate", "");
@@ -152,11 +151,10 @@ TEST_F(AdminToolTest, SectionsPrintsAPlayersStoredSectionsReadOnly) {
   {
     backend::LocalBackendOptions o;
     o.dataFolder = temp_.File("data");
-    o.signInKey = "admin-test-key-0123456789abcdef";
     backend::LocalBackend client(o);
     ASSERT_TRUE(client.Initialize().isSuccess);
     long long now = std::chrono::duration_cast<std::chrono::seconds>(client.Now().time_since_epoch()).count();
-    ASSERT_TRUE(client.AuthorizeFederation(platform::GamesSignIn::MakeIdToken({"ua", "ua", now}, o.signInKey),
+    ASSERT_TRUE(client.AuthorizeFederation(platform::GamesSignIn::MakeIdToken({"ua", "ua", now}, "admin-test-key"),
                                            "local-games", "").isSuccess);
     ASSERT_TRUE(client.Insert("base", {{"Money", {{"Money", {{"Gold", 5}}}}}, {"Base", {{"Base", {{"Exp", 7}}}}}})
                     .isSuccess);

@@ -33,7 +33,6 @@ backend::server::ServerOptions ServerEnvironment::Options() const {
   backend::server::ServerOptions o;
   o.conninfo = cluster_.Conninfo();
   o.port = 0;
-  o.signInKey = BackendHarness::kKey;
   o.adminKey = kAdminKey;
   o.requestsPerSecond = 1e9;
   o.burst = 1e9;
@@ -110,6 +109,12 @@ long long RemoteHarness::Count(const std::string& fromWhere) {
   backend::server::PgResult r = ServerEnvironment::Get().Query("SELECT COUNT(*) FROM " + fromWhere);
   EXPECT_TRUE(r.ok) << r.error;
   return r.ok ? r.Int(0, 0) : -1;
+}
+
+bool RemoteHarness::Execute(const std::string& sql) {
+  backend::server::PgResult r = ServerEnvironment::Get().Query(sql);
+  EXPECT_TRUE(r.ok) << r.error;
+  return r.ok;
 }
 
 std::vector<backend::ChatEvent> RemoteHarness::ChatEvents(backend::BackendService& client, size_t count) {

@@ -51,6 +51,7 @@ class RemoteHarness : public BackendHarness {
   std::chrono::system_clock::time_point Now(backend::BackendService&) override;
   void SetFixedTime(backend::BackendService&, std::chrono::system_clock::time_point at) override;
   long long Count(const std::string& fromWhere) override;
+  bool Execute(const std::string& sql) override;
   std::vector<backend::ChatEvent> ChatEvents(backend::BackendService& client, size_t count) override;
 
   /// A client of any server's address.

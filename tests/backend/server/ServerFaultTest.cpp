@@ -42,8 +42,7 @@ std::unique_ptr<ChildProgram> StartServer(int port, std::vector<std::string> mor
   std::vector<std::string> args{HG_SERVER_BINARY, "--db", ServerEnvironment::Get().Cluster().Conninfo(), "--port",
                                 std::to_string(port), "--rate", "1000000", "--burst", "1000000", "--max-rows", "1000000"};
   args.insert(args.end(), more.begin(), more.end());
-  auto server = std::make_unique<ChildProgram>(args,
-      std::vector<std::string>{std::string("HG_SIGN_IN_KEY=") + hgtest::BackendHarness::kKey});
+  auto server = std::make_unique<ChildProgram>(args);
   std::string line = server->ReadLine();
   EXPECT_NE(line.find("listening"), std::string::npos) << line;
   return server;

@@ -51,7 +51,6 @@ class LoginSequenceTest : public hgtest::EngineTest {
     backend::LocalBackendOptions o;
     o.dataFolder = temp_.File("backend");
     o.chartFolder = HG_SOURCE_DIR "/data/charts";
-    o.signInKey = kKey;
     service_ = std::make_shared<backend::LocalBackend>(o);
     BackendManager::Set_Service(service_);
   }
