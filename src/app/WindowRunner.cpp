@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "app/InputBridge.h"
 #include "app/MixerAudio.h"
 #include "app/Presenter.h"
+#include "app/RealTimeSteps.h"
 #include "app/SdlSession.h"
 #include "app/TextureCache.h"
 #include "core/services/AssetBundleManager.h"
@@ -31,9 +33,7 @@ constexpr long long kDefaultOffscreenFrames = 60;
 
 class WindowDriver : public FrameDriver {
  public:
-  WindowDriver(Display& display, Presenter& presenter) : display_(display), presenter_(presenter) {
-    next_ = SDL_GetPerformanceCounter();
-  }
+  WindowDriver(Display& display, Presenter& presenter) : display_(display), presenter_(presenter) {}
 
   bool BeginFrame() override {
     engine::Screen::SetSize(Display::kLogicalWidth, Display::kLogicalHeight);
@@ -48,6 +48,9 @@ class WindowDriver : public FrameDriver {
     return true;
   }
 
+  // An offscreen run draws what each step shows; a window keeps real time.
+  int StepsThisFrame() override { return display_.offscreen() ? 1 : steps_.Take(); }
+
   void EndFrame() override {
     // Sprites come from the asset package once it is open; what was looked up before is looked up again.
     bool open = AssetBundleManager::HasInstance() && AssetBundleManager::Instance().Get_IsOpen();
@@ -58,12 +61,9 @@ class WindowDriver : public FrameDriver {
     presenter_.DrawFrame();
     display_.Present();
     if (display_.offscreen()) return;
-    // Hold 60 frames a second; after a long stall start counting again instead of racing to catch up.
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    next_ += freq / 60;
-    Uint64 now = SDL_GetPerformanceCounter();
-    if (now + freq / 4 < next_ || now > next_ + freq / 4) next_ = now;
-    else if (next_ > now) SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / freq));
+    // Wait for the next step's turn; a frame that took longer runs the steps it owes at the next frame.
+    const double wait = steps_.UntilNextStep();
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000)));
   }
 
  private:
@@ -80,7 +80,7 @@ class WindowDriver : public FrameDriver {
   Display& display_;
   Presenter& presenter_;
   InputBridge input_;
-  Uint64 next_ = 0;
+  RealTimeSteps steps_;
   bool packageOpen_ = false;
   bool paused_ = false;
 };
