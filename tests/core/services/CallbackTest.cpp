@@ -43,7 +43,9 @@ TEST_F(CallbackTest, AHandlerOnADestroyedBehaviourIsSkippedWhetherMemberOrLambda
     member();
     lambda();
     held();
-    if (!immediate) EXPECT_EQ(window->runs, 2);
+    if (!immediate) {
+      EXPECT_EQ(window->runs, 2);
+    }
     EXPECT_EQ(lambdaRuns, 1);
     Frames(1);
   }
