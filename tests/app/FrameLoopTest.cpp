@@ -5,6 +5,7 @@
 // real time that passed.
 #include "app/FrameLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -74,11 +75,14 @@ TEST_F(FrameLoopTest, InTheWindowStaminaAndTheDayClockFollowRealTimeAtAnyFrameRa
     for (double l : lengths) cycle += l;
     app::RunFrameLoop(driver, static_cast<long long>(150.0 / cycle) * static_cast<long long>(lengths.size()));
 
+    // The last frame's own time is stepped by the frame after it: the game is behind by at most that
+    // frame and part of a step, and never ahead.
+    const double longest = *std::max_element(lengths.begin(), lengths.end());
     ASSERT_GT(now, 145.0);
-    EXPECT_NEAR(engine::Time::realtimeSinceStartup(), now, 2 * kStep);
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup(), now - longest / 2, longest / 2 + kStep);
     EXPECT_EQ(P().Get_Stamina(), 12);  // one point a minute
-    EXPECT_NEAR(TimeManager::SecondsBetween(t0, TimeManager::Instance().Get_Curr_DateTime()), now, 1);
-    EXPECT_NEAR(TimeManager::SecondsBetween(t0, KeptClock()), now, 1);
+    EXPECT_NEAR(TimeManager::SecondsBetween(t0, TimeManager::Instance().Get_Curr_DateTime()), now, 1 + longest);
+    EXPECT_NEAR(TimeManager::SecondsBetween(t0, KeptClock()), now, 1 + longest);
   }
 }
 
@@ -107,7 +111,7 @@ TEST_F(FrameLoopTest, AStallIsCaughtUpOverTheNextFramesAndOneBeyondTheLimitIsDro
   }
   EXPECT_EQ(perFrame.front(), app::RealTimeSteps::kMaxStepsPerFrame);
   EXPECT_EQ(perFrame.back(), 1);
-  EXPECT_EQ(total, 120 + 30);
+  EXPECT_EQ(total, 120 + 29);  // the stall and the 29 frames after the first, all stepped
 
   // Beyond the limit the owed time is dropped: 30 s away plays off only the limit's steps.
   now += 30.0 - kStep;
