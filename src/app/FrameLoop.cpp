@@ -21,7 +21,8 @@ long long RunFrameLoop(FrameDriver& driver, long long frames) {
   long long ran = 0;
   while ((frames < 0 || ran < frames) && !engine::Engine::QuitRequested()) {
     if (!driver.BeginFrame()) break;
-    engine::Engine::Step(kFrameDelta);
+    for (int steps = driver.StepsThisFrame(); steps > 0 && !engine::Engine::QuitRequested(); --steps)
+      engine::Engine::Step(kFrameDelta);
     driver.EndFrame();
     ++ran;
   }

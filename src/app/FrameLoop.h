@@ -9,9 +9,12 @@ constexpr float kFrameDelta = 1.0f / 60.0f;
 class FrameDriver {
  public:
   virtual ~FrameDriver() = default;
-  /// Before the step: gathers input; false ends the loop (the window was closed).
+  /// Before the steps: gathers input; false ends the loop (the window was closed).
   virtual bool BeginFrame() { return true; }
-  /// After the step: draws, presents and waits for the next frame's turn.
+  /// How many engine steps of kFrameDelta this frame runs (after BeginFrame): one unless the driver
+  /// follows real time.
+  virtual int StepsThisFrame() { return 1; }
+  /// After the steps: draws, presents and waits for the next frame's turn.
   virtual void EndFrame() {}
 };
 
@@ -22,8 +25,9 @@ class HeadlessDriver : public FrameDriver {
   bool BeginFrame() override;
 };
 
-/// Steps the engine at 60 frames a second until `frames` have run (-1: no limit), the engine asks to quit
-/// or the driver ends the loop, then tells the game the program ends; returns the frames run.
+/// Runs frames, each of the driver's steps of the 60 Hz engine, until `frames` have run (-1: no limit),
+/// the engine asks to quit or the driver ends the loop, then tells the game the program ends; returns
+/// the frames run.
 long long RunFrameLoop(FrameDriver& driver, long long frames);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "app/MixerAudio.h"
 #include "app/PackageTextures.h"
 #include "app/Presenter.h"
+#include "app/RealTimeSteps.h"
 #include "app/SdlSession.h"
 #include "app/StartScene.h"
 #include "engine/AppLifecycle.h"
@@ -30,9 +32,7 @@ constexpr long long kDefaultOffscreenFrames = 60;
 
 class WindowDriver : public FrameDriver {
  public:
-  WindowDriver(Display& display, Presenter& presenter) : display_(display), presenter_(presenter) {
-    next_ = SDL_GetPerformanceCounter();
-  }
+  WindowDriver(Display& display, Presenter& presenter) : display_(display), presenter_(presenter) {}
 
   bool BeginFrame() override {
     engine::Screen::SetSize(Display::kLogicalWidth, Display::kLogicalHeight);
@@ -47,17 +47,17 @@ class WindowDriver : public FrameDriver {
     return true;
   }
 
+  // An offscreen run draws what each step shows; a window keeps real time.
+  int StepsThisFrame() override { return display_.offscreen() ? 1 : steps_.Take(); }
+
   void EndFrame() override {
     package_.Follow();
     presenter_.DrawFrame();
     display_.Present();
     if (display_.offscreen()) return;
-    // Hold 60 frames a second; after a long stall start counting again instead of racing to catch up.
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    next_ += freq / 60;
-    Uint64 now = SDL_GetPerformanceCounter();
-    if (now + freq / 4 < next_ || now > next_ + freq / 4) next_ = now;
-    else if (next_ > now) SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / freq));
+    // Wait for the next step's turn; a frame that took longer runs the steps it owes at the next frame.
+    const double wait = steps_.UntilNextStep();
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000)));
   }
 
  private:
@@ -74,8 +74,8 @@ class WindowDriver : public FrameDriver {
   Display& display_;
   Presenter& presenter_;
   InputBridge input_;
-  Uint64 next_ = 0;
   PackageTextures package_;
+  RealTimeSteps steps_;
   bool paused_ = false;
 };
 

@@ -38,7 +38,7 @@ void GameOverController::Start_Save() {
   Player& player = Player::Instance();
   if (m_isTutorial) player.Set_Tutorial_Level(player.Get_Tutorial_Level() + 1);
   ServerLink::Get().Async_Start_DataSave(m_isTutorial ? kTutorialSaveSections : kFullSaveSections,
-                                         [this] { Success_Save(); }, true);
+                                         UtilManager::void_void(this, [this] { Success_Save(); }), true);
 }
 
 // Runs whatever the save's outcome: the wait panel always closes and the buttons come on.

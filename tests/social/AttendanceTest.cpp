@@ -235,4 +235,25 @@ TEST_F(LobbyAttendanceTest, TheLobbyOpensWithTheBoardAndTheEventsWindowClosed) {
   EXPECT_TRUE(engine::UI::Click("LobbyCanvas/BattleButton"));
 }
 
+// The claim's save answers only after the player left the lobby (here for a fresh lobby): the board that
+// asked is gone, so its completion must not run, neither in freed memory nor on the new lobby's popup.
+TEST_F(LobbyAttendanceTest, AClaimWhoseSaveAnswersAfterTheSceneChangedRunsNothingOfTheOldBoard) {
+  OpenAt(0, -1);
+  link_.holdCompletions = true;
+  Tile(0)->m_getButton->onClick.Invoke();
+  ASSERT_EQ(link_.held.size(), 1u);
+  ASSERT_FALSE(Popup()->Get_IsOpen());
+
+  OpenLobby();
+  const UtilManager::void_void escape = UtilManager::Instance().OnCurrEscape;
+  ASSERT_FALSE(Popup()->Get_IsOpen());
+  LobbyManager::Instance()->Open_WaitPanel();  // the new lobby's own wait, which the old board must not close
+  for (auto& done : link_.held) done();
+  Frames(1);
+  EXPECT_FALSE(Popup()->Get_IsOpen());
+  EXPECT_TRUE(Shown(LobbyManager::Instance()->m_waitPanel));
+  EXPECT_TRUE(UtilManager::Instance().OnCurrEscape == escape);
+  EXPECT_EQ(P().Get_Gold(), 2000);  // the claim itself stays credited
+}
+
 }  // namespace

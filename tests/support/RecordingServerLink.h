@@ -25,10 +25,15 @@ class RecordingServerLink final : public ServerLink {
   std::string userIndate = "test-player";
   /// What Get_SaveRecord answers by section; null for a section not named here.
   std::map<std::string, nlohmann::json> records;
+  /// When set, an asynchronous save's completion waits in `held` until the test runs it (an answer that
+  /// comes late); else it runs at once.
+  bool holdCompletions = false;
+  std::vector<void_void> held;
 
   void Async_Start_DataSave(const std::string& sections, void_void done, bool withSaveTime) override {
     saves.push_back(withSaveTime ? "SaveTime/" + sections : sections);
-    if (done) done();
+    if (holdCompletions) held.push_back(std::move(done));
+    else if (done) done();
   }
   void Start_DataSave(const std::string& sections, void_void done) override {
     saves.push_back("SaveTime/" + sections);

@@ -2,6 +2,7 @@
 // once-a-second steps, the app's pause, resume and quit, store period ends, and the stored text form.
 #include "core/player/TimeManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -13,6 +14,7 @@
 #include "engine/DateTimeText.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RealClock.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
 #include "platform/Prefs.h"
@@ -142,7 +144,8 @@ void TimeManager::Start_DateCheckFunc() {
   player.Set_IsTickTime_Stamina(true);
   player.Set_IsTickTime_Subscribe(true);
 
-  m_prevTime = m_dateTime = std::chrono::floor<std::chrono::seconds>(server);
+  Sync_To_Server(std::chrono::floor<std::chrono::seconds>(server));
+  m_prevTime = m_dateTime;
   player.Check_Box_Open();
   // The clock runs whatever the save answers: a failed save is retried by the next one.
   link.Start_DataSave(kStartSave);
@@ -181,8 +184,20 @@ void TimeManager::Tick_Second() {
   if (m_nTimeCount % kResyncSeconds == 0) Amend_Curr_DateTime();
 }
 
+TimeManager::DateTime TimeManager::Get_Kept_DateTime() const {
+  const double real = std::max(0.0, engine::RealClock::Seconds() - m_syncedRealSeconds);
+  const DateTime bound =
+      m_syncedServerTime + std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(real));
+  return std::min(m_dateTime, bound);
+}
+
+void TimeManager::Sync_To_Server(DateTime server) {
+  m_dateTime = m_syncedServerTime = server;
+  m_syncedRealSeconds = engine::RealClock::Seconds();
+}
+
 void TimeManager::Save_Local_CurrDateTime(bool isLog) {
-  const std::string text = DateTime_ToString(m_dateTime);
+  const std::string text = DateTime_ToString(Get_Kept_DateTime());
   platform::Prefs::SetString(kLocalKey, text);
   if (isLog) engine::Log::Info("Day clock {0} (UTC); this device's clock {1} (UTC)", text,
                                DateTime_ToString(engine::WallClock::Now()));
@@ -199,7 +214,7 @@ void TimeManager::InsertLog_Money() {
 }
 
 void TimeManager::Amend_Curr_DateTime() {
-  m_dateTime = ServerLink::Get().Get_ServerTime();
+  Sync_To_Server(ServerLink::Get().Get_ServerTime());
   Save_Local_CurrDateTime(false);
 }
 
@@ -212,7 +227,7 @@ void TimeManager::OnApplicationPause(bool paused) {
   // No frames run in the background: the time away reaches the player's timers here, as at the start.
   const DateTime server = ServerLink::Get().Get_ServerTime();
   const int gap = GapSeconds(m_dateTime, server);
-  m_dateTime = server;
+  Sync_To_Server(server);
   Save_Local_CurrDateTime(false);
   Player::Instance().GapTime_Resume(gap, m_dateTime);
 }

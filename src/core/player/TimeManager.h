@@ -56,6 +56,10 @@ class TimeManager : public engine::Behaviour, public engine::Service<TimeManager
   /// The player's last known moment, as the load found it (the local clock or the saved "SaveTime").
   void Set_SaveTime(const std::string& text) { m_sSaveTime = text; }
   DateTime Get_Curr_DateTime() const { return m_dateTime; }
+  /// The clock as it is kept on this device and saved: the running clock, but never later than the last
+  /// server time plus the real time since it was taken. Frames may run faster than real time (a headless
+  /// run), and a kept clock ahead of the server would count no time away at the next start.
+  DateTime Get_Kept_DateTime() const;
   bool Get_IsTickTime() const { return m_isTickTime; }
   /// Starts the clock once: the time away is applied to the player, a blocking save is asked and the
   /// clock runs from the server time.
@@ -77,6 +81,8 @@ class TimeManager : public engine::Behaviour, public engine::Service<TimeManager
   bool m_isTickTime = false;
   DateTime m_prevTime{};  // the clock at the last day change (or the start): its date is the previous day
   DateTime m_dateTime{};
+  DateTime m_syncedServerTime{};  // the last server time the clock was set from ...
+  double m_syncedRealSeconds = 0;   // ... and engine::RealClock's reading then
 
  protected:
   void Awake() override;
@@ -91,6 +97,8 @@ class TimeManager : public engine::Behaviour, public engine::Service<TimeManager
   void Check_NextDay();
   void Tick_Second();
   void OnApplicationPause(bool paused);
+  /// The clock becomes the server time, and the bound of the kept clock starts from it.
+  void Sync_To_Server(DateTime server);
 
   uint64_t m_pauseListener = 0;
   uint64_t m_quitListener = 0;

@@ -257,7 +257,7 @@ void DefensePanel::Get_ClearReward(int nIndex, int nMain, const std::string& sRe
     }, true);
     return;
   }
-  ServerLink::Get().Async_Start_DataSave(grant.sSection + "/Battle", [this] { Success_Get_Reward(); }, true);
+  ServerLink::Get().Async_Start_DataSave(grant.sSection + "/Battle", UtilManager::void_void(this, [this] { Success_Get_Reward(); }), true);
 }
 
 void DefensePanel::OnClick_StageInformation() {

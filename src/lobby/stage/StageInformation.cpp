@@ -157,27 +157,28 @@ void StageInformation::OnClick_Refresh_Rank() {
 // The first page also reads the operator's nickname, so a change of the setting counts from the next
 // ranking on.
 void StageInformation::Request_Page(const std::string& sStartKey) {
+  std::shared_ptr<stPageInFlight> page = m_page;
   BackendManager::Instance().RunToSlot(
-      [this, sStartKey](backend::BackendService& s) {
+      [page, sStartKey](backend::BackendService& s) {
         if (sStartKey.empty()) {
-          backend::BackendResult name = Read_OperatorName(s, m_sOperatorName);
+          backend::BackendResult name = Read_OperatorName(s, page->sOperatorName);
           if (!name.isSuccess) return name;
         }
         return s.ReadPublicRows(StageInformationRanking::kTable, StageInformationRanking::kPageSize, sStartKey);
       },
-      &m_bro, &m_isSuccess_GetCloudData);
+      &page->bro, &page->isSuccess_GetCloudData, [page] {});  // holds the page until its flag is up
 }
 
 void StageInformation::Update() {
-  if (m_isSuccess_GetCloudData.exchange(false, std::memory_order_acq_rel)) Take_Page();
+  if (m_page->isSuccess_GetCloudData.exchange(false, std::memory_order_acq_rel)) Take_Page();
 }
 
 void StageInformation::Take_Page() {
   const StageInformationRanking::stPage page = StageInformationRanking::Add_Page(
-      m_bro, m_nLoadingMain, m_nLoadingSub, m_sOperatorName, m_dicRankInfo[m_sLoadingKey]);
+      m_page->bro, m_nLoadingMain, m_nLoadingSub, m_page->sOperatorName, m_dicRankInfo[m_sLoadingKey]);
   if (!page.isRead) {
     engine::Log::Warning("the ranking of stage {0} stops at a page that cannot be read: {1}", m_sLoadingKey,
-                         m_bro.isSuccess ? "the answer holds no rows" : m_bro.ToString());
+                         m_page->bro.isSuccess ? "the answer holds no rows" : m_page->bro.ToString());
     return End_Chain(true);
   }
   if (!page.sNextKey.empty()) return Request_Page(page.sNextKey);

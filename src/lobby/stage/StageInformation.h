@@ -72,8 +72,14 @@ class StageInformation : public engine::Behaviour {
 
   // The page in flight: the worker writes the answer (and, for the first page, the operator's nickname)
   // and then raises the flag with release; the frame's poll takes the flag with acquire before it reads.
-  backend::BackendResult m_bro;
-  std::atomic<bool> m_isSuccess_GetCloudData{false};
+  // The worker holds the page too, so an answer that comes after the window was destroyed (the scene
+  // changed while a page was asked) lands in memory that is still there.
+  struct stPageInFlight {
+    backend::BackendResult bro;
+    std::atomic<bool> isSuccess_GetCloudData{false};
+    std::string sOperatorName;  // written on the worker with the first page
+  };
+  std::shared_ptr<stPageInFlight> m_page = std::make_shared<stPageInFlight>();
 
  protected:
   void Awake() override;
@@ -93,5 +99,4 @@ class StageInformation : public engine::Behaviour {
   std::string m_sLoadingKey;     // the key whose pages are being read, "" when none
   int m_nLoadingMain = 0;
   int m_nLoadingSub = 0;
-  std::string m_sOperatorName;   // written on the worker with the first page
 };

@@ -311,7 +311,9 @@ void LoginManager::OnClick_DownloadBundle() {
   m_isDownloadBundle = true;
   Active_AssetBundleProgress(true);
   AssetBundleManager::Instance().DownloadAssetBundle(
-      m_eUrlType, [this](bool ok, AssetBundleManager::eUrlType type) { Complete_DownloadBundle(ok, type); });
+      m_eUrlType, Callback<bool, AssetBundleManager::eUrlType>(this, [this](bool ok, AssetBundleManager::eUrlType type) {
+        Complete_DownloadBundle(ok, type);
+      }));
 }
 
 void LoginManager::OnClick_DownloadBundle_Close() { UtilManager::Instance().Exit_Game(); }

@@ -130,7 +130,9 @@ ChatChannelObject* ChatController::Channel_Row(size_t index) {
 void ChatController::Join_Channel(const Channel_Info& channel) {
   OnClick_Open_Channel();
   if (LobbyManager* lobby = LobbyManager::Instance()) lobby->Open_WaitPanel();
-  ChatManager::Instance().Join_Channel(channel, [this](const std::string& name, bool ok) { Success_JoinChannel(name, ok); });
+  ChatManager::Instance().Join_Channel(
+      channel, Callback<const std::string&, bool>(
+                   this, [this](const std::string& name, bool ok) { Success_JoinChannel(name, ok); }));
 }
 
 void ChatController::Success_JoinChannel(const std::string& sChannel, bool isSuccess) {

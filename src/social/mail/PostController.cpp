@@ -175,7 +175,7 @@ void PostController::Credit(const json& received) {
 
 void PostController::DataSave() {
   WaitPanel(true);
-  ServerLink::Get().Async_Start_DataSave("Money", [this] { Success_DataSave(); });
+  ServerLink::Get().Async_Start_DataSave("Money", UtilManager::void_void(this, [this] { Success_DataSave(); }));
 }
 
 // Runs after a failed save as well: the credit stays in the player state.

@@ -7,6 +7,8 @@
 #include "core/data/LanguageManager.h"
 #include "core/player/Player.h"
 #include "core/player/TimeManager.h"
+#include "engine/RealClock.h"
+#include "engine/Time.h"
 #include "platform/Resources.h"
 #include "support/SaveFixture.h"
 
@@ -31,6 +33,8 @@ class DayClockSmokeTest : public hgtest::SaveTest {
     session_->StartRun();
     platform::Resources::SetRoot(std::string(HG_FIXTURES_DIR) + "/language_a");
     LanguageManager::Instance().Load_LanguagePack();
+    // The simulated days pass in real time, as in the window.
+    engine::RealClock::SetSource([] { return engine::Time::realtimeSinceStartup(); });
   }
   void TearDown() override {
     platform::Resources::SetRoot("");

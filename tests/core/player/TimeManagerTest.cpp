@@ -8,6 +8,7 @@
 
 #include "engine/AppLifecycle.h"
 #include "engine/Log.h"
+#include "engine/RealClock.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
 #include "platform/Prefs.h"
@@ -39,6 +40,8 @@ class TimeManagerTest : public hgtest::PlayerTestBase {
     PlayerTestBase::SetUp();
     platform::Prefs::UseMemory();
     engine::Log::ClearCaptured();
+    // The frames stand for real time here, as in the window.
+    engine::RealClock::SetSource([] { return engine::Time::realtimeSinceStartup(); });
   }
 
   static TimeManager& T() { return TimeManager::Instance(); }
@@ -223,6 +226,31 @@ TEST_F(TimeManagerTest, EverySecondTheLocalClockEvery300TheMoneyLogEvery600TheRe
   EXPECT_EQ(server_.logs.size(), 2u);
   EXPECT_EQ(Clock(), "2026-03-05 11:05:00");
   EXPECT_TRUE(engine::Log::CapturedContains("no money record"));
+}
+
+// Frames faster than real time (a headless run): 3 minutes of frames in 3.7 real seconds. The clock
+// the game runs on goes with the frames; the one it keeps never gets ahead of the server time plus the
+// real time, so the next start still counts the time away.
+TEST_F(TimeManagerTest, TheKeptClockIsNoLaterThanTheServerTimePlusTheRealTimeThatPassed) {
+  double real = 100.0;
+  engine::RealClock::SetSource([&real] { return real; });
+  Start("2026-03-05 10:00:00", "2026-03-05 10:00:00");
+  for (int frame = 0; frame < 180 * 60; ++frame) {
+    real += 3.7 / (180 * 60);
+    Frames(1);
+  }
+  EXPECT_EQ(Clock(), "2026-03-05 10:03:00");
+  EXPECT_EQ(LocalClock(), "2026-03-05 10:00:03");
+  engine::AppLifecycle::OnQuit().Invoke();
+  EXPECT_EQ(LocalClock(), "2026-03-05 10:00:03");
+
+  // A resync starts the bound again from the new server time.
+  server_.serverTime = At("2026-03-05 10:00:05");
+  T().Amend_Curr_DateTime();
+  EXPECT_EQ(LocalClock(), "2026-03-05 10:00:05");
+  real += 2.0;
+  Frames(60 * 60);
+  EXPECT_EQ(LocalClock(), "2026-03-05 10:00:07");
 }
 
 TEST_F(TimeManagerTest, TheClockRunsOnRealTimeWhateverTheEngineOrBattleSpeed) {
