@@ -23,11 +23,7 @@ class CardSceneTest : public LobbySceneTest {
 
   void SetUp() override {
     LobbySceneTest::SetUp();
-    // The shipped package with the sounds the window plays, so that their playing can be counted.
-    auto assets = ShippedAssets();
-    for (const char* sound : {"Sound_Flip", "Sound_Upgrade", "Sound_Reward_2"}) assets.push_back({sound, "AudioClip", sound});
-    WritePackage(folders_->Data() + "/Bundle/pack.db", assets);
-    SetBundleChart("pack.db", "https://a/x", "https://b/x", "0", "1.5", PackageDigest(assets));
+    // The shipped package (its sounds included, so that their playing can be counted) is the lobby's.
     ChartManager::Instance().SetChart("Card_Reinforce", DefaultChart("Card_Reinforce"));
     const int rows = ChartCell::RowCount(ChartManager::Instance().GetChart("Ant_Info"));
     for (int i = 0; i < rows; ++i) {

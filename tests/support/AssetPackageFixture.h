@@ -50,7 +50,8 @@ inline void WritePackage(const std::string& path, const std::vector<PackedAsset>
 }
 
 
-/// The assets the game ships (data/assets/<kind>/<name>.<ext>), as the packing tool packs them.
+/// The assets the game ships (data/assets/<kind>/<name>.<ext>) and the build's placeholders, as the packing
+/// tool packs them.
 inline std::vector<PackedAsset> ShippedAssets() {
   std::vector<PackedAsset> assets;
   std::filesystem::path root = std::filesystem::path(HG_SOURCE_DIR) / "data" / "assets";
@@ -70,6 +71,17 @@ inline std::vector<PackedAsset> ShippedAssets() {
     for (const auto& file : std::filesystem::directory_iterator(art))
       if (file.is_regular_file() && file.path().extension() == ".png" && !sprites.count(file.path().stem().string()))
         assets.push_back({file.path().stem().string(), "Sprite", ReadFile(file.path().string())});
+#endif
+#ifdef HG_PLACEHOLDER_SOUND_DIR
+  // And the placeholder sounds the clip names that have none.
+  std::set<std::string> clips;
+  for (const PackedAsset& a : assets)
+    if (a.kind == "AudioClip") clips.insert(a.name);
+  const std::filesystem::path sounds(HG_PLACEHOLDER_SOUND_DIR);
+  if (std::filesystem::is_directory(sounds))
+    for (const auto& file : std::filesystem::directory_iterator(sounds))
+      if (file.is_regular_file() && file.path().extension() == ".wav" && !clips.count(file.path().stem().string()))
+        assets.push_back({file.path().stem().string(), "AudioClip", ReadFile(file.path().string())});
 #endif
   return assets;
 }

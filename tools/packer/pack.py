@@ -6,7 +6,8 @@
 
 SOURCE_DIR holds one folder per asset kind (GameObject, Sprite, AudioClip, AnimatorController,
 SkeletonData); each file in it is one asset, named by its file name without the extension. The
-placeholder sprites of tools/placeholder_art.py fill in every sprite name that has no file of its own.
+placeholder sprites of tools/placeholder_art.py fill in every sprite name that has no file of its own, and
+the placeholder sounds of tools/placeholder_sound.py every clip name without one.
 The output is written to a temporary file and moved into place when complete.
 
 The package's content digest (column "Digest" of chart AssetBundle, written by tools/gen_charts.py) is
@@ -23,6 +24,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import placeholder_art  # noqa: E402
+import placeholder_sound  # noqa: E402
 
 KINDS = ("GameObject", "Sprite", "AudioClip", "AnimatorController", "SkeletonData")
 
@@ -44,6 +46,8 @@ def collect(source):
                 assets[(kind, name)] = f.read()
     for name, data in placeholder_art.pngs().items():
         assets.setdefault(("Sprite", name), data)
+    for name, data in placeholder_sound.wavs().items():
+        assets.setdefault(("AudioClip", name), data)
     return assets
 
 

@@ -28,6 +28,7 @@ constexpr int kNoStatus = 1, kSignInFailed = 3, kMaintenance = 5, kUnavailable =
               kNicknameCheck = 8, kNoCharts = 13, kOldVersion = 17, kDownloadPanel = 18, kSecondAddress = 19,
               kNoPackage = 20, kNoNickname = 21, kInsertFailed = 26, kLoadFailed = 27, kNoServer = 9051,
               kNoLocalBackend = 9052;
+const char* const kLoginMusic = "Sounds/Sound_Login";
 
 std::string Text(int code) { return LanguageManager::Get_Text(code); }
 
@@ -71,7 +72,8 @@ void LoginManager::Awake() {
 }
 
 void LoginManager::Start() {
-  SoundManager::Instance().Play_BGM("Login", true, false);
+  // The start-up music is built into the app: the package is not there yet on a first start.
+  SoundManager::Instance().Play_BGM(SoundManager::BuiltInClip(kLoginMusic), true);
   if (m_versionText) m_versionText->text = engine::Format("Ver {0}", UtilManager::Instance().Get_Version());
   StartCoroutine(Co_Connect());
 }

@@ -14,6 +14,8 @@
 #include "core/player/SceneMoveDataManager.h"
 #include "core/services/AssetBundleManager.h"
 #include "core/services/GameScenes.h"
+#include "core/services/SoundManager.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Format.h"
 #include "engine/Object.h"
@@ -156,6 +158,22 @@ TEST_F(LoginSequenceTest, ANewPlayerGoesToTheFirstBattleAndTheSavedPlayerToTheLo
   Login().Get_TapToStart()->Onclick_TaptoStart();
   ASSERT_TRUE(RunUntil([] { return engine::SceneManager::ActiveSceneName() == "Lobby"; }));
   LoginManager::s_onStep = nullptr;
+}
+
+// The start-up music plays before the package is there: it is the sound built into the app beside it.
+TEST_F(LoginSequenceTest, TheStartUpMusicIsTheAppsOwnAndLoops) {
+  const std::filesystem::path built = std::filesystem::path(HG_BUILT_PACKAGE).parent_path() / "Sounds/Sound_Login.wav";
+  std::filesystem::create_directories(temp_.File("res") + "/Sounds");
+  std::filesystem::copy_file(built, temp_.File("res") + "/Sounds/Sound_Login.wav");
+  Launch();
+  const engine::AudioSource* music = SoundManager::Instance().m_audioSource_BGM;
+  ASSERT_TRUE(music && music->clip) << "no start-up music";
+  EXPECT_EQ(music->clip->path, temp_.File("res") + "/Sounds/Sound_Login.wav");
+  EXPECT_TRUE(music->loop);
+  int plays = 0;
+  for (const auto& call : engine::Audio::Silent()->calls())
+    plays += call.kind == "Play" && call.clip == "Sounds/Sound_Login" && call.loop;
+  EXPECT_EQ(plays, 1);
 }
 
 TEST_F(LoginSequenceTest, EachStagesFailureEndsAtItsNoticeAndWritesNothing) {
