@@ -25,7 +25,7 @@ constexpr int kConnecting = 0, kSigningIn = 2, kCharts = 12, kPackage = 22, kDow
               kLoading = 25;
 constexpr int kNoStatus = 1, kNoClient = 2, kSignInFailed = 3, kMaintenance = 5, kUnavailable = 6, kTaken = 7,
               kNicknameCheck = 8, kNoCharts = 13, kOldVersion = 17, kDownloadPanel = 18, kSecondAddress = 19,
-              kNoPackage = 20, kNoNickname = 21, kInsertFailed = 26, kLoadFailed = 27;
+              kNoPackage = 20, kNoNickname = 21, kInsertFailed = 26, kLoadFailed = 27, kDamagedStore = 9661;
 
 std::string Text(int code) { return LanguageManager::Get_Text(code); }
 
@@ -150,8 +150,11 @@ void LoginManager::OnClick_Close_UserBlockPanel() { UtilManager::Instance().Exit
 
 // --- Connect, status, version --------------------------------------------------------------------
 
-void LoginManager::Handle_ConnectToServer(bool initialised) {
-  if (!initialised) return Quit_Notice(kNoClient);
+void LoginManager::Handle_ConnectToServer(const backend::BackendResult& answer) {
+  if (answer.errorCode == backend::kDamagedStore)
+    return Open_NoticePanel(engine::Format(Text(kDamagedStore), answer.message),
+                            UtilManager::void_void([] { UtilManager::Instance().Exit_Game(); }));
+  if (!answer.isSuccess) return Quit_Notice(kNoClient);
   switch (Backend().Check_ServerStatus()) {
     case 0: break;
     case 1: return Quit_Notice(kMaintenance);

@@ -75,7 +75,7 @@ class LoginManager : public engine::Behaviour, public IBackendStartupHandler, pu
   void Check_DataLoad();
 
   // IBackendStartupHandler: the poll's start-up steps.
-  void Handle_ConnectToServer(bool initialised) override;
+  void Handle_ConnectToServer(const backend::BackendResult& answer) override;
   void Handle_SignUp(const backend::BackendResult& answer) override;
   void Handle_Nickname(const backend::BackendResult& answer) override;
   void Handle_GetChart(const backend::BackendResult& answer) override;

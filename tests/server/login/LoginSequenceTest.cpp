@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "core/services/GameScenes.h"
 #include "engine/Engine.h"
 #include "engine/Format.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
@@ -30,6 +32,7 @@
 #include "server/login/Login_TapToStart.h"
 #include "support/AssetPackageFixture.h"
 #include "support/EngineTest.h"
+#include "support/Files.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -175,6 +178,56 @@ TEST_F(LoginSequenceTest, EachStagesFailureEndsAtItsNoticeAndWritesNothing) {
     EXPECT_EQ(PlayerData(), saved);
   }
   service_->Faults().Clear();
+}
+
+TEST_F(LoginSequenceTest, ADamagedPlayerStoreStopsAtANoticeNamingItAndIsLeftAsItWas) {
+  Launch();
+  ASSERT_TRUE(RunToTap()) << Login().Get_StopText();
+  const std::string path = service_->DatabasePath();
+  // The next run of the program finds the file damaged: its own client, after the first one closed it.
+  auto restart = [&](const std::function<void(std::string&)>& damage) {
+    engine::Engine::Reset();
+    BackendManager::Set_Service(nullptr);
+    service_->WaitForPendingCalls();
+    service_.reset();
+    std::string bytes = hgtest::ReadFile(path);
+    damage(bytes);
+    hgtest::WriteFile(path, bytes);
+    backend::LocalBackendOptions o;
+    o.dataFolder = temp_.File("backend");
+    o.chartFolder = HG_SOURCE_DIR "/data/charts";
+    o.signInKey = kKey;
+    service_ = std::make_shared<backend::LocalBackend>(o);
+    BackendManager::Set_Service(service_);
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(std::string&)> damage;
+    const char* reason;  // SQLite's
+  };
+  const Case cases[] = {
+      {"truncated", [](std::string& b) { b.resize(b.size() / 3); }, "malformed"},
+      {"garbage header", [](std::string& b) { b.replace(0, 16, "not a database!!"); }, "not a database"},
+  };
+  for (const auto& [what, damage, reason] : cases) {
+    SCOPED_TRACE(what);
+    const std::string damaged = restart(damage);
+    engine::Log::ClearCaptured();
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return Stopped() || TapOpen(); }));
+    const std::string stop = Login().Get_StopText();
+    EXPECT_NE(stop, Text(2));
+    EXPECT_NE(stop.find(path), std::string::npos) << stop;
+    EXPECT_NE(stop.find(reason), std::string::npos) << stop;
+    EXPECT_TRUE(Login().m_noticePanel->activeSelf());
+    EXPECT_TRUE(engine::Log::CapturedContains(path + " is damaged"));
+    EXPECT_TRUE(engine::Log::CapturedContains(".recover"));
+    service_->WaitForPendingCalls();
+    EXPECT_EQ(hgtest::ReadFile(path), damaged) << "the damaged file is kept as it was";
+  }
+  // The notice is the text table's, in the player's language.
+  EXPECT_EQ(Login().Get_StopText().rfind(Text(9661).substr(0, 10), 0), 0u);
 }
 
 TEST_F(LoginSequenceTest, TheServersSettingsStopTheStartUpAtTheirNotices) {
