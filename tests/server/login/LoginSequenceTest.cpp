@@ -20,7 +20,9 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 #include "platform/DataFolder.h"
 #include "platform/GamesSignIn.h"
 #include "platform/Prefs.h"
@@ -163,7 +165,7 @@ TEST_F(LoginSequenceTest, EachStagesFailureEndsAtItsNoticeAndWritesNothing) {
   };
   const Case cases[] = {
       {"Initialize", "500", 2},          {"GetServerStatus", "500", 1},      {"GetLatestClientVersion", "500", 17},
-      {"AuthorizeFederation", "500", 3}, {"GetAccount", "500", 3},           {"CheckNicknameFree", "409", 7, true},
+      {"AuthorizeFederation", "500", 3}, {"GetAccount", "500", 3},
       {"CheckNicknameFree", "500", 8, true}, {"SetNickname", "500", 21, true}, {"GetChartList", "500", 13},
       {"ReadRowsOf", "500", 27},         {"WriteTables", "500", 26, true},   {"ReadTables", "500", 27},
   };
@@ -228,6 +230,49 @@ TEST_F(LoginSequenceTest, ADamagedPlayerStoreStopsAtANoticeNamingItAndIsLeftAsIt
   }
   // The notice is the text table's, in the player's language.
   EXPECT_EQ(Login().Get_StopText().rfind(Text(9661).substr(0, 10), 0), 0u);
+}
+
+// Two desktop accounts of one name on a shared server: the second player is asked for a nickname with
+// the taken notice above the field, instead of the start-up ending there; the name chosen stays theirs.
+TEST_F(LoginSequenceTest, ATakenDesktopNameOpensTheNicknameFieldAndTheChosenNameStays) {
+  Launch("os-user-1", "alex");
+  ASSERT_TRUE(RunToTap()) << Login().Get_StopText();
+  Launch("os-user-2", "alex");
+  auto entryOpen = [&] { return Login().Get_IsNicknameEntryOpen(); };
+  ASSERT_TRUE(RunUntil([&] { return entryOpen() || Stopped() || TapOpen(); }));
+  ASSERT_TRUE(entryOpen()) << Login().Get_StopText();
+  EXPECT_EQ(Login().Get_StopText(), "");
+  EXPECT_EQ(Login().m_nicknameEntryText->text, Text(7));
+  engine::InputField* field = Login().m_nicknameInput;
+  EXPECT_EQ(field->text(), "alex");
+
+  // Typed into the field and confirmed through taps, as the player does it.
+  auto type = [&](const std::string& name) {
+    ASSERT_TRUE(engine::UI::Click("LoginCanvas/NicknameEntryPanel/Field"));
+    ASSERT_TRUE(field->isFocused());
+    while (!field->text().empty()) field->Backspace();
+    field->AppendText(name);
+    ASSERT_TRUE(engine::UI::Click("LoginCanvas/NicknameEntryPanel/OK"));
+  };
+  type("ALEX");  // the same name in other letters is still taken
+  EXPECT_TRUE(entryOpen());
+  EXPECT_EQ(Login().m_nicknameEntryText->text, Text(7));
+  type(" ");
+  EXPECT_TRUE(entryOpen());
+  EXPECT_EQ(Login().m_nicknameEntryText->text, Text(9662));
+  type("alex the second");
+  EXPECT_FALSE(entryOpen());
+  ASSERT_TRUE(RunToTap()) << Login().Get_StopText();
+  EXPECT_EQ(Player::Instance().Get_Name(), "alex the second");
+
+  // The next start signs the second player in under the chosen name, and the first keeps "alex".
+  Launch("os-user-2", "alex");
+  ASSERT_TRUE(RunToTap()) << Login().Get_StopText();
+  EXPECT_FALSE(entryOpen());
+  EXPECT_EQ(Player::Instance().Get_Name(), "alex the second");
+  Launch("os-user-1", "alex");
+  ASSERT_TRUE(RunToTap()) << Login().Get_StopText();
+  EXPECT_EQ(Player::Instance().Get_Name(), "alex");
 }
 
 TEST_F(LoginSequenceTest, TheServersSettingsStopTheStartUpAtTheirNotices) {
