@@ -12,6 +12,8 @@
 #include "app/StartScene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/Utf8.h"
+#include "engine/ui/InputField.h"
 #include "server/login/LoginManager.h"
 
 namespace app {
@@ -22,6 +24,8 @@ namespace {
 constexpr long long kAutoFrames = 60LL * 60 * 60 * 3;
 constexpr int kBattlesFromLobby = 2;
 constexpr int kLobbySettleLooks = 10;
+constexpr int kNicknameTries = 50;
+constexpr size_t kNicknameChars = 20;  // the longest nickname the backend takes
 
 void Say(const std::string& line) {
   std::printf("hillguard: %s\n", line.c_str());
@@ -80,6 +84,7 @@ class AutoPlayDriver : public HeadlessDriver {
       done_ = true;
       return false;
     }
+    if (engine::Object* entry = bot::Shown("LoginCanvas/NicknameEntryPanel")) return Choose_Nickname(*login, entry);
     if (TapIf(finger_, bot::Shown("Download"))) {
       Say("download accepted");
       return true;
@@ -89,6 +94,24 @@ class AutoPlayDriver : public HeadlessDriver {
       return true;
     }
     return false;
+  }
+
+  /// The name is taken (or cannot be used): the bot types the field's name with the next number after
+  /// it ("alex2", "alex3", ...) and confirms, as a player would, until one is free.
+  bool Choose_Nickname(LoginManager& login, engine::Object* entry) {
+    if (!login.m_nicknameInput || !bot::Tappable(bot::ShownBelow(entry, "OK"))) return false;
+    if (nicknameBase_.empty()) nicknameBase_ = login.m_nicknameInput->text();
+    if (++nicknameTries_ > kNicknameTries) {
+      stopText = "no free nickname after " + std::to_string(kNicknameTries) + " tries";
+      done_ = true;
+      return false;
+    }
+    const std::string suffix = std::to_string(nicknameTries_ + 1);
+    const size_t room = kNicknameChars - suffix.size();
+    const std::string name = std::string(engine::Utf8Prefix(nicknameBase_, room)) + suffix;
+    login.m_nicknameInput->setText(name);
+    Say("nickname: trying " + name);
+    return TapIf(finger_, bot::ShownBelow(entry, "OK"));
   }
 
   bool Look_Lobby() {
@@ -146,6 +169,8 @@ class AutoPlayDriver : public HeadlessDriver {
   int lobbyLooks_ = 0;
   long long frame_ = 0;
   bool done_ = false;
+  std::string nicknameBase_;
+  int nicknameTries_ = 0;
   double battleTime_ = 0;
   std::chrono::steady_clock::time_point battleStart_;
 };

@@ -11,6 +11,9 @@ namespace backend {
 /// A parameter set of a request: a JSON object from key to value.
 using Param = nlohmann::json;
 
+/// The error code of an Initialize whose store file is damaged; the message is "<file>: <reason>".
+inline constexpr const char* kDamagedStore = "DatabaseDamaged";
+
 struct BackendResult {
   bool isSuccess = false;
   std::string statusCode;  // "200", "401", "403", "409", ...

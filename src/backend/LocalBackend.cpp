@@ -219,6 +219,17 @@ void LocalBackend::WaitForPendingCalls() {
   worker_.WaitUntilIdle();
 }
 
+bool LocalBackend::IsDamaged(std::string& reason) const {
+  std::error_code ec;
+  if (!fs::is_regular_file(DatabasePath(), ec) || fs::file_size(DatabasePath(), ec) == 0) return false;
+  // Read-only, so that a damaged file is kept exactly as it was found.
+  platform::SqliteDatabase probe;
+  if (probe.OpenReadOnly(DatabasePath()) && probe.CheckIntegrity()) return false;
+  reason = probe.LastError();
+  // Anything else (a lock, a permission) is for the read-write open to tell.
+  return probe.LastFailureIsDamage();
+}
+
 bool LocalBackend::OpenOnWorker(std::string& error) {
   // The folder and the store hold every player's rows: the owner's alone.
   if (!platform::MakePrivateFolder(options_.dataFolder, &error)) {
@@ -258,6 +269,14 @@ BackendResult LocalBackend::Initialize() {
   return Call("Initialize", [&]() -> BackendResult {
     if (db_.IsOpen()) return BackendResult::Ok();
     std::string error;
+    // The file holds the players' progress: a damaged one is never written, replaced or moved aside.
+    if (IsDamaged(error)) {
+      engine::Log::Error(
+          "backend: {0} is damaged ({1}); it was left as it is and the game does not start on it. Its rows can "
+          "be recovered with: sqlite3 {0} .recover | sqlite3 recovered.db (then put recovered.db in its place)",
+          DatabasePath(), error);
+      return BackendResult::Fail("500", kDamagedStore, DatabasePath() + ": " + error);
+    }
     if (!OpenOnWorker(error))
       return BackendResult::Fail("500", "InitializeFailed", "cannot open " + DatabasePath() + ": " + error);
     initialized_.store(true, std::memory_order_release);

@@ -142,6 +142,8 @@ class LocalBackend : public BackendService, public BackendAdmin {
   BackendResult Authed(const char* kind, const std::function<BackendResult(const std::string&)>& body);
 
   bool OpenOnWorker(std::string& error);
+  /// True when backend.db is there and SQLite finds it damaged, with SQLite's reason.
+  bool IsDamaged(std::string& reason) const;
   void ImportCharts();
   std::string NewStamp();
   std::string Nickname(const std::string& account);

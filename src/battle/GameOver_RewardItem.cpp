@@ -64,6 +64,10 @@ bool GameOver_RewardItem::Init(const std::string& sData) {
 }
 
 bool GameOver_RewardItem::Init_Gold(int amount) {
+  if (amount < 0) {
+    engine::Log::Warning("result: a gold reward of {0} is below zero and is not granted", amount);
+    return false;
+  }
   Player::Instance().Add_Gold(amount);
   if (GameOverController* result = GameOverController::Instance()) result->Add_TotalEarnGold(amount);
   Show_Amount("Gold", amount);
@@ -71,6 +75,10 @@ bool GameOver_RewardItem::Init_Gold(int amount) {
 }
 
 bool GameOver_RewardItem::Init_RBJ(int amount) {
+  if (amount < 0) {
+    engine::Log::Warning("result: a jelly reward of {0} is below zero and is not granted", amount);
+    return false;
+  }
   Player::Instance().Add_RainbowJelly(amount);
   if (GameOverController* result = GameOverController::Instance()) result->Add_TotalEarnRBJ(amount);
   Show_Amount("RBJ", amount);

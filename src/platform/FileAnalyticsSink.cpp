@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/Log.h"
+#include "platform/FileModes.h"
 
 namespace platform {
 
@@ -57,7 +58,8 @@ void FileAnalyticsSink::Run() {
       std::error_code ec;
       std::filesystem::path parent = std::filesystem::path(path_).parent_path();
       if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-      file = std::fopen(path_.c_str(), "a");
+      // Events name the player and their play: the owner's alone.
+      if (MakePrivateFile(path_)) file = std::fopen(path_.c_str(), "a");
     }
     if (!file) {
       warnOnce("open");

@@ -1,6 +1,6 @@
 // Files and folders that are the owner's alone: the data folder (0700) and the secrets and stores in it
-// (0600: identity.key, backend.db, prefs.db and their journal files). Another user of the machine must
-// neither read a player's rows nor the key that signs sign-ins.
+// (0600: identity.key, device_id, analytics.jsonl, backend.db, prefs.db and their journal files). Another
+// user of the machine must neither read a player's rows nor the key that signs sign-ins.
 #pragma once
 
 #include <string>

@@ -105,7 +105,7 @@ void BackendManager::FixedUpdate() {
   auto take = [](std::atomic<bool>& flag) { return flag.exchange(false, std::memory_order_acq_rel); };
 
   if (take(m_isSuccess_ConnectToServer)) {
-    if (m_startupHandler) m_startupHandler->Handle_ConnectToServer(m_isInitialized);
+    if (m_startupHandler) m_startupHandler->Handle_ConnectToServer(m_bro);
   }
   if (take(m_isSuccess_SignUp)) {
     if (m_bro.isSuccess && m_bro.returnValue.is_object() && m_bro.returnValue.contains("inDate") &&
@@ -259,17 +259,7 @@ void BackendManager::Check_IsAliveBackendAccessToken() {
 // --- Start-up requests ---------------------------------------------------------------------------
 
 void BackendManager::ConnectToServer() {
-  backend::BackendService* service = Get_Service();
-  if (!service) {
-    m_isInitialized = false;
-    m_isSuccess_ConnectToServer.store(true, std::memory_order_release);
-    return;
-  }
-  service->Async([](backend::BackendService& s) { return s.Initialize(); },
-                 [this](const backend::BackendResult& answer) {
-                   m_isInitialized = answer.isSuccess;
-                   m_isSuccess_ConnectToServer.store(true, std::memory_order_release);
-                 });
+  RunToSlot([](backend::BackendService& s) { return s.Initialize(); }, &m_bro, &m_isSuccess_ConnectToServer);
 }
 
 void BackendManager::AuthorizeFederation(const std::string& _sIdToken, const std::string& _sFederation,

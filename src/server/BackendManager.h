@@ -25,7 +25,8 @@ class SaveDriver;
 class IBackendStartupHandler {
  public:
   virtual ~IBackendStartupHandler() = default;
-  virtual void Handle_ConnectToServer(bool initialised) = 0;
+  /// The client's initialisation answer.
+  virtual void Handle_ConnectToServer(const backend::BackendResult& answer) = 0;
   virtual void Handle_SignUp(const backend::BackendResult& answer) = 0;
   virtual void Handle_Nickname(const backend::BackendResult& answer) = 0;
   virtual void Handle_GetChart(const backend::BackendResult& answer) = 0;
@@ -62,7 +63,6 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   std::atomic<bool> m_isSuccess_SignUp{false};
   std::atomic<bool> m_isSuccess_Nickname{false};
   std::atomic<bool> m_isSuccess_GetChart{false};
-  bool m_isInitialized = false;  // the client's initialised state, read at the initialisation step
 
   // --- Save and load hand-over ---
   backend::BackendResult m_broSaveNLoad;

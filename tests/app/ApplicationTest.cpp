@@ -176,6 +176,26 @@ TEST_F(ApplicationTest, AServerNothingAnswersAtStopsTheStartUpNamingItsAddress) 
       << r.err;
 }
 
+// A second device of the same desktop name (its own device id) on the same backend: the bot is asked for
+// a nickname and takes the first free variant, and both players are there afterwards.
+TEST_F(ApplicationTest, AutoOnASecondDeviceOfTheSameDesktopNamePicksAFreeNickname) {
+  const std::string data = " --data-dir '" + DataDir() + "'";
+  ASSERT_EQ(Program("--headless --auto" + data).code, 0);
+  for (const char* file : {"device_id", "device_id.copy"}) std::filesystem::remove(DataDir() + "/" + file);
+  Outcome second = Program("--headless --auto" + data);
+  ASSERT_EQ(second.code, 0) << second.err << second.out;
+  const std::string accounts =
+      hgtest::RunProgram({"/bin/sh", "-c", "'" HG_ADMIN_BINARY "'" + data + " accounts"}, temp_.Path()).out;
+  std::vector<std::string> nicknames;
+  std::istringstream rows(accounts);
+  for (std::string row; std::getline(rows, row);) nicknames.push_back(row.substr(0, row.find('\t')));
+  std::sort(nicknames.begin(), nicknames.end());
+  ASSERT_EQ(nicknames.size(), 2u) << accounts;
+  EXPECT_EQ(nicknames[1], nicknames[0] + "2") << accounts;
+  EXPECT_NE(second.out.find("This nickname is already taken."), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find("nickname: trying " + nicknames[1]), std::string::npos) << second.out;
+}
+
 TEST_F(ApplicationTest, AnUnknownOrInternalSceneExitsTwoAndListsTheScenesToOpen) {
   for (const char* scene : {"Nope", "Loading"}) {
     Outcome r = Program("--headless --frames 2 --scene " + std::string(scene));

@@ -267,6 +267,16 @@ TEST_F(GameOverTest, AFullBoxStorageDropsTheBoxEntryAndKeepsTheOthers) {
   EXPECT_EQ(P().Get_Gold(), 100);
 }
 
+TEST_F(GameOverTest, ANegativeCurrencyEntryIsDroppedAndTheOthersAreGranted) {
+  SetChart("Stage_0_Info", {StageRow("3", "GOLD,-100,-100/RBJ,-5/RBJ,7")});
+  P().Add_Gold(50);
+  ASSERT_TRUE(Finish(true));
+  EXPECT_EQ(P().Get_Gold(), 50);
+  EXPECT_EQ(P().Get_RainbowJelly(), 7);
+  ASSERT_EQ(ShownRewards().size(), 1u);
+  EXPECT_EQ(ShownRewards()[0]->m_eRewardItem, GameOverController::eRewardItem::E_RBJ);
+}
+
 TEST_F(GameOverTest, ABoxEntryStoresABoxOfItsLevelAndTheRowsGrade) {
   SetChart("Stage_0_Info", {StageRow("3", "BOX,2")});
   ASSERT_TRUE(Finish(true));

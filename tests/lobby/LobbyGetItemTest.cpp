@@ -74,6 +74,21 @@ TEST_F(LobbyGetItemTest, EachKindCreditsThePlayerAsItIsAddedAndShowsItsRow) {
   }
 }
 
+TEST_F(LobbyGetItemTest, AnAmountBelowZeroCreditsNothing) {
+  P().Add_Gold(100);
+  P().Add_RainbowJelly(100);
+  const int stamina = P().Get_Stamina();
+  const std::pair<eItem, const char*> grants[] = {{eItem::E_GOLD, "-100"},
+                                                  {eItem::E_RAINBOW_JELLY, "-100"},
+                                                  {eItem::E_STAMINA, "-5"},
+                                                  {eItem::E_REINFORCE_STONE, "1/-30"}};
+  for (const auto& [item, data] : grants) LobbyGetItem::Credit(item, data);
+  EXPECT_EQ(P().Get_Gold(), 100);
+  EXPECT_EQ(P().Get_RainbowJelly(), 100);
+  EXPECT_EQ(P().Get_Stamina(), stamina);
+  EXPECT_EQ(P().Get_ReinforceStone(Player::eReinforceStone::E_RELIC), 0);
+}
+
 TEST_F(LobbyGetItemTest, DrawsAndBoxesGrantThroughTheLobbyPopup) {
   EXPECT_EQ(&RewardPopup::Get(), static_cast<RewardPopup*>(popup_));
   RewardPopup::Get().Clear();

@@ -1,6 +1,6 @@
 // The clear rewards of a main stage: each kind grants its entries through the reward popup, sets the
 // stage record's flag and saves its section with "Battle"; a kind the table does not know keeps the
-// flag, saves "Battle" alone and opens no popup.
+// flag, saves "Battle" alone and opens no popup, and so does an amount below zero.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -61,17 +61,24 @@ TEST_F(StageClearRewardTest, EachKindGrantsItsEntriesAndSavesItsSectionWithTheSt
   }
 }
 
-TEST_F(StageClearRewardTest, AnUnknownKindKeepsTheClaimSavesTheStageRecordsAloneAndOpensNoPopup) {
-  Clear(0, 5);
-  OpenLobby();
-  P().Add_Gold(10);
-  DefensePanel::Instance()->Get_ClearReward(0, 0, "FOO/100");
-  EXPECT_TRUE(P().Get_StageInfo(0)->Get_IsClearReward(0));
-  EXPECT_EQ(link_.saves, std::vector<std::string>{"SaveTime/Battle"});
-  EXPECT_FALSE(LobbyGetItemController::Instance()->Get_IsOpen());
-  EXPECT_EQ(LobbyGetItemController::Instance()->Get_Num(), 0);
-  EXPECT_TRUE(UtilManager::Instance().Get_IsEscape());  // the wait panel closed
-  EXPECT_EQ(P().Get_Gold(), 10);
+TEST_F(StageClearRewardTest, AnUnknownKindOrANegativeAmountKeepsTheClaimSavesTheStageRecordsAloneAndOpensNoPopup) {
+  for (const char* data : {"FOO/100", "RBJ/-100", "GOLD/-5", "STONE/1/-30", "GOLD/many"}) {
+    SCOPED_TRACE(data);
+    TearDown();
+    SetUp();
+    Clear(0, 5);
+    OpenLobby();
+    P().Add_Gold(10);
+    DefensePanel::Instance()->Get_ClearReward(0, 0, data);
+    EXPECT_TRUE(P().Get_StageInfo(0)->Get_IsClearReward(0));
+    EXPECT_EQ(link_.saves, std::vector<std::string>{"SaveTime/Battle"});
+    EXPECT_FALSE(LobbyGetItemController::Instance()->Get_IsOpen());
+    EXPECT_EQ(LobbyGetItemController::Instance()->Get_Num(), 0);
+    EXPECT_TRUE(UtilManager::Instance().Get_IsEscape());  // the wait panel closed
+    EXPECT_EQ(P().Get_Gold(), 10);
+    EXPECT_EQ(P().Get_RainbowJelly(), 0);
+    EXPECT_EQ(Stones(), 0);
+  }
 }
 
 TEST_F(StageClearRewardTest, TilesAreLockedClaimableOrTakenAndShowTheBoxCorners) {

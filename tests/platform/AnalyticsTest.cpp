@@ -66,13 +66,18 @@ TEST(AnalyticsTest, EventsReachTheInstalledSinkOnlyAndNothingElseKeepsOrWritesTh
   EXPECT_EQ(sink->Recorded()[0], json({{"event", "login"}, {"values", {"id", "1.0"}}}));
 }
 
-TEST(AnalyticsTest, TheFileSinkAppendsJsonLinesAndReplacesBrokenText) {
+TEST(AnalyticsTest, TheFileSinkAppendsJsonLinesToAFileOfTheOwnersAloneAndReplacesBrokenText) {
+  namespace fs = std::filesystem;
   hgtest::TempFolder data;
   std::string path = data.File("sub/analytics.jsonl");
+  auto mode = [&] { return fs::status(path).permissions() & fs::perms::all; };
+  const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
   {
     platform::AnalyticsSinkScope scope(std::make_shared<platform::FileAnalyticsSink>(path));
     Analytics::Record("join", {"id-1"});
   }
+  EXPECT_EQ(mode(), ownerOnly);
+  fs::permissions(path, ownerOnly | fs::perms::group_read | fs::perms::others_read);  // an earlier version's file
   {
     platform::AnalyticsSinkScope scope(std::make_shared<platform::FileAnalyticsSink>(path));
     Analytics::Record("item get", {"id-1", 0, std::string("Gear\xff"), 1.0f, 6, "Post", "Mail"});
@@ -83,6 +88,7 @@ TEST(AnalyticsTest, TheFileSinkAppendsJsonLinesAndReplacesBrokenText) {
   EXPECT_EQ(lines[1]["event"], "item get");
   EXPECT_EQ(lines[1]["values"][2], "Gear\xEF\xBF\xBD");
   EXPECT_EQ(lines[1]["values"][4], 6);
+  EXPECT_EQ(mode(), ownerOnly);
 }
 
 // A file that takes nothing (a pipe nobody reads yet) stops the writer, never the recorder.

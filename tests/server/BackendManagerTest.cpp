@@ -150,7 +150,7 @@ TEST_F(BackendManagerTest, LogAddsTheClientVersionAndKeepsTheCallersOwn) {
 
 struct RecordingHandler : IBackendStartupHandler, IBackendLoadHandler {
   std::vector<std::string> calls;
-  void Handle_ConnectToServer(bool ok) override { calls.push_back(ok ? "connect" : "connect-failed"); }
+  void Handle_ConnectToServer(const BackendResult& r) override { calls.push_back(r.isSuccess ? "connect" : "connect-failed"); }
   void Handle_SignUp(const BackendResult& r) override { calls.push_back("signup " + r.statusCode); }
   void Handle_Nickname(const BackendResult&) override { calls.push_back("nickname"); }
   void Handle_GetChart(const BackendResult&) override { calls.push_back("chart"); }

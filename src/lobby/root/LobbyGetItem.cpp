@@ -158,12 +158,19 @@ void LobbyGetItem::Credit(eItem eItem, const std::string& sData) {
   Player& player = Player::Instance();
   const auto f = Fields(sData);
   const int first = eItem == eItem::E_TICKET ? 0 : IntField(f, 0, sData);
+  const bool isCurrency = eItem == eItem::E_GOLD || eItem == eItem::E_RAINBOW_JELLY || eItem == eItem::E_STAMINA;
+  const int amount = isCurrency ? first : eItem == eItem::E_REINFORCE_STONE ? IntField(f, 1, sData) : 0;
+  if (amount < 0) {
+    // A grant never takes away: a negative amount is damage in a chart or a post.
+    engine::Log::Warning("reward popup: '{0}' grants an amount below zero and is not credited", sData);
+    return;
+  }
   switch (eItem) {
     case eItem::E_GOLD: player.Add_Gold(first); break;
     case eItem::E_RAINBOW_JELLY: player.Add_RainbowJelly(first); break;
     case eItem::E_STAMINA: player.Add_Stamina(first); break;
     case eItem::E_REINFORCE_STONE:
-      if (IsStoneKind(first)) player.Add_ReinforceStone(static_cast<Player::eReinforceStone>(first), IntField(f, 1, sData));
+      if (IsStoneKind(first)) player.Add_ReinforceStone(static_cast<Player::eReinforceStone>(first), amount);
       else engine::Log::Warning("reward popup: no reinforce stone kind {0}", first);
       break;
     case eItem::E_BOX: {

@@ -25,6 +25,12 @@ void Repeat(StageClearReward::stGrant& grant, eItem item, const std::string& dat
   for (int i = 0; i < n; ++i) grant.entries.emplace_back(item, data);
 }
 
+/// An amount the reward grants: a whole number of zero or more.
+bool IsAmount(const std::string& text) {
+  int n = 0;
+  return ChartCell::ParseInt(text, n) && n >= 0;
+}
+
 }  // namespace
 
 std::string StageClearReward::Get_RewardData(int nMainStage, int nSubStage) {
@@ -36,6 +42,11 @@ StageClearReward::stGrant StageClearReward::Get_Grant(const std::string& sReward
   const auto f = ChartCell::Split(sRewardData, '/');
   const std::string kind = At(f, 0);
   stGrant grant;
+  const std::string& amount = At(f, kind == "STONE" ? 2 : 1);
+  if ((kind == "GOLD" || kind == "RBJ" || kind == "STONE") && !IsAmount(amount)) {
+    engine::Log::Warning("clear reward: '{0}' grants no amount of zero or more", sRewardData);
+    return grant;
+  }
   if (kind == "GOLD" || kind == "RBJ") {
     grant.entries.emplace_back(kind == "GOLD" ? eItem::E_GOLD : eItem::E_RAINBOW_JELLY, At(f, 1));
     grant.sSection = "Money";

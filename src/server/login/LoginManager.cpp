@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "platform/Download.h"
 #include "engine/ui/Text.h"
 #include "platform/GamesSignIn.h"
@@ -27,7 +28,7 @@ constexpr int kConnecting = 0, kSigningIn = 2, kCharts = 12, kPackage = 22, kDow
 constexpr int kNoStatus = 1, kSignInFailed = 3, kMaintenance = 5, kUnavailable = 6, kTaken = 7,
               kNicknameCheck = 8, kNoCharts = 13, kOldVersion = 17, kDownloadPanel = 18, kSecondAddress = 19,
               kNoPackage = 20, kNoNickname = 21, kInsertFailed = 26, kLoadFailed = 27, kNoServer = 9051,
-              kNoLocalBackend = 9052;
+              kNoLocalBackend = 9052, kDamagedStore = 9661, kNotAllowed = 9662;
 const char* const kLoginMusic = "Sounds/Sound_Login";
 
 std::string Text(int code) { return LanguageManager::Get_Text(code); }
@@ -47,6 +48,9 @@ std::string PercentText(double value) {
 }
 
 void OpenPage(const char* address) { platform::Links::Open(address); }
+
+/// The backend's answer for a name another player holds ("409") or that it does not take ("400").
+bool IsRefusedName(const backend::BackendResult& free) { return free.statusCode == "409" || free.statusCode == "400"; }
 }  // namespace
 
 LoginManager::~LoginManager() {
@@ -163,8 +167,11 @@ void LoginManager::OnClick_Close_UserBlockPanel() { UtilManager::Instance().Exit
 
 // --- Connect, status, version --------------------------------------------------------------------
 
-void LoginManager::Handle_ConnectToServer(bool initialised) {
-  if (!initialised) return Quit_NoClient();
+void LoginManager::Handle_ConnectToServer(const backend::BackendResult& answer) {
+  if (answer.errorCode == backend::kDamagedStore)
+    return Open_NoticePanel(engine::Format(Text(kDamagedStore), answer.message),
+                            UtilManager::void_void([] { UtilManager::Instance().Exit_Game(); }));
+  if (!answer.isSuccess) return Quit_NoClient();
   switch (Backend().Check_ServerStatus()) {
     case 0: break;
     case 1: return Quit_Notice(kMaintenance);
@@ -249,10 +256,38 @@ void LoginManager::Check_Nickname() {
     AnalyticsManager::Instance().Join();
   else
     AnalyticsManager::Instance().PlayerLogin();
-  backend::BackendResult free = Backend().Check_NicknameDuplication(name);
-  if (!free.isSuccess) return Open_FaildNicknamePanel(Text(free.statusCode == "409" ? kTaken : kNicknameCheck));
+  const backend::BackendResult free = Backend().Check_NicknameDuplication(name);
+  // Another player (a second "alex" on a shared server) holds the desktop name: a nickname this player
+  // chose before stays theirs, and a new player chooses one.
+  if (IsRefusedName(free) && !nickname.empty()) {
+    Player::Instance().Set_Name(nickname);
+    return Backend().GetChartToServer(), Set_StatusText(Text(kCharts));
+  }
+  Take_Nickname(free, name);
+}
+
+void LoginManager::Take_Nickname(const backend::BackendResult& free, const std::string& name) {
+  if (IsRefusedName(free))
+    return Open_NicknameEntryPanel(Text(free.statusCode == "409" ? kTaken : kNotAllowed), name);
+  if (m_nicknameEntryPanel) m_nicknameEntryPanel->SetActive(false);
+  if (!free.isSuccess) return Open_FaildNicknamePanel(Text(kNicknameCheck));
   Player::Instance().Set_Name(name);
   Backend().Async_Create_Nickname(name);
+}
+
+void LoginManager::Open_NicknameEntryPanel(const std::string& _sReason, const std::string& _sName) {
+  if (m_nicknameEntryText) m_nicknameEntryText->text = _sReason;
+  if (m_nicknameInput) m_nicknameInput->setText(_sName);
+  if (m_nicknameEntryPanel) m_nicknameEntryPanel->SetActive(true);
+  Step(_sReason);
+}
+
+bool LoginManager::Get_IsNicknameEntryOpen() const { return m_nicknameEntryPanel && m_nicknameEntryPanel->activeSelf(); }
+
+void LoginManager::OnClick_Confirm_Nickname() {
+  if (!m_nicknameInput || !Get_IsNicknameEntryOpen()) return;
+  const std::string name = m_nicknameInput->text();
+  Take_Nickname(Backend().Check_NicknameDuplication(name), name);
 }
 
 void LoginManager::Handle_Nickname(const backend::BackendResult& answer) {

@@ -19,6 +19,7 @@
 
 namespace engine {
 class Image;
+class InputField;
 class Text;
 }  // namespace engine
 class Login_TapToStart;
@@ -54,6 +55,11 @@ class LoginManager : public engine::Behaviour, public IBackendStartupHandler, pu
   void OnClick_Close_NoticePanel();
   void Open_FaildNicknamePanel(const std::string& _sError);
   void OnClick_Close_NicknamePanel();
+  /// When the name is taken or cannot be used: the field to choose another, with the reason above it.
+  void Open_NicknameEntryPanel(const std::string& _sReason, const std::string& _sName);
+  /// Checks the field's name and, when it is free, takes it.
+  void OnClick_Confirm_Nickname();
+  bool Get_IsNicknameEntryOpen() const;
   /// The text is the reason and the period joined by '/'.
   void Open_UserBlockPanel(const std::string& _sError);
   void OnClick_Close_UserBlockPanel();
@@ -75,7 +81,7 @@ class LoginManager : public engine::Behaviour, public IBackendStartupHandler, pu
   void Check_DataLoad();
 
   // IBackendStartupHandler: the poll's start-up steps.
-  void Handle_ConnectToServer(bool initialised) override;
+  void Handle_ConnectToServer(const backend::BackendResult& answer) override;
   void Handle_SignUp(const backend::BackendResult& answer) override;
   void Handle_Nickname(const backend::BackendResult& answer) override;
   void Handle_GetChart(const backend::BackendResult& answer) override;
@@ -96,6 +102,9 @@ class LoginManager : public engine::Behaviour, public IBackendStartupHandler, pu
   engine::Text* m_noticeText = nullptr;
   engine::Object* m_failNicknamePanel = nullptr;
   engine::Text* m_faildNicknameErrorText = nullptr;
+  engine::Object* m_nicknameEntryPanel = nullptr;
+  engine::Text* m_nicknameEntryText = nullptr;
+  engine::InputField* m_nicknameInput = nullptr;
   engine::Object* m_userBlockPanel = nullptr;
   engine::Text* m_userBlockReasonText = nullptr;
   engine::Text* m_userBlockPeriodText = nullptr;
@@ -122,6 +131,9 @@ class LoginManager : public engine::Behaviour, public IBackendStartupHandler, pu
   engine::Routine Co_PlatformSignIn();
   engine::Routine Co_After(float seconds, void (LoginManager::*next)());
   void Check_Nickname();
+  /// Given the backend's check of the name: takes it as the player's and the account's nickname when it
+  /// is free, or offers the field again with the reason.
+  void Take_Nickname(const backend::BackendResult& free, const std::string& name);
   void Open_AssetBundle();
   void Start_FirstTimeInsert();
   void Start_Load();

@@ -1,11 +1,13 @@
-// The start-up scene's elements, built in code: version and status lines, the three quitting panels,
-// the package download panel with its progress bar, and the tap-to-start panel with the language choice.
+// The start-up scene's elements, built in code: version and status lines, the three quitting panels, the
+// nickname field, the package download panel with its progress bar, and the tap-to-start panel with the
+// language choice.
 #include <array>
 
 #include "core/data/LanguageManager.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
@@ -17,6 +19,7 @@ namespace {
 
 const engine::Color kPanel{0.08f, 0.1f, 0.14f, 0.94f};
 const engine::Color kButton{0.2f, 0.55f, 0.35f, 1};
+constexpr int kNicknameChars = 20;  // the longest nickname the backend takes
 
 engine::Object* Box(engine::Object* parent, const std::string& name, engine::Vec2 at, engine::Vec2 size,
                     engine::Color color) {
@@ -89,6 +92,13 @@ void LoginManager::BuildViews(engine::Object* canvas) {
   m_noticePanel = Panel(canvas, "NoticePanel", m_noticeText, [this] { OnClick_Close_NoticePanel(); });
   m_failNicknamePanel =
       Panel(canvas, "NicknamePanel", m_faildNicknameErrorText, [this] { OnClick_Close_NicknamePanel(); });
+  m_nicknameEntryPanel = Panel(canvas, "NicknameEntryPanel", m_nicknameEntryText, [this] { OnClick_Confirm_Nickname(); });
+  engine::RectTransform::Of(m_nicknameEntryText->gameObject())->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {600, 60});
+  engine::Object* field = Box(m_nicknameEntryPanel, "Field", {0, 10}, {440, 64}, {0.95f, 0.95f, 0.95f, 1});
+  m_nicknameInput = field->AddComponent<engine::InputField>();
+  m_nicknameInput->characterLimit = kNicknameChars;
+  m_nicknameInput->textComponent = Label(field, "Text", {0, 0}, {420, 60}, 28);
+  m_nicknameInput->textComponent->color = {0.1f, 0.1f, 0.1f, 1};
   engine::Text* blockTitle = nullptr;
   m_userBlockPanel = Panel(canvas, "UserBlockPanel", blockTitle, [this] { OnClick_Close_UserBlockPanel(); });
   m_userBlockReasonText = Label(m_userBlockPanel, "Reason", {0, 60}, {600, 60}, 28);

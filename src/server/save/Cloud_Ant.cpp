@@ -75,6 +75,8 @@ void Cloud_Ant::LoadToAnt(SectionReader& in) {
       continue;
     }
     SectionReader entry = in.Entry(ants, SaveFormat::EntryKey(kPrefix, i));
+    // Entries are keyed by position, so a code twice means another card's entry was written over.
+    if (player.Contains_AntInfo(code)) return entry.Fail("Code", "names a card an earlier entry holds");
     CloudSave_Ant stored(code, entry.Int("Grade"), false);
     stored.Level = entry.Int("Level");
     stored.Piece = entry.Int("Piece");

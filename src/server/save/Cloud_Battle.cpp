@@ -39,13 +39,21 @@ void ReadList(SectionReader& stage, const char* field, size_t capacity, Read rea
   }
 }
 
-/// The stage's record as stored, or nullopt when any of it cannot be read.
-std::optional<Stage_Info> ReadStage(const SectionReader& in, const nlohmann::json* stages, int index) {
-  std::string failure;
-  SectionReader stored = in.Entry(stages, SaveFormat::EntryKey(kPrefix, index), &failure);
+/// The stage's record as stored; nullopt when no entry is stored for it (a stage added to the chart since
+/// the last save) or when the entry fails the load: it holds another stage or a value that cannot be read.
+/// A damaged entry is never reset to a stage never played, since the next save would make that loss stay.
+std::optional<Stage_Info> ReadStage(SectionReader& in, const nlohmann::json* stages, int index) {
+  const std::string key = SaveFormat::EntryKey(kPrefix, index);
+  if (!stages->contains(key)) return std::nullopt;
+  SectionReader stored = in.Entry(stages, key);
+  const int code = stored.Int("StageCode");
+  if (!in.Ok()) return std::nullopt;
+  if (code != index) {
+    stored.Fail("StageCode", "names another stage");
+    return std::nullopt;
+  }
   Stage_Info stage;
-  stage.Set_Stage(stored.Int("StageCode"));
-  if (!stored.Ok()) return std::nullopt;
+  stage.Set_Stage(code);
   const auto subStages = static_cast<size_t>(std::max(0, stage.Get_StageNum()));
   auto number = &SectionReader::ToInt;
   ReadList(stored, "BestPlayTimes", subStages, number, [&](int i, int v) { stage.Set_Best_PlayTime(i, v); });
@@ -56,7 +64,7 @@ std::optional<Stage_Info> ReadStage(const SectionReader& in, const nlohmann::jso
   ReadList(stored, "ClearCounts", subStages, number, [&](int i, int v) { stage.Set_ClearCount(i, v); });
   ReadList(stored, "IsClearRewards", Stage_Info::kClearRewardNum, &SectionReader::ToBool,
            [&](int i, bool v) { stage.Set_IsClearReward(i, v); });
-  if (!stored.Ok()) return std::nullopt;
+  if (!in.Ok()) return std::nullopt;
   FillMissingArrays(stage);
   return stage;
 }
@@ -116,6 +124,7 @@ void Cloud_Battle::LoadToBattle(SectionReader& in) {
   const int rows = ChartCell::RowCount(ChartManager::Instance().GetChart("Stage_Info"));
   for (int i = 0; i < rows; ++i) {
     std::optional<Stage_Info> stage = ReadStage(in, stages, i);
+    if (!in.Ok()) return;
     if (!stage) {
       stage.emplace();
       stage->Set_Stage(i);

@@ -24,9 +24,9 @@ nlohmann::json Cloud_Money::ToParam() const {
 }
 
 void Cloud_Money::LoadToMoney(SectionReader& in) {
-  const int gold = in.Int("Gold");
-  const int rainbowJelly = in.Int("RainbowJelly");
-  const int stamina = in.Int("Stamina");
+  const int gold = in.Count("Gold");
+  const int rainbowJelly = in.Count("RainbowJelly");
+  const int stamina = in.Count("Stamina");
   const nlohmann::json* stones = in.List("ReinforceStones");
   if (!in.Ok()) return;
   Player& player = Player::Instance();
@@ -34,7 +34,7 @@ void Cloud_Money::LoadToMoney(SectionReader& in) {
   player.Add_RainbowJelly(rainbowJelly);
   player.Add_Stamina(stamina);
   for (size_t kind = 0; kind < stones->size() && kind < Player::kReinforceStoneNum; ++kind)
-    if (auto count = SectionReader::ToInt((*stones)[kind]))
+    if (auto count = SectionReader::ToCount((*stones)[kind]))
       player.Add_ReinforceStone(static_cast<Player::eReinforceStone>(kind), *count);
 }
 

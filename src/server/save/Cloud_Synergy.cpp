@@ -41,6 +41,10 @@ void Cloud_Synergy::LoadToSynergy(SectionReader& in) {
     if (!code) return;
     std::string failure;
     SectionReader entry = in.Entry(stored, Key(*code), &failure);
+    // An entry that holds another synergy fails the load: read as this one, it would be lost for good at
+    // the next save.
+    if (std::optional<int> storedCode = entry.TryInt("Code"); storedCode && *storedCode != *code)
+      return in.Fail(Key(*code) + ".Code", "names another synergy");
     Synergy_Info synergy;
     synergy.Set_Code(entry.Int("Code"));
     synergy.Set_IsOpen(entry.Bool("IsOpen"));

@@ -73,6 +73,9 @@ T SectionReader::Required(std::string_view field, Read read, const char* form, T
 }
 
 int SectionReader::Int(std::string_view field) { return Required(field, &ToInt, "a whole number", 0); }
+int SectionReader::Count(std::string_view field) {
+  return Required(field, &ToCount, "a whole number of zero or more", 0);
+}
 bool SectionReader::Bool(std::string_view field) { return Required(field, &ToBool, "true or false", false); }
 std::string SectionReader::Text(std::string_view field) { return Required(field, &ToText, "a text", std::string()); }
 
@@ -126,6 +129,11 @@ std::optional<int> SectionReader::ToInt(const json& typed) {
   if (!number || !number->is_string() || !ChartCell::ParseInt(number->get_ref<const std::string&>(), value))
     return std::nullopt;
   return value;
+}
+
+std::optional<int> SectionReader::ToCount(const json& typed) {
+  std::optional<int> value = ToInt(typed);
+  return value && *value >= 0 ? value : std::nullopt;
 }
 
 std::optional<bool> SectionReader::ToBool(const json& typed) {

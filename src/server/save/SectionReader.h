@@ -24,6 +24,8 @@ class SectionReader {
 
   // Required fields: a failure when missing or of another form.
   int Int(std::string_view field);
+  /// A whole number of zero or more (an amount the player holds).
+  int Count(std::string_view field);
   bool Bool(std::string_view field);
   std::string Text(std::string_view field);
   /// The elements of an "L" field.
@@ -45,6 +47,8 @@ class SectionReader {
   // Elements of lists and maps; nullopt (or nullptr) for another form.
   /// "N" holding a whole 32-bit decimal text.
   static std::optional<int> ToInt(const nlohmann::json& typed);
+  /// The same, and not below zero.
+  static std::optional<int> ToCount(const nlohmann::json& typed);
   /// "BOOL" holding true or false, or their text in any letter case.
   static std::optional<bool> ToBool(const nlohmann::json& typed);
   static std::optional<std::string> ToText(const nlohmann::json& typed);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,9 +19,12 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Format.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 #include "platform/DataFolder.h"
 #include "platform/GamesSignIn.h"
 #include "platform/Prefs.h"
@@ -32,6 +36,7 @@
 #include "server/login/Login_TapToStart.h"
 #include "support/AssetPackageFixture.h"
 #include "support/EngineTest.h"
+#include "support/Files.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -189,7 +194,7 @@ TEST_F(LoginSequenceTest, EachStagesFailureEndsAtItsNoticeAndWritesNothing) {
   };
   const Case cases[] = {
       {"Initialize", "500", 9052},         {"GetServerStatus", "500", 1},      {"GetLatestClientVersion", "500", 17},
-      {"AuthorizeFederation", "500", 3}, {"GetAccount", "500", 3},           {"CheckNicknameFree", "409", 7, true},
+      {"AuthorizeFederation", "500", 3}, {"GetAccount", "500", 3},
       {"CheckNicknameFree", "500", 8, true}, {"SetNickname", "500", 21, true}, {"GetChartList", "500", 13},
       {"ReadRowsOf", "500", 27},         {"WriteTables", "500", 26, true},   {"ReadTables", "500", 27},
   };
@@ -204,6 +209,99 @@ TEST_F(LoginSequenceTest, EachStagesFailureEndsAtItsNoticeAndWritesNothing) {
     EXPECT_EQ(PlayerData(), saved);
   }
   service_->Faults().Clear();
+}
+
+TEST_F(LoginSequenceTest, ADamagedPlayerStoreStopsAtANoticeNamingItAndIsLeftAsItWas) {
+  Launch();
+  ASSERT_TRUE(RunToTap()) << Login().Get_StopText();
+  const std::string path = service_->DatabasePath();
+  // The next run of the program finds the file damaged: its own client, after the first one closed it.
+  auto restart = [&](const std::function<void(std::string&)>& damage) {
+    engine::Engine::Reset();
+    BackendManager::Set_Service(nullptr);
+    service_->WaitForPendingCalls();
+    service_.reset();
+    std::string bytes = hgtest::ReadFile(path);
+    damage(bytes);
+    hgtest::WriteFile(path, bytes);
+    backend::LocalBackendOptions o;
+    o.dataFolder = temp_.File("backend");
+    o.chartFolder = HG_SOURCE_DIR "/data/charts";
+    o.signInKey = kKey;
+    service_ = std::make_shared<backend::LocalBackend>(o);
+    BackendManager::Set_Service(service_);
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(std::string&)> damage;
+    const char* reason;  // SQLite's
+  };
+  const Case cases[] = {
+      {"truncated", [](std::string& b) { b.resize(b.size() / 3); }, "malformed"},
+      {"garbage header", [](std::string& b) { b.replace(0, 16, "not a database!!"); }, "not a database"},
+  };
+  for (const auto& [what, damage, reason] : cases) {
+    SCOPED_TRACE(what);
+    const std::string damaged = restart(damage);
+    engine::Log::ClearCaptured();
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return Stopped() || TapOpen(); }));
+    const std::string stop = Login().Get_StopText();
+    EXPECT_NE(stop, Text(2));
+    EXPECT_NE(stop.find(path), std::string::npos) << stop;
+    EXPECT_NE(stop.find(reason), std::string::npos) << stop;
+    EXPECT_TRUE(Login().m_noticePanel->activeSelf());
+    EXPECT_TRUE(engine::Log::CapturedContains(path + " is damaged"));
+    EXPECT_TRUE(engine::Log::CapturedContains(".recover"));
+    service_->WaitForPendingCalls();
+    EXPECT_EQ(hgtest::ReadFile(path), damaged) << "the damaged file is kept as it was";
+  }
+  // The notice is the text table's, in the player's language.
+  EXPECT_EQ(Login().Get_StopText().rfind(Text(9661).substr(0, 10), 0), 0u);
+}
+
+// Two desktop accounts of one name on a shared server: the second player is asked for a nickname with
+// the taken notice above the field, instead of the start-up ending there; the name chosen stays theirs.
+TEST_F(LoginSequenceTest, ATakenDesktopNameOpensTheNicknameFieldAndTheChosenNameStays) {
+  Launch("os-user-1", "alex");
+  ASSERT_TRUE(RunToTap()) << Login().Get_StopText();
+  Launch("os-user-2", "alex");
+  auto entryOpen = [&] { return Login().Get_IsNicknameEntryOpen(); };
+  ASSERT_TRUE(RunUntil([&] { return entryOpen() || Stopped() || TapOpen(); }));
+  ASSERT_TRUE(entryOpen()) << Login().Get_StopText();
+  EXPECT_EQ(Login().Get_StopText(), "");
+  EXPECT_EQ(Login().m_nicknameEntryText->text, Text(7));
+  engine::InputField* field = Login().m_nicknameInput;
+  EXPECT_EQ(field->text(), "alex");
+
+  // Typed into the field and confirmed through taps, as the player does it.
+  auto type = [&](const std::string& name) {
+    ASSERT_TRUE(engine::UI::Click("LoginCanvas/NicknameEntryPanel/Field"));
+    ASSERT_TRUE(field->isFocused());
+    while (!field->text().empty()) field->Backspace();
+    field->AppendText(name);
+    ASSERT_TRUE(engine::UI::Click("LoginCanvas/NicknameEntryPanel/OK"));
+  };
+  type("ALEX");  // the same name in other letters is still taken
+  EXPECT_TRUE(entryOpen());
+  EXPECT_EQ(Login().m_nicknameEntryText->text, Text(7));
+  type(" ");
+  EXPECT_TRUE(entryOpen());
+  EXPECT_EQ(Login().m_nicknameEntryText->text, Text(9662));
+  type("alex the second");
+  EXPECT_FALSE(entryOpen());
+  ASSERT_TRUE(RunToTap()) << Login().Get_StopText();
+  EXPECT_EQ(Player::Instance().Get_Name(), "alex the second");
+
+  // The next start signs the second player in under the chosen name, and the first keeps "alex".
+  Launch("os-user-2", "alex");
+  ASSERT_TRUE(RunToTap()) << Login().Get_StopText();
+  EXPECT_FALSE(entryOpen());
+  EXPECT_EQ(Player::Instance().Get_Name(), "alex the second");
+  Launch("os-user-1", "alex");
+  ASSERT_TRUE(RunToTap()) << Login().Get_StopText();
+  EXPECT_EQ(Player::Instance().Get_Name(), "alex");
 }
 
 TEST_F(LoginSequenceTest, TheServersSettingsStopTheStartUpAtTheirNotices) {

@@ -187,9 +187,9 @@ json Stage(int code, std::vector<int> best, std::vector<int> commander, std::vec
           {"AccumulatePlayTimes", play}, {"ClearCounts", clears}, {"IsClearRewards", flags}};
 }
 
-// A stage that cannot be read loads as a stage never played and the others keep their values; a stage
-// the chart gained since the last save loads as new; short lists leave their sub stages at the defaults.
-TEST_F(SectionTest, StagesAreReadOneByOneWithDefaultsForWhatCannotBeRead) {
+// A stage the chart gained since the last save loads as new; short lists leave their sub stages at the
+// defaults; a stored stage that cannot be read fails the load.
+TEST_F(SectionTest, StagesAreReadOneByOneWithDefaultsForStagesNotStoredAndDamagedOnesFailTheLoad) {
   json first = FirstTime("Battle")["DicStage"];
   ASSERT_EQ(first.size(), 2u);
   EXPECT_EQ(first["Stage_1"], Stage(1, std::vector<int>(5, 2147483647), std::vector<int>(5, 0),
@@ -205,23 +205,24 @@ TEST_F(SectionTest, StagesAreReadOneByOneWithDefaultsForWhatCannotBeRead) {
   ASSERT_NE(P().Get_StageInfo(1), nullptr) << "a stage added to the chart since the save";
   EXPECT_EQ(P().Get_StageInfo(1)->Get_Best_PlayTime_Array(), std::vector<int>(5, 2147483647));
 
-  engine::Engine::Reset();
-  hgtest::LoadChartFolder(hgtest::SaveChartFolder());
-  json damaged = {{"DicStage",
-                   {{"Stage_0", Stage(0, {1, 2, 3, 4}, {0}, {9}, {9}, {true})},  // more times than sub stages
-                    {"Stage_1", Stage(1, {50}, {1}, {60}, {2}, {true, true})}}}};
-  ASSERT_EQ(Read("Battle", damaged), "") << "a damaged stage never stops the load";
-  EXPECT_EQ(P().Get_StageInfo(0)->Get_Best_PlayTime_Array(), std::vector<int>(3, 2147483647));
-  EXPECT_EQ(P().Get_StageInfo(0)->Get_ClearCount_Array(), std::vector<int>(3, 0)) << "nothing of it is kept";
-  EXPECT_EQ(P().Get_StageInfo(1)->Get_Best_PlayTime(0), 50);
-  EXPECT_TRUE(P().Get_StageInfo(1)->Get_IsClearReward(1));
-
-  for (json bad : {Stage(0, {1}, {0}, {0}, {0}, {true, true, true, true}), Stage(0, {1}, {0}, {0}, {0}, {})}) {
+  // A stored stage that cannot be read whole fails the load: resetting it would lose its records for
+  // good at the next save.
+  json unreadable = Stage(0, {1, 2}, {0}, {0}, {0}, {});
+  unreadable["ClearCounts"] = {"1x"};
+  json noClearCounts = Stage(0, {1}, {0}, {0}, {0}, {});
+  noClearCounts.erase("ClearCounts");
+  const std::pair<const char*, json> damaged[] = {
+      {"more times than sub stages", Stage(0, {1, 2, 3, 4}, {0}, {9}, {9}, {true})},
+      {"four flags", Stage(0, {1}, {0}, {0}, {0}, {true, true, true, true})},
+      {"no clear counts", noClearCounts},
+      {"an unreadable clear count", unreadable},
+      {"another stage's code", Stage(1, {50}, {1}, {60}, {2}, {true})},
+  };
+  for (const auto& [what, stage] : damaged) {
     engine::Engine::Reset();
     hgtest::LoadChartFolder(hgtest::SaveChartFolder());
-    if (bad["IsClearRewards"].empty()) bad.erase("ClearCounts");
-    ASSERT_EQ(Read("Battle", {{"DicStage", {{"Stage_0", bad}}}}), "");
-    EXPECT_EQ(P().Get_StageInfo(0)->Get_Best_PlayTime(0), 2147483647) << bad.dump();
+    EXPECT_NE(Read("Battle", {{"DicStage", {{"Stage_0", stage}, {"Stage_1", Stage(1, {50}, {1}, {60}, {2}, {true})}}}}), "")
+        << what;
   }
   EXPECT_NE(Read("Battle", json::object()), "") << "the stage map itself is needed";
 }
