@@ -227,7 +227,6 @@ TEST_F(LoginSequenceTest, ADamagedPlayerStoreStopsAtANoticeNamingItAndIsLeftAsIt
     backend::LocalBackendOptions o;
     o.dataFolder = temp_.File("backend");
     o.chartFolder = HG_SOURCE_DIR "/data/charts";
-    o.signInKey = kKey;
     service_ = std::make_shared<backend::LocalBackend>(o);
     BackendManager::Set_Service(service_);
     return bytes;
