@@ -149,6 +149,11 @@ void TimeManager::Start_DateCheckFunc() {
   m_isTickTime = true;
 }
 
+TimeManager::DateTime TimeManager::Get_Now() {
+  if (HasInstance() && Instance().m_isTickTime) return Instance().m_dateTime;
+  return ServerLink::Get().Get_ServerTime();
+}
+
 void TimeManager::Update() {
   if (!m_isTickTime) return;
   const float delta = engine::Time::unscaledDeltaTime();

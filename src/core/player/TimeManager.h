@@ -56,6 +56,9 @@ class TimeManager : public engine::Behaviour, public engine::Service<TimeManager
   /// The player's last known moment, as the load found it (the local clock or the saved "SaveTime").
   void Set_SaveTime(const std::string& text) { m_sSaveTime = text; }
   DateTime Get_Curr_DateTime() const { return m_dateTime; }
+  /// The game's current moment without asking the server: the running clock; before it runs (start-up)
+  /// the server's time, asked at the call.
+  static DateTime Get_Now();
   bool Get_IsTickTime() const { return m_isTickTime; }
   /// Starts the clock once: the time away is applied to the player, a blocking save is asked and the
   /// clock runs from the server time.
