@@ -203,11 +203,11 @@ class LobbyStageTest : public LobbySceneTest {
     Frames(2);
   }
   int ChosenSub() const { return panel_->Get_SubStage() ? panel_->Get_SubStage()->Get_SubStage() : -1; }
-  /// Taps start; the version check's answer comes at the next frame after the backend's calls.
+  /// Taps start; the version check's answer comes at the next fixed step after the backend's calls.
   void StartDefense() {
-    StartDefense();
+    panel_->OnClick_Start_Defense();
     service_->WaitForPendingCalls();
-    Frames(1);
+    Frames(2);
   }
   DefensePanel* panel_ = nullptr;
 };
@@ -323,7 +323,7 @@ TEST_F(LobbyStageTest, AServerWithoutAVersionAnswerIsUnreachableNotAnOldVersion)
   EXPECT_FALSE(UtilManager::Instance().Get_IsEscape()) << "the wait panel holds while the answer comes";
   panel_->OnClick_Start_Defense();  // a second tap before the answer asks nothing more
   service_->WaitForPendingCalls();
-  Frames(1);
+  Frames(2);
   EXPECT_EQ(P().Get_Stamina(), 50);
   EXPECT_TRUE(link_.saves.empty());
   EXPECT_EQ(Toasts(), std::vector<std::string>{LanguageManager::Get_Text(9641)});
