@@ -138,6 +138,12 @@ void BackendManager::FixedUpdate() {
   }
   if (take(m_isSuccess_DataSave)) m_saveDriver->Handle_DataSave(m_broSaveNLoad);
   if (take(m_isSuccess_DataSave_Async)) m_saveDriver->Handle_DataSave_Async(m_broSaveNLoad_Async);
+  if (take(m_isSuccess_Version)) {
+    auto handler = std::move(m_onAsyncVersion);
+    m_onAsyncVersion = nullptr;
+    if (handler) handler(Read_VersionAnswer(m_broVersion));
+  }
+  if (take(m_isSuccess_DataSave_Fallback)) m_saveDriver->Handle_DataSave_Fallback(m_broSaveFallback);
   if (take(m_isSuccessLoadTable)) {
     if (m_loadHandler) m_loadHandler->Handle_LoadTable(m_broSaveNLoad);
   }
@@ -215,14 +221,27 @@ bool BackendManager::Version_Passes(const std::string& serverVersion, const std:
   return flag != "0" || version == clientVersion;
 }
 
+BackendManager::eVersionCheck BackendManager::Read_VersionAnswer(const backend::BackendResult& answer) {
+  if (!answer.isSuccess || !answer.returnValue.is_object() || !answer.returnValue.contains("version") ||
+      !answer.returnValue["version"].is_string())
+    return eVersionCheck::E_NO_ANSWER;
+  return Version_Passes(answer.returnValue["version"].get<std::string>(), UtilManager::Instance().Get_Version())
+             ? eVersionCheck::E_PASSED
+             : eVersionCheck::E_OLD_VERSION;
+}
+
 bool BackendManager::Check_ClientVersion_Equal_BackendVersion() {
   backend::BackendService* service = Get_Service();
   if (!service) return false;
-  backend::BackendResult answer = service->GetLatestClientVersion();
-  if (!answer.isSuccess || !answer.returnValue.is_object() || !answer.returnValue.contains("version") ||
-      !answer.returnValue["version"].is_string())
-    return false;
-  return Version_Passes(answer.returnValue["version"].get<std::string>(), UtilManager::Instance().Get_Version());
+  return Read_VersionAnswer(service->GetLatestClientVersion()) == eVersionCheck::E_PASSED;
+}
+
+bool BackendManager::Async_Check_ClientVersion(std::function<void(eVersionCheck)> handler) {
+  if (m_onAsyncVersion) return false;
+  m_onAsyncVersion = std::move(handler);
+  RunToSlot([](backend::BackendService& s) { return s.GetLatestClientVersion(); }, &m_broVersion,
+            &m_isSuccess_Version);
+  return true;
 }
 
 void BackendManager::Check_Version() {
@@ -250,10 +269,8 @@ void BackendManager::Set_CloudMessage(bool _is) {
   Check_CloudMessage();
 }
 
-void BackendManager::Check_IsAliveBackendAccessToken() {
-  backend::BackendService* service = Get_Service();
-  if (!service) return;
-  if (!service->CheckAccessToken().isSuccess) service->RefreshAccessToken();
+void BackendManager::Repair_AccessToken(backend::BackendService& service) {
+  if (!service.CheckAccessToken().isSuccess) service.RefreshAccessToken();
 }
 
 // --- Start-up requests ---------------------------------------------------------------------------

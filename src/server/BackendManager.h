@@ -70,6 +70,10 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   std::atomic<bool> m_isFirstTimeUserDataInsert{false};
   std::atomic<bool> m_isSuccess_DataSave{false};
   std::atomic<bool> m_isSuccess_DataSave_Async{false};
+  backend::BackendResult m_broSaveFallback;  // the table-by-table writes' end: table -> failed answer
+  std::atomic<bool> m_isSuccess_DataSave_Fallback{false};
+  backend::BackendResult m_broVersion;
+  std::atomic<bool> m_isSuccess_Version{false};
   std::atomic<bool> m_isSuccessLoadTable{false};
   std::atomic<bool> m_isSuccessLoadData{false};
 
@@ -92,16 +96,22 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   /// The start-up version check; its outcome goes to the version handler.
   void Check_Version();
   void Set_VersionHandler(std::function<void(bool)> handler) { m_onCheckVersion = std::move(handler); }
-  /// The version rule as a blocking test (the stage panel asks it before a battle).
+  /// The version rule as a blocking test (start-up only).
   bool Check_ClientVersion_Equal_BackendVersion();
+  /// What the server says of this client's version; an unreachable server is never an old version.
+  enum class eVersionCheck { E_PASSED, E_OLD_VERSION, E_NO_ANSWER };
+  static eVersionCheck Read_VersionAnswer(const backend::BackendResult& answer);
+  /// The version check on the worker (the stage panel asks it before a battle); the answer reaches the
+  /// handler at a fixed step. False, and the handler is dropped, while another check is on its way.
+  bool Async_Check_ClientVersion(std::function<void(eVersionCheck)> handler);
   /// The version rule on the text of "version": "<version>c<flag>"; flag "0" demands an exact match.
   static bool Version_Passes(const std::string& serverVersion, const std::string& clientVersion);
   /// Applies the stored push-message setting to the service.
   void Check_CloudMessage();
   void Set_CloudMessage(bool _is);
   bool Get_CloudMessage() const;
-  /// Repairs the access token: a liveness check and, when it fails, a refresh.
-  void Check_IsAliveBackendAccessToken();
+  /// Repairs the access token: a liveness check and, when it fails, a refresh (on the calling thread).
+  static void Repair_AccessToken(backend::BackendService& service);
 
   // --- Start-up requests (answers reach the start-up handler through the poll) ---
   /// Initialises the client; the initialisation step of the poll reports whether it succeeded.
@@ -140,5 +150,6 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   IBackendStartupHandler* m_startupHandler = nullptr;
   IBackendLoadHandler* m_loadHandler = nullptr;
   std::function<void(bool)> m_onCheckVersion;
+  std::function<void(eVersionCheck)> m_onAsyncVersion;  // set while a check is on its way
   std::vector<std::pair<std::string, std::string>> m_downloadedCharts;  // name, JSON text; written by the worker
 };

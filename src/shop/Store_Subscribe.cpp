@@ -37,7 +37,7 @@ void Store_Subscribe::Success_Purchase(bool isCash) {
   // time left the day clock computed at start.
   auto updateRecord = [days](Store_Item& record) {
     const auto length = std::chrono::days(days);
-    record.Set_ExpirateionDate(TimeManager::DateTime_ToString(ServerLink::Get().Get_ServerTime() + length));
+    record.Set_ExpirateionDate(TimeManager::DateTime_ToString(TimeManager::Get_Now() + length));
     record.m_dReset_RemainTime = static_cast<double>(std::chrono::seconds(length).count());
   };
   store->Complete_Purchase(row->Get_Product(), isCash, Player::Instance().Get_StoreItem_Subscribe(row->Get_UUID()),

@@ -206,6 +206,12 @@ class LobbyStageTest : public LobbySceneTest {
     Frames(2);
   }
   int ChosenSub() const { return panel_->Get_SubStage() ? panel_->Get_SubStage()->Get_SubStage() : -1; }
+  /// Taps start; the version check's answer comes at the next fixed step after the backend's calls.
+  void StartDefense() {
+    panel_->OnClick_Start_Defense();
+    service_->WaitForPendingCalls();
+    Frames(2);
+  }
   DefensePanel* panel_ = nullptr;
 };
 
@@ -329,16 +335,33 @@ TEST_F(LobbyStageTest, AnOldClientTakesNothingAndSaysSo) {
   service_->AdminSetSetting("version", "9.9.9c0");
   P().Add_Stamina(50);
   OpenStage(0);
-  panel_->OnClick_Start_Defense();
+  StartDefense();
   EXPECT_EQ(P().Get_Stamina(), 50);
   EXPECT_TRUE(link_.saves.empty());
   EXPECT_EQ(Toasts(), std::vector<std::string>{LanguageManager::Get_Text(31)});
 }
 
+// The version check waits for its answer off the frame behind the wait panel; a server that gives none
+// reads as unreachable, never as an old version.
+TEST_F(LobbyStageTest, AServerWithoutAVersionAnswerIsUnreachableNotAnOldVersion) {
+  P().Add_Stamina(50);
+  OpenStage(0);
+  service_->Faults().FailNext("GetLatestClientVersion", 1, "503");
+  panel_->OnClick_Start_Defense();
+  EXPECT_FALSE(UtilManager::Instance().Get_IsEscape()) << "the wait panel holds while the answer comes";
+  panel_->OnClick_Start_Defense();  // a second tap before the answer asks nothing more
+  service_->WaitForPendingCalls();
+  Frames(2);
+  EXPECT_EQ(P().Get_Stamina(), 50);
+  EXPECT_TRUE(link_.saves.empty());
+  EXPECT_EQ(Toasts(), std::vector<std::string>{LanguageManager::Get_Text(9641)});
+  EXPECT_TRUE(UtilManager::Instance().Get_IsEscape());
+}
+
 TEST_F(LobbyStageTest, ShortStaminaLeavesStaminaSceneAndModeAlone) {
   SceneMoveDataManager::Set_GameMode(GameManager::eGameMode::E_NONE);
   OpenStage(0);
-  panel_->OnClick_Start_Defense();
+  StartDefense();
   EXPECT_EQ(P().Get_Stamina(), 0);
   EXPECT_TRUE(link_.saves.empty());
   EXPECT_EQ(SceneMoveDataManager::Get_GameMode(), GameManager::eGameMode::E_NONE);
@@ -356,7 +379,7 @@ TEST_F(LobbyStageTest, TheStartTakesTheStaminaHandsTheStageOverAndSavesMoneyBefo
   ASSERT_EQ(ChosenSub(), 2);
   panel_->Get_SubStageTiles()[1]->OnClick_Select();  // a cleared one
   const int price = DefensePanel::Get_StaminaPrice(0, 1);
-  panel_->OnClick_Start_Defense();
+  StartDefense();
   EXPECT_TRUE(panel_->m_speedMode_Button->interactable);
   EXPECT_FALSE(panel_->m_speedMode_LockPanel->activeSelf());
   EXPECT_EQ(P().Get_Stamina(), 50 - price);
@@ -372,7 +395,7 @@ TEST_F(LobbyStageTest, TheStartTakesTheStaminaHandsTheStageOverAndSavesMoneyBefo
 TEST_F(LobbyStageTest, TheDoubleSpeedButtonIsOpenOnlyForAClearedSubStage) {
   P().Add_Stamina(50);
   OpenStage(0);
-  panel_->OnClick_Start_Defense();
+  StartDefense();
   EXPECT_FALSE(panel_->m_speedMode_Button->interactable);
   EXPECT_TRUE(panel_->m_speedMode_LockPanel->activeSelf());
 }
@@ -406,7 +429,7 @@ TEST_F(LobbyStageTest, AFailedMoneySaveStillStartsTheBattle) {
   ServerLink::Install(&BackendManager::Instance());
   P().Add_Stamina(50);
   OpenStage(0);
-  panel_->OnClick_Start_Defense();
+  StartDefense();
   service_->WaitForPendingCalls();
   Frames(1);
   EXPECT_EQ(SceneLoadManager::Instance().Get_SceneName(), "Game");

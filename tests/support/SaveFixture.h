@@ -22,7 +22,7 @@ class SaveTest : public EngineTest {
     EngineTest::SetUp();
     platform::Prefs::UseMemory();
     platform::DataFolder::SetOverride(temp_.File("device"));
-    session_ = std::make_unique<SaveSession>(temp_.File("backend"), "player-1");
+    session_ = std::make_unique<SaveSession>(temp_.File("backend"), "player-1", 3600, Backend());
     ASSERT_FALSE(session_->userIndate.empty());
     session_->StartRun();
   }
@@ -31,6 +31,9 @@ class SaveTest : public EngineTest {
     EngineTest::TearDown();
     platform::DataFolder::SetOverride("");
   }
+
+  /// The backend the session opens; the embedded one by default.
+  virtual SaveSession::MakeBackend Backend() { return nullptr; }
 
   SaveSession& S() { return *session_; }
   SaveDriver& Driver() { return session_->Driver(); }

@@ -52,13 +52,16 @@ struct LoadListener : IDataLoadListener {
 
 class SaveSession {
  public:
-  /// Opens backend.db in the folder and signs the user in, with an access token that lasts the seconds
-  /// of the backend's clock; userIndate stays empty when that fails.
-  SaveSession(const std::string& folder, const std::string& user, int accessTokenSeconds = 3600) {
+  using MakeBackend = std::function<std::shared_ptr<backend::LocalBackend>(const backend::LocalBackendOptions&)>;
+
+  /// Opens backend.db in the folder (through `make` when given) and signs the user in, with an access
+  /// token that lasts the seconds of the backend's clock; userIndate stays empty when that fails.
+  SaveSession(const std::string& folder, const std::string& user, int accessTokenSeconds = 3600,
+              const MakeBackend& make = nullptr) {
     backend::LocalBackendOptions o;
     o.dataFolder = folder;
     o.accessTokenSeconds = accessTokenSeconds;
-    service_ = std::make_shared<backend::LocalBackend>(o);
+    service_ = make ? make(o) : std::make_shared<backend::LocalBackend>(o);
     if (!service_->Initialize().isSuccess) return;
     long long now = std::chrono::duration_cast<std::chrono::seconds>(service_->Now().time_since_epoch()).count();
     backend::BackendResult r = service_->AuthorizeFederation(

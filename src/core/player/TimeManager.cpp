@@ -152,6 +152,12 @@ void TimeManager::Start_DateCheckFunc() {
   m_isTickTime = true;
 }
 
+TimeManager::DateTime TimeManager::Get_Now() {
+  // A save records the kept clock, so a headless run's saved time never runs ahead of the server's.
+  if (HasInstance() && Instance().m_isTickTime) return Instance().Get_Kept_DateTime();
+  return ServerLink::Get().Get_ServerTime();
+}
+
 void TimeManager::Update() {
   if (!m_isTickTime) return;
   const float delta = engine::Time::unscaledDeltaTime();

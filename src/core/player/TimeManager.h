@@ -60,6 +60,9 @@ class TimeManager : public engine::Behaviour, public engine::Service<TimeManager
   /// server time plus the real time since it was taken. Frames may run faster than real time (a headless
   /// run), and a kept clock ahead of the server would count no time away at the next start.
   DateTime Get_Kept_DateTime() const;
+  /// The game's current moment without asking the server: the kept clock; before the clock runs (start-up)
+  /// the server's time, asked at the call.
+  static DateTime Get_Now();
   bool Get_IsTickTime() const { return m_isTickTime; }
   /// Starts the clock once: the time away is applied to the player, a blocking save is asked and the
   /// clock runs from the server time.

@@ -203,10 +203,23 @@ void DefensePanel::Refresh_SpeedMode() {
 
 void DefensePanel::OnClick_Select_Mode(int nIndex) {
   if (!m_curr_SubStageContent) return;
-  if (!BackendManager::Instance().Check_ClientVersion_Equal_BackendVersion()) {
-    Lobby_Notice(kOldVersionText);
-    return;
-  }
+  // The version is asked on the backend's worker; the panel waits for the answer behind the wait panel.
+  engine::ObjectRef self = gameObject()->ref();
+  const bool asked = BackendManager::Instance().Async_Check_ClientVersion([this, self, nIndex](auto answer) {
+    if (LobbyManager* lobby = LobbyManager::Instance()) lobby->Close_WaitPanel();
+    if (!self.live()) return;
+    switch (answer) {
+      case BackendManager::eVersionCheck::E_PASSED: return Enter_Stage(nIndex);
+      case BackendManager::eVersionCheck::E_OLD_VERSION: return Lobby_Notice(kOldVersionText);
+      case BackendManager::eVersionCheck::E_NO_ANSWER: return Lobby_Notice(kNoServerText);
+    }
+  });
+  if (!asked) return;  // a tap while the answer is on its way
+  if (LobbyManager* lobby = LobbyManager::Instance()) lobby->Open_WaitPanel();
+}
+
+void DefensePanel::Enter_Stage(int nIndex) {
+  if (!m_curr_SubStageContent) return;
   const int main = m_curr_SubStageContent->Get_MainStage();
   const int sub = m_curr_SubStageContent->Get_SubStage();
   const bool entered = StageEntry::Enter(main, sub, [] {

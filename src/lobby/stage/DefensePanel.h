@@ -30,6 +30,7 @@ class DefensePanel : public engine::Behaviour, public engine::SceneSingleton<Def
  public:
   static constexpr int kOldVersionText = 31;
   static constexpr int kNoStaminaText = 158;
+  static constexpr int kNoServerText = 9641;
   static constexpr float kChosenScale = 1.1f;
   static constexpr float kTweenSeconds = 0.1f;
 
@@ -40,8 +41,10 @@ class DefensePanel : public engine::Behaviour, public engine::SceneSingleton<Def
   bool Check_EqualSelectStage(const StageSelectContent* tile) const;
   void Select_SubStage(SubStageSelectContent* tile);
   void OnClick_Start_Defense();
-  /// Starts the battle at speed mode 0 (normal) or 1 (double).
+  /// Asks the server's version and, when this client passes, starts the battle at speed mode 0 (normal)
+  /// or 1 (double); an old version or a server that does not answer is told by a notice.
   void OnClick_Select_Mode(int nIndex);
+  void Enter_Stage(int nIndex);
   void OnClick_Close_ModePanel();
   void Refresh_ClearReward();
   void Get_ClearReward(int nIndex, int nMain, const std::string& sRewardData);

@@ -14,7 +14,7 @@ constexpr const char* kNull = "null";
 }  // namespace
 
 void Cloud_SaveTime::Refresh() {
-  SaveTime = TimeManager::DateTime_ToString(BackendManager::Instance().Get_ServerTime());
+  SaveTime = TimeManager::DateTime_ToString(TimeManager::Get_Now());
   LoginDevice_UniqueIdentifier = platform::DeviceId::Get();
   Foreced_Reset = false;
 }

@@ -6,7 +6,9 @@
 
 #include "core/data/ChartCell.h"
 #include "core/data/ChartManager.h"
+#include "core/data/LanguageManager.h"
 #include "core/services/UtilManager.h"
+#include "core/ui/NoticeController.h"
 #include "engine/Log.h"
 
 namespace {
@@ -15,6 +17,7 @@ constexpr int kLogKeys = 1000;
 constexpr int kNoLog = -100;
 constexpr const char* kLegacyEquipment = "Equipment";
 constexpr const char* kCurrentEquipment = "Equipment_2";
+constexpr int kSaveFailedText = 9640;
 }  // namespace
 
 SaveDriver::SaveDriver(BackendManager& owner) : m_owner(owner) {}
@@ -182,13 +185,7 @@ void SaveDriver::Async_Start_DataSave(const std::string& _sColumnName, void_void
   m_nAsync_DataSave_LogKey = Find_InsertLog_Dictionary_UniqueKey();
   std::vector<backend::TableWrite> writes =
       Build_Writes(BackendManager::Build_ColumnList(_sColumnName, _isInCludeLastSaveTime), m_nAsync_DataSave_LogKey);
-  if (writes.empty()) {
-    // Nothing the driver knows how to save: no transaction, and the caller goes on at once.
-    void_void action = std::move(m_saveSuccessEvent);
-    m_saveSuccessEvent = nullptr;
-    if (action) action();
-    return;
-  }
+  if (writes.empty()) return End_DataSave_Async(true);  // nothing to save: the caller goes on at once
   m_isInserting_DataSave_Async = true;
   m_owner.RunToSlot([writes = std::move(writes)](backend::BackendService& s) { return s.WriteTables(writes); },
                     &m_owner.m_broSaveNLoad_Async, &m_owner.m_isSuccess_DataSave_Async);
@@ -196,42 +193,80 @@ void SaveDriver::Async_Start_DataSave(const std::string& _sColumnName, void_void
 
 void SaveDriver::Handle_DataSave_Async(const backend::BackendResult& answer) {
   Async_Insert_Log_Dictinoary(m_nAsync_DataSave_LogKey);
-  if (!answer.isSuccess) {
-    if (answer.statusCode == "401") m_owner.Check_IsAliveBackendAccessToken();
-    std::map<std::string, std::string> failed = Start_DataSave_StepByStep(m_sSaveColumn, m_isIncludeLastSaveTime);
-    Param log = {{"Error Message", answer.message},
-                 {"Error Code", answer.errorCode},
-                 {"Error Status Code", answer.statusCode},
-                 {"Failed Tables", failed}};
-    m_owner.Async_Insert_Log("Save_Error", std::move(log));
-  }
-  m_isInserting_DataSave_Async = false;
-  void_void action = std::move(m_saveSuccessEvent);
-  m_saveSuccessEvent = nullptr;
-  if (action) action();
+  if (answer.isSuccess) return End_DataSave_Async(true);
+  m_asyncSaveFailure = answer;
+  Start_DataSave_StepByStep(m_sSaveColumn, m_isIncludeLastSaveTime);
 }
 
-std::map<std::string, std::string> SaveDriver::Start_DataSave_StepByStep(const std::string& _sColumn,
-                                                                         bool _isIncludeLastSaveTime) {
+void SaveDriver::Start_DataSave_StepByStep(const std::string& _sColumn, bool _isIncludeLastSaveTime) {
   std::vector<backend::TableWrite> writes =
       Build_Writes(BackendManager::Build_ColumnList(_sColumn, _isIncludeLastSaveTime), kNoLog);
   // The older equipment section is written as a placeholder once the list lives in the current one, so
   // the current one goes first, and the older one keeps its stored list when that write failed.
   const std::string current = Get_ColumnToTable(kCurrentEquipment), legacy = Get_ColumnToTable(kLegacyEquipment);
   std::stable_partition(writes.begin(), writes.end(), [&](const auto& write) { return write.table == current; });
+  const bool repairToken = m_asyncSaveFailure.statusCode == "401";
+  m_owner.RunToSlot(
+      [writes = std::move(writes), current, legacy, repairToken](backend::BackendService& s) {
+        if (repairToken) BackendManager::Repair_AccessToken(s);
+        return backend::BackendResult::Ok(nlohmann::json(Write_StepByStep(s, writes, current, legacy)));
+      },
+      &m_owner.m_broSaveFallback, &m_owner.m_isSuccess_DataSave_Fallback);
+}
+
+std::map<std::string, std::string> SaveDriver::Write_StepByStep(backend::BackendService& service,
+                                                                std::vector<backend::TableWrite> writes,
+                                                                const std::string& current, const std::string& legacy) {
   bool currentFailed = false;
   std::map<std::string, std::string> failed;
-  backend::BackendService* service = BackendManager::Get_Service();
+  std::string unreachable;  // the answer that said the server cannot be reached
   for (backend::TableWrite& write : writes) {
     if (currentFailed && write.table == legacy) write.param.erase(kLegacyEquipment);
     if (write.param.empty()) continue;
-    backend::BackendResult answer = service ? service->Update(write.table, write.inDate, write.param)
-                                            : backend::BackendResult::Fail("503", "NoService", "no backend client");
-    if (answer.isSuccess) continue;
-    failed[write.table] = answer.ToString();
+    std::string failure = unreachable;
+    if (failure.empty()) {
+      backend::BackendResult answer = service.Update(write.table, write.inDate, write.param);
+      if (answer.isSuccess) continue;
+      failure = answer.ToString();
+      if (answer.errorCode == "ServerUnreachable") unreachable = failure;
+    }
+    failed[write.table] = failure;
     currentFailed = currentFailed || write.table == current;
   }
   return failed;
+}
+
+void SaveDriver::Handle_DataSave_Fallback(const backend::BackendResult& answer) {
+  nlohmann::json failed = answer.isSuccess && answer.returnValue.is_object() ? answer.returnValue
+                                                                             : nlohmann::json::object();
+  const backend::BackendResult& first = m_asyncSaveFailure;
+  Param log = {{"Error Message", first.message},
+               {"Error Code", first.errorCode},
+               {"Error Status Code", first.statusCode},
+               {"Failed Tables", failed}};
+  m_owner.Async_Insert_Log("Save_Error", std::move(log));
+  if (!failed.empty()) {
+    std::string reason = first.ToString();
+    for (const auto& [table, text] : failed.items()) reason += engine::Format("; table {0}: {1}", table, text.get<std::string>());
+    Report_SaveFailure(m_sSaveColumn, reason);
+  }
+  End_DataSave_Async(failed.empty());
+}
+
+void SaveDriver::End_DataSave_Async(bool saved) {
+  m_isInserting_DataSave_Async = false;
+  void_void action = std::move(m_saveSuccessEvent);
+  m_saveSuccessEvent = nullptr;
+  // A save that failed for good ends the game at its notice: nothing goes on as if it had saved.
+  if (saved && action) action();
+}
+
+void SaveDriver::Report_SaveFailure(const std::string& list, const std::string& reason) {
+  engine::Log::Error("Save of \"{0}\" failed after writing table by table: {1}", list, reason);
+  NoticeController* notices = NoticeController::Instance();
+  if (!notices) return;
+  auto quit = [] { UtilManager::Instance().Exit_Game(); };
+  notices->Open_NoticePanel(LanguageManager::Get_Text(kSaveFailedText), quit, quit);
 }
 
 // --- The blocking save -----------------------------------------------------------------------------

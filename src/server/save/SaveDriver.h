@@ -88,10 +88,18 @@ class SaveDriver : public IBackendLoadHandler {
   int Find_DataSave_LogKey() const;
   /// Sends the log copies kept under the key, each with "Client Version", and forgets the key.
   void Async_Insert_Log_Dictinoary(int _nKey);
-  /// Writes every table of the list on its own (blocking); answers the tables that failed with the text
-  /// of their answers. Nothing is logged per section.
-  std::map<std::string, std::string> Start_DataSave_StepByStep(const std::string& _sColumn,
-                                                               bool _isIncludeLastSaveTime);
+  /// Builds the list's tables again and writes each on its own on the backend's worker; the end reaches
+  /// Handle_DataSave_Fallback through the poll. Nothing is logged per section.
+  void Start_DataSave_StepByStep(const std::string& _sColumn, bool _isIncludeLastSaveTime);
+  /// The fallback's end: the "Save_Error" record, and for tables still unwritten a local error line and
+  /// the notice that the game could not save; then the asynchronous save's completion.
+  void Handle_DataSave_Fallback(const backend::BackendResult& answer);
+  /// Writes each table on its own, in order; the older equipment table drops its section when the
+  /// current one failed. Answers the tables that failed with the text of their answers; once the server
+  /// cannot be reached the tables left are not tried.
+  static std::map<std::string, std::string> Write_StepByStep(backend::BackendService& service,
+                                                             std::vector<backend::TableWrite> writes,
+                                                             const std::string& current, const std::string& legacy);
 
   // --- State ---
   std::map<std::string, Param> m_dicCloudSaveParam;  // table -> parameter set of the save being built
@@ -102,6 +110,7 @@ class SaveDriver : public IBackendLoadHandler {
   int m_nAsync_DataSave_LogKey = -100;
   int m_nDataSave_LogKey = -100;  // the last blocking save's
   bool m_isInserting_DataSave_Async = false;
+  backend::BackendResult m_asyncSaveFailure;  // the failed answer whose fallback is on its way
   std::map<int, std::vector<std::pair<std::string, Param>>> m_dicParam_Log;  // key -> (log name, copy), in order
   std::vector<std::pair<std::string, std::string>> m_dicTableIndate;       // table -> row stamp, in chart order
   int m_nLoadTableIndex = 0;  // advanced by the table read's completion before its flag is raised
@@ -122,6 +131,8 @@ class SaveDriver : public IBackendLoadHandler {
   void Use_Table(const std::string& table);
   /// Refuses a save while no load has ended well.
   bool Ready(const std::string& list) const;
+  /// Frees the queue; the completion runs unless the save failed for good.
+  void End_DataSave_Async(bool saved);
   engine::Routine Co_Queue_DataSave_Async(std::string list, void_void action, bool include);
 
   void Init_TabeIndate();
@@ -131,6 +142,9 @@ class SaveDriver : public IBackendLoadHandler {
   bool Load_Section(const std::string& name, const std::string& table, const nlohmann::json& responses,
                     std::string& failure);
   void End_DataLoad(const backend::BackendResult& answer);
+  /// A save that failed for good: a local error line with the reason and, in a scene with notices, the
+  /// notice that ends the game (nothing it did after the last good save is kept).
+  void Report_SaveFailure(const std::string& list, const std::string& reason);
   /// One log line per name for a section without a record, reader or table.
   void Report_Missing(const std::string& name, const char* what);
 

@@ -168,7 +168,8 @@ TEST_F(SaveTest, TheTableByTableFallbackCanLeaveTablesFromTwoSaves) {
   P().Add_Castle(1);
   S().Service().Faults().FailNext("WriteTables", 1, "500");
   S().Service().Faults().FailNext("Update", 1, "500");  // the first table, "base"
-  ASSERT_TRUE(S().SaveAndWait("Money/Castle"));
+  S().Manager().Async_Start_DataSave("Money/Castle", nullptr);
+  ASSERT_TRUE(S().PumpUntil([&] { return !Driver().m_isInserting_DataSave_Async; }));
 
   json error;
   for (const auto& [type, param] : Logs())

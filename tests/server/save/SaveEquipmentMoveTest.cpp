@@ -69,8 +69,9 @@ TEST_F(EquipmentMoveTest, TheOlderLayoutMovesOverOneLoadAndOneSave) {
 TEST_F(EquipmentMoveTest, AFailedWriteOfTheCurrentLayoutInTheFallbackKeepsTheOlderList) {
   OlderLayout({{"Equipment_0", Item(3, 2)}});
   ASSERT_NO_FATAL_FAILURE(Reload());
-  DropCurrentRow();  // the transaction and the table's own write both fail
-  ASSERT_TRUE(S().SaveAndWait("Equipment"));
+  DropCurrentRow();  // the transaction and the table's own write both fail: the save fails for good
+  S().Manager().Async_Start_DataSave("Equipment", nullptr);
+  ASSERT_TRUE(S().PumpUntil([&] { return !Driver().m_isInserting_DataSave_Async; }));
   EXPECT_EQ(StoredList("Equipment")["Equipment_0"]["M"]["UUID"]["N"], "3");
   ASSERT_NO_FATAL_FAILURE(Reload());
   EXPECT_NE(P().Get_EquipmentOfUUID(3), nullptr) << "no equipment lost";
