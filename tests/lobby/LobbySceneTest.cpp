@@ -419,6 +419,8 @@ TEST_F(LobbyStageTest, TheDoubleSpeedButtonStartsOnlyAClearedSubStage) {
   ASSERT_EQ(ChosenSub(), 0);
   EXPECT_FALSE(panel_->m_speedMode_LockPanel->activeSelf());
   ASSERT_TRUE(engine::UI::Click(speed));
+  service_->WaitForPendingCalls();  // the version's answer comes at the next fixed step
+  Frames(2);
   EXPECT_EQ(P().Get_Stamina(), 50 - DefensePanel::Get_StaminaPrice(0, 0));
   EXPECT_FLOAT_EQ(TimeManager::Get_TimeScale(), 2);
   EXPECT_EQ(SceneLoadManager::Instance().Get_SceneName(), "Game");

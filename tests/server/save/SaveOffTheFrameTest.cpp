@@ -18,6 +18,7 @@
 #include "core/player/Player.h"
 #include "core/player/TimeManager.h"
 #include "core/ui/NoticeController.h"
+#include "engine/RealClock.h"
 #include "engine/Log.h"
 #include "engine/ui/UI.h"
 #include "server/save/SaveDriver.h"
@@ -45,7 +46,9 @@ class SaveOffTheFrameTest : public hgtest::SaveTest {
     NewPlayer();
     // The day clock runs, as it does in the lobby and the battle.
     TimeManager& clock = TimeManager::Instance();
-    clock.m_prevTime = clock.m_dateTime = *TimeManager::Parse_DateTime("2031-05-06 07:08:09");
+    // as set from the server a moment ago
+    clock.m_prevTime = clock.m_dateTime = clock.m_syncedServerTime = *TimeManager::Parse_DateTime("2031-05-06 07:08:09");
+    clock.m_syncedRealSeconds = engine::RealClock::Seconds();
     clock.m_isTickTime = true;
     calls_->Clear();
   }
