@@ -379,9 +379,9 @@ TEST_F(LobbyStageTest, TheStartTakesTheStaminaHandsTheStageOverAndSavesMoneyBefo
   ASSERT_EQ(ChosenSub(), 2);
   panel_->Get_SubStageTiles()[1]->OnClick_Select();  // a cleared one
   const int price = DefensePanel::Get_StaminaPrice(0, 1);
-  StartDefense();
   EXPECT_TRUE(panel_->m_speedMode_Button->interactable);
   EXPECT_FALSE(panel_->m_speedMode_LockPanel->activeSelf());
+  StartDefense();  // the lobby and its panel are gone once the battle loads
   EXPECT_EQ(P().Get_Stamina(), 50 - price);
   EXPECT_FLOAT_EQ(TimeManager::Get_TimeScale(), 1);
   EXPECT_EQ(SceneMoveDataManager::Get_GameMode(), GameManager::eGameMode::E_STAGE);
@@ -395,9 +395,10 @@ TEST_F(LobbyStageTest, TheStartTakesTheStaminaHandsTheStageOverAndSavesMoneyBefo
 TEST_F(LobbyStageTest, TheDoubleSpeedButtonIsOpenOnlyForAClearedSubStage) {
   P().Add_Stamina(50);
   OpenStage(0);
-  StartDefense();
+  panel_->OnClick_Start_Defense();  // its state is set at the tap, before the version's answer loads the battle
   EXPECT_FALSE(panel_->m_speedMode_Button->interactable);
   EXPECT_TRUE(panel_->m_speedMode_LockPanel->activeSelf());
+  service_->WaitForPendingCalls();
 }
 
 // The "x2" button is tapped as a player would, before any start: on a sub-stage never cleared it takes
