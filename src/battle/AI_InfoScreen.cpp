@@ -8,12 +8,16 @@
 #include "battle/GameManager.h"
 #include "battle/WaveController.h"
 #include "battle_systems/ScreenWidgets.h"
+#include "core/data/LanguageManager.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace {
 
 using namespace widgets;
 
+constexpr int kBossText = 3010;
+constexpr int kEnemiesText = 10215;
+constexpr int kFrontText = 10216;
 constexpr int kCanvasOrder = 12;  // under the hand's panels, over the field
 constexpr Vec2 kRowSize{120, 140};
 const engine::Color kShade{0, 0, 0, 0.6f};
@@ -25,7 +29,7 @@ EnemyInfoContent* Build_Row(engine::Object* parent) {
   o->AddComponent<engine::Button>()->onClick.AddListener([row] { row->OnClick_Info(); });
   row->m_previewPos = Node(o, "Figure", {0, 15}, {90, 90});
   row->m_countText = Label(o, "Count", {0, -52}, {110, 28}, 20);
-  row->m_bossMark = Label(o, "BossMark", {-36, 52}, {48, 24}, 16, "BOSS")->gameObject();
+  row->m_bossMark = Label(o, "BossMark", {-36, 52}, {48, 24}, 16, LanguageManager::Get_Text(kBossText))->gameObject();
   o->SetActive(false);
   return row;
 }
@@ -37,10 +41,10 @@ AI_InfoPanel* Build_Panel(engine::Object* canvas) {
   panel->m_panelCGC = Fader(o);
   panel->m_nameText = Label(o, "Name", {0, 130}, {360, 36}, 24);
   const char* names[] = {"Hp", "PhyAtk", "MagAtk", "PhyDef", "MagDef"};
-  const char* captions[] = {"", "ATK", "M.ATK", "DEF", "M.DEF"};
+  const int captions[] = {0, 10226, 10227, 10228, 10229};  // the HP row has no caption
   for (size_t i = 0; i < panel->m_arrStatText.size(); ++i) {
     const float y = -10.0f - 30 * static_cast<float>(i);
-    if (i > 0) Label(o, std::string(names[i]) + "Caption", {40, y}, {100, 28}, 18, captions[i], engine::TextAnchor::MiddleLeft);
+    if (i > 0) Label(o, std::string(names[i]) + "Caption", {40, y}, {100, 28}, 18, LanguageManager::Get_Text(captions[i]), engine::TextAnchor::MiddleLeft);
     panel->m_arrStatText[i] = Label(o, names[i], {i == 0 ? 80.0f : 150.0f, y}, {200, 28}, 18, "",
                                     i == 0 ? engine::TextAnchor::MiddleCenter : engine::TextAnchor::MiddleRight);
   }
@@ -60,9 +64,9 @@ void Build_SideButtons(engine::Object* canvas, AI_InfoController* info, WaveCont
     const Vec2 anchor{left ? 0.0f : 1.0f, 1};
     const float x = left ? 70.0f : -70.0f;
     const std::string suffix = left ? "_L" : "_R";
-    engine::Object* preview = Press(canvas, "EnemyInfoBtn" + suffix, {x, -140}, {120, 48}, "ENEMIES",
+    engine::Object* preview = Press(canvas, "EnemyInfoBtn" + suffix, {x, -140}, {120, 48}, LanguageManager::Get_Text(kEnemiesText),
                                     [info, side] { info->OnClick_Open_EnemyInfo(side); }, anchor);
-    engine::Object* front = Press(canvas, "FrontLineBtn" + suffix, {x, -195}, {120, 48}, "FRONT",
+    engine::Object* front = Press(canvas, "FrontLineBtn" + suffix, {x, -195}, {120, 48}, LanguageManager::Get_Text(kFrontText),
                                   [info, side] { info->OnClick_FrontLine(side); }, anchor);
     // The wave shows and hides them: the preview while a wave is coming, the front line while one runs.
     preview->SetActive(false);

@@ -9,6 +9,7 @@
 #include "battle/GetItemObject.h"
 #include "battle/MoneyController.h"
 #include "battle/WaveController.h"
+#include "core/data/LanguageManager.h"
 #include "units/CastleController.h"
 #include "core/ui/CanvasGroupController.h"
 #include "engine/Object.h"
@@ -21,6 +22,8 @@
 
 namespace {
 
+constexpr int kWaveText = 10204;
+constexpr int kStartText = 10105;
 constexpr int kCanvasOrder = 10;
 const engine::Color kPanel{0.05f, 0.07f, 0.1f, 0.75f};
 const engine::Color kButton{0.85f, 0.35f, 0.25f, 1};
@@ -84,7 +87,7 @@ void Build_WaveViews(engine::Object* canvas, WaveController* wave) {
   info->AddComponent<engine::Image>()->color = kPanel;
   engine::Text* number = Label(info, "WaveNum", {0.5f, 0.5f}, {0, 12}, {220, 56}, 26);
   engine::Text* clock = Label(info, "WaveTime", {0.5f, 0.5f}, {0, -28}, {220, 26}, 20);
-  number->text = "WAVE";
+  number->text = LanguageManager::Get_Text(kWaveText);
   clock->text = WaveController::Format_WaveTime(0);
   engine::Object* ready = Node(canvas, "Ready", {0.5f, 1}, {0, -150}, {360, 200});
   engine::Text* readyWave = Label(ready, "ReadyWave", {0.5f, 0.5f}, {0, 70}, {360, 40}, 28);
@@ -92,7 +95,7 @@ void Build_WaveViews(engine::Object* canvas, WaveController* wave) {
   readyTime->color = kGold;
   engine::Object* start = Node(ready, "StartWave", {0.5f, 0.5f}, {0, -50}, {220, 64});
   start->AddComponent<engine::Image>()->color = kButton;
-  Label(start, "Text", {0.5f, 0.5f}, {0, 0}, {220, 64}, 28)->text = "START";
+  Label(start, "Text", {0.5f, 0.5f}, {0, 0}, {220, 64}, 28)->text = LanguageManager::Get_Text(kStartText);
   auto* button = start->AddComponent<engine::Button>();
   start->SetActive(false);
   engine::Image* banner = Picture(canvas, "WaveBanner", {0.5f, 0.5f}, {-1200, 60}, {1280, 130}, {0, 0, 0, 0.6f});

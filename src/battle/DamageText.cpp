@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/DamageController.h"
+#include "core/data/LanguageManager.h"
 #include "core/player/TimeManager.h"
 #include "core/services/SoundManager.h"
 #include "core/services/UtilManager.h"
@@ -19,6 +20,8 @@ namespace {
 
 using Opt = DamageController::eDmgOption;
 
+constexpr int kMissText = 10230;
+constexpr int kCriticalText = 10231;
 constexpr engine::Color kMissColor{1.0f, 200 / 255.0f, 200 / 255.0f, 1};
 constexpr engine::Color kHealColor{100 / 255.0f, 1.0f, 100 / 255.0f, 1};
 constexpr engine::Color kAntHurtColor{1.0f, 100 / 255.0f, 100 / 255.0f, 1};
@@ -35,9 +38,9 @@ std::string HitSound() { return "Hit_" + std::to_string(engine::Random::Range(0,
 
 DamageText::Style DamageText::Get_Style(float amount, int options) {
   const engine::Color black = engine::Color::Black();
-  if (Has(options, Opt::E_MISS)) return {"MISS", kMissColor, kRed, "Hit_Miss", 1.4f};
+  if (Has(options, Opt::E_MISS)) return {LanguageManager::Get_Text(kMissText), kMissColor, kRed, "Hit_Miss", 1.4f};
   const std::string number = UtilManager::CalcMoneyToString(amount);
-  if (Has(options, Opt::E_CRITICAL)) return {"CRITLCAL\n" + number, kRed, kYellow, "Hit_Critical", 1.5f};
+  if (Has(options, Opt::E_CRITICAL)) return {LanguageManager::Get_Text(kCriticalText) + "\n" + number, kRed, kYellow, "Hit_Critical", 1.5f};
   const std::string shown = amount > 0 ? number : "";
   if (Has(options, Opt::E_ANT | Opt::E_PLUS)) return {shown, kHealColor, black, "", 1.2f};
   if (Has(options, Opt::E_ANT | Opt::E_MINUS)) return {shown, kAntHurtColor, black, HitSound(), 1.2f};

@@ -10,6 +10,7 @@
 #include "battle/GameOver_MoreInformation_Scroll.h"
 #include "battle/GameOver_RewardItem.h"
 #include "battle_systems/ScreenWidgets.h"
+#include "core/data/LanguageManager.h"
 #include "core/ui/CanvasGroupController.h"
 #include "engine/Animator.h"
 #include "engine/Object.h"
@@ -25,6 +26,14 @@ namespace {
 
 using engine::Vec2;
 
+constexpr int kRetryText = 10208;
+constexpr int kNextText = 510;
+constexpr int kHomeText = 10209;
+constexpr int kInfoText = 10104;
+constexpr int kOkText = 9001;
+constexpr int kVictoryText = 10232;
+constexpr int kDefeatText = 10233;
+constexpr int kLevelUpText = 10234;
 constexpr int kCanvasOrder = 30;      // over the battle screen, the hand and the commander choice
 constexpr int kWaitCanvasOrder = 40;  // over everything while a save runs
 constexpr float kAnimationSeconds = 1.5f;
@@ -85,6 +94,7 @@ GameOverExpView Build_ExpBlock(engine::Object* panel, const std::string& name, V
   view.m_progressBar->type = engine::Image::Type::Filled;
   view.m_progressText = Label(o, "Progress", {50, -40}, {380, 26}, 18);
   view.m_levelUpMark = Picture(o, "LevelUp", {-200, 50}, {80, 28}, engine::Color::White(), "LevelUp")->gameObject();
+  Label(view.m_levelUpMark, "Text", {0, 0}, {80, 28}, 16, LanguageManager::Get_Text(kLevelUpText));
   view.m_levelUpMark->SetActive(false);
   return view;
 }
@@ -147,19 +157,19 @@ GameOver_MoreInformation* Build_MoreInformation(engine::Object* panel) {
 }
 
 void Build_Buttons(engine::Object* panel, GameOverController* result) {
-  result->m_retryButton = Press(panel, "Button_Retry", {-260, -290}, {220, 72}, "RETRY", [result] {
+  result->m_retryButton = Press(panel, "Button_Retry", {-260, -290}, {220, 72}, LanguageManager::Get_Text(kRetryText), [result] {
     result->OnClick_Retry();
   });
   result->m_retryCostText = Label(result->m_retryButton->gameObject(), "Cost", {70, -24}, {80, 24}, 18);
-  result->m_nextStageButton = Press(panel, "Button_NextStage", {0, -290}, {220, 72}, "NEXT", [result] {
+  result->m_nextStageButton = Press(panel, "Button_NextStage", {0, -290}, {220, 72}, LanguageManager::Get_Text(kNextText), [result] {
     result->OnClick_NextStage();
   });
   engine::Object* next = result->m_nextStageButton->gameObject();
   result->m_nextStageLockObj = Picture(next, "Lock", {-80, 0}, {40, 40}, engine::Color::White(), "Icon_Lock")->gameObject();
   result->m_nextStageCostObj = Node(next, "CostGroup", {70, -24}, {80, 24});
   result->m_nextStageCostText = Label(result->m_nextStageCostObj, "Cost", {0, 0}, {80, 24}, 18);
-  result->m_homeButton = Press(panel, "Button_Home", {260, -290}, {220, 72}, "HOME", [result] { result->OnClick_Home(); });
-  result->m_moreInformationButton = Press(panel, "Button_MoreInformation", {520, 300}, {160, 48}, "INFO", [result] {
+  result->m_homeButton = Press(panel, "Button_Home", {260, -290}, {220, 72}, LanguageManager::Get_Text(kHomeText), [result] { result->OnClick_Home(); });
+  result->m_moreInformationButton = Press(panel, "Button_MoreInformation", {520, 300}, {160, 48}, LanguageManager::Get_Text(kInfoText), [result] {
     result->OnClick_MoreInformation();
   });
   for (engine::Button* button : {result->m_retryButton, result->m_nextStageButton, result->m_homeButton,
@@ -170,7 +180,7 @@ void Build_Buttons(engine::Object* panel, GameOverController* result) {
 void Build_NewStagePanel(engine::Object* panel, GameOverController* result) {
   engine::Object* o = FullScreen(panel, "NewStagePanel", kShade);
   result->m_newStageImage = Picture(o, "Preview", {0, 40}, {640, 360}, engine::Color::White());
-  Press(o, "Button_NewStage_Confirm", {0, -240}, {220, 64}, "OK", [result] { result->OnClick_NewStage_Confirm(); });
+  Press(o, "Button_NewStage_Confirm", {0, -240}, {220, 64}, LanguageManager::Get_Text(kOkText), [result] { result->OnClick_NewStage_Confirm(); });
   result->m_newStagePanel = o;
   o->SetActive(false);
 }
@@ -182,6 +192,9 @@ void Build_ResultPanel(engine::Object* canvas, GameOverController* result) {
   result->m_resultPanel = panel->AddComponent<CanvasGroupController>();
   result->m_victoryObj = Picture(panel, "Victory", {0, 270}, {420, 110}, engine::Color::White(), "Victory")->gameObject();
   result->m_defeatObj = Picture(panel, "Defeat", {0, 270}, {420, 110}, engine::Color::White(), "Defeat")->gameObject();
+  // The banners' words are labels over their pictures, so that they read in the player's language.
+  Label(result->m_victoryObj, "Text", {0, 0}, {420, 110}, 56, LanguageManager::Get_Text(kVictoryText));
+  Label(result->m_defeatObj, "Text", {0, 0}, {420, 110}, 56, LanguageManager::Get_Text(kDefeatText));
   result->m_stageNumText = Label(panel, "StageNum", {-380, 190}, {200, 40}, 30);
   result->m_stageNumText->color = kGold;
   result->m_stageNameText = Label(panel, "StageName", {-140, 190}, {300, 40}, 26);

@@ -7,12 +7,21 @@
 #include "battle_systems/InGameRelicPanel.h"
 #include "battle_systems/InGameRelicScreen.h"
 #include "battle_systems/ScreenWidgets.h"
+#include "core/data/LanguageManager.h"
 #include "engine/ui/Toggle.h"
 
 namespace {
 
 using namespace widgets;
 
+constexpr int kSurrenderQuestionText = 10218;
+constexpr int kYesText = 10220;
+constexpr int kNoText = 10221;
+constexpr int kMusicText = 10107;
+constexpr int kEffectSoundText = 10108;
+constexpr int kVibrationText = 10109;
+constexpr int kSurrenderText = 10217;
+constexpr int kContinueText = 10219;
 constexpr int kCanvasOrder = 30;  // over every other battle panel: it pauses them all
 const engine::Color kShade{0, 0, 0, 0.75f};
 
@@ -28,9 +37,9 @@ engine::Toggle* Build_Switch(engine::Object* box, const char* name, const char* 
 void Build_Surrender(engine::Object* screen, InGameOptionController* options) {
   engine::Object* o = Node(screen, "SurrenderPanel", {0, 0}, {520, 260});
   o->AddComponent<engine::Image>()->color = kPanel;
-  Label(o, "Text", {0, 50}, {480, 80}, 26, "SURRENDER?");
-  Press(o, "ConfirmBtn", {-110, -70}, {180, 56}, "YES", [options] { options->OnClick_Surrender(); });
-  Press(o, "CancelBtn", {110, -70}, {180, 56}, "NO", [options] { options->OnClick_Close_SurrenderPanel(); });
+  Label(o, "Text", {0, 50}, {480, 80}, 26, LanguageManager::Get_Text(kSurrenderQuestionText));
+  Press(o, "ConfirmBtn", {-110, -70}, {180, 56}, LanguageManager::Get_Text(kYesText), [options] { options->OnClick_Surrender(); });
+  Press(o, "CancelBtn", {110, -70}, {180, 56}, LanguageManager::Get_Text(kNoText), [options] { options->OnClick_Close_SurrenderPanel(); });
   options->m_surrenderPanel = o;
   o->SetActive(false);
 }
@@ -53,9 +62,9 @@ void Build_OptionScreen(GameManager& hub) {
   engine::Object* box = Node(screen, "Box", {0, 0}, {1000, 640});
   box->AddComponent<engine::Image>()->color = kPanel;
   options->m_titleText = Label(box, "Title", {0, 270}, {940, 44}, 26);
-  options->m_bgmToggle = Build_Switch(box, "BGM", "Music", 190, options->m_arrCheckObj[0]);
-  options->m_soundEffectToggle = Build_Switch(box, "EffectSound", "Effect sounds", 125, options->m_arrCheckObj[1]);
-  options->m_vibrationToggle = Build_Switch(box, "Vibe", "Vibration", 60, options->m_arrCheckObj[2]);
+  options->m_bgmToggle = Build_Switch(box, "BGM", LanguageManager::Get_Text(kMusicText), 190, options->m_arrCheckObj[0]);
+  options->m_soundEffectToggle = Build_Switch(box, "EffectSound", LanguageManager::Get_Text(kEffectSoundText), 125, options->m_arrCheckObj[1]);
+  options->m_vibrationToggle = Build_Switch(box, "Vibe", LanguageManager::Get_Text(kVibrationText), 60, options->m_arrCheckObj[2]);
   options->m_bgmToggle->onValueChanged.AddListener([options](bool on) { options->OnValueChange_BGM(on); });
   options->m_soundEffectToggle->onValueChanged.AddListener([options](bool on) { options->OnValueChange_SoundEffect(on); });
   options->m_vibrationToggle->onValueChanged.AddListener([options](bool on) { options->OnValueChange_Vibration(on); });
@@ -63,8 +72,8 @@ void Build_OptionScreen(GameManager& hub) {
   options->m_relicRows = relics->AddComponent<InGameRelicPanel>();
   options->m_relicRows->m_popupEscape = [options] { options->OnClick_Close_Option(); };
   Build_RelicRows(options->m_relicRows, relics, screen);
-  Press(box, "SurrenderBtn", {-130, -260}, {200, 56}, "SURRENDER", [options] { options->OnClick_Open_SurrenderPanel(); });
-  Press(box, "CloseBtn", {130, -260}, {200, 56}, "CONTINUE", [options] { options->OnClick_Close_Option(); });
+  Press(box, "SurrenderBtn", {-130, -260}, {200, 56}, LanguageManager::Get_Text(kSurrenderText), [options] { options->OnClick_Open_SurrenderPanel(); });
+  Press(box, "CloseBtn", {130, -260}, {200, 56}, LanguageManager::Get_Text(kContinueText), [options] { options->OnClick_Close_Option(); });
   Build_Surrender(screen, options);
   screen->SetActive(false);
 }

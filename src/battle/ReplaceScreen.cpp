@@ -6,12 +6,18 @@
 #include "battle/ReplaceController.h"
 #include "battle/ReplacementObject.h"
 #include "battle_systems/ScreenWidgets.h"
+#include "core/data/LanguageManager.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace {
 
 using namespace widgets;
 
+constexpr int kReplaceText = 10210;
+constexpr int kLeftText = 10213;
+constexpr int kRightText = 10214;
+constexpr int kSwapText = 10211;
+constexpr int kSellText = 10212;
 constexpr int kCanvasOrder = 17;  // over the store and the scroll list
 constexpr Vec2 kRowSize{420, 72};
 const engine::Color kShade{0, 0, 0, 0.75f};
@@ -50,7 +56,7 @@ void Build_ReplaceScreen(GameManager& hub) {
   auto* replace = hub.gameObject()->AddComponent<ReplaceController>();
   hub.m_replaceController = replace;
   // Beside the wave's start button, which shows at the same time.
-  replace->m_openBtnObj = Press(Aid_ButtonCanvas(), "ReplaceBtn", {-290, -200}, {150, 56}, "REPLACE", [replace] { replace->OnClick_Open(); },
+  replace->m_openBtnObj = Press(Aid_ButtonCanvas(), "ReplaceBtn", {-290, -200}, {150, 56}, LanguageManager::Get_Text(kReplaceText), [replace] { replace->OnClick_Open(); },
                                 {0.5f, 1});
   replace->m_openBtnObj->SetActive(false);
   engine::Object* screen = engine::UI::CreateObject("ReplacePanel", canvas);
@@ -59,13 +65,13 @@ void Build_ReplaceScreen(GameManager& hub) {
   replace->m_panelCGC = Fader(screen);
   engine::Object* box = Node(screen, "Box", {0, 0}, {960, 620});
   box->AddComponent<engine::Image>()->color = kPanel;
-  Label(box, "LeftTitle", {-230, 285}, {420, 30}, 22, "LEFT");
-  Label(box, "RightTitle", {230, 285}, {420, 30}, 22, "RIGHT");
+  Label(box, "LeftTitle", {-230, 285}, {420, 30}, 22, LanguageManager::Get_Text(kLeftText));
+  Label(box, "RightTitle", {230, 285}, {420, 30}, 22, LanguageManager::Get_Text(kRightText));
   replace->m_leftContent = Build_Column(box, "Left", -230, replace->m_leftPopulationText);
   replace->m_rightContent = Build_Column(box, "Right", 230, replace->m_rightPopulationText);
   replace->m_salePriceText = Label(box, "SalePrice", {0, -250}, {200, 40}, 26, "+ 0");
-  Press(box, "SwapBtn", {-200, -250}, {180, 56}, "SWAP SIDES", [replace] { replace->OnClick_Replace(); });
-  Press(box, "SaleBtn", {200, -250}, {180, 56}, "SELL", [replace] { replace->OnClick_Sale(); });
+  Press(box, "SwapBtn", {-200, -250}, {180, 56}, LanguageManager::Get_Text(kSwapText), [replace] { replace->OnClick_Replace(); });
+  Press(box, "SaleBtn", {200, -250}, {180, 56}, LanguageManager::Get_Text(kSellText), [replace] { replace->OnClick_Sale(); });
   Press(box, "CloseBtn", {440, 280}, {56, 48}, "X", [replace] { replace->OnClick_Close(); });
   replace->m_rowMaker = Build_Row;
   screen->SetActive(false);

@@ -15,6 +15,7 @@
 #include "battle_systems/InGameRelicController.h"
 #include "battle_systems/InGameStoreController.h"
 #include "core/data/ChartCell.h"
+#include "core/data/LanguageManager.h"
 #include "core/services/ServerLink.h"
 #include "core/services/SoundManager.h"
 #include "engine/Object.h"
@@ -25,6 +26,7 @@
 
 namespace {
 
+constexpr int kWaveText = 10204;
 constexpr int kWaveStartRelics[] = {110, 213, 209};
 constexpr int kClearRewardRelic = 18;
 constexpr int kTutorialWaveSteps[] = {9, 23};
@@ -95,7 +97,7 @@ void WaveController::Set_Last_Wave(int lastWave) {
   Refresh_ReadyWaveText();
 }
 
-void WaveController::Refresh_ReadyWaveText() { SetText(m_waveReadyWaveText, "WAVE " + WaveOf(m_nCurr_Wave, m_nLast_Wave)); }
+void WaveController::Refresh_ReadyWaveText() { SetText(m_waveReadyWaveText, LanguageManager::Get_Text(kWaveText) + " " + WaveOf(m_nCurr_Wave, m_nLast_Wave)); }
 
 // ---------------- The wave start ----------------
 
@@ -115,7 +117,7 @@ void WaveController::OnClick_Start_Wave() {
   if (hub && hub->m_replaceController) hub->m_replaceController->Enable_Replacement(false);
   Disable_MonsterAppearanceInfo();
   Enable_FrontLine();
-  SetText(m_waveNumText, "WAVE\n<size=20>" + WaveOf(m_nCurr_Wave, m_nLast_Wave) + "</size>");
+  SetText(m_waveNumText, LanguageManager::Get_Text(kWaveText) + "\n<size=20>" + WaveOf(m_nCurr_Wave, m_nLast_Wave) + "</size>");
   Move_WaveStart_Text();
   if (hub && hub->Get_IsBossApperance() && m_bossWarningPanel) m_bossWarningPanel->Open();
   if (hub && hub->m_relicController)

@@ -8,6 +8,7 @@
 #include "battle_systems/CommanderStartCardObject.h"
 #include "battle_systems/CommanderUnitDetail.h"
 #include "battle_systems/ScreenWidgets.h"
+#include "core/data/LanguageManager.h"
 #include "core/ui/CanvasGroupController.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,8 @@ namespace {
 
 using engine::Vec2;
 
+constexpr int kOkText = 9001;
+constexpr int kConfirmText = 10223;
 constexpr int kCanvasOrder = 20;  // over the battle screen and the hand
 constexpr Vec2 kTileSize{220, 300};
 constexpr Vec2 kStartCardSize{64, 64};
@@ -98,7 +101,7 @@ CommanderUnitDetail* Build_UnitDetail(engine::Object* parent) {
   card->m_atkText = Label(o, "Atk", {80, -135}, {140, 26}, 18);
   card->m_phyDefText = Label(o, "PhyDef", {-80, -168}, {140, 26}, 18);
   card->m_magDefText = Label(o, "MagDef", {80, -168}, {140, 26}, 18);
-  Press(o, "CloseBtn", {0, -208}, {160, 40}, "OK", [card] { card->OnClick_Close(); });
+  Press(o, "CloseBtn", {0, -208}, {160, 40}, LanguageManager::Get_Text(kOkText), [card] { card->OnClick_Close(); });
   o->SetActive(false);
   return card;
 }
@@ -169,7 +172,7 @@ void Build_List(engine::Object* screen, CommanderController* choice) {
   choice->m_spaceTile = Node(tiles, "SpaceTile", {0, 0}, kTileSize);
   choice->m_spaceTile->SetActive(false);
   choice->m_tileFactory = Build_Tile;
-  choice->m_okBtnObj = Press(screen, "OkBtn", {0, -250}, {220, 64}, "OK", [choice] {
+  choice->m_okBtnObj = Press(screen, "OkBtn", {0, -250}, {220, 64}, LanguageManager::Get_Text(kOkText), [choice] {
     choice->OnClick_CommanderSelect_Ok();
   });
 }
@@ -181,7 +184,7 @@ void Build_Result(engine::Object* screen, CommanderController* choice) {
   choice->m_resultImage = Picture(result, "ResultTile", {0, 0}, kTileSize, engine::Color::White());
   choice->m_resultTile = choice->m_resultImage->gameObject();
   choice->m_resultTile->SetActive(false);
-  choice->m_confirmBtnObj = Press(result, "ConfirmBtn", {0, -250}, {220, 64}, "CONFIRM", [choice] {
+  choice->m_confirmBtnObj = Press(result, "ConfirmBtn", {0, -250}, {220, 64}, LanguageManager::Get_Text(kConfirmText), [choice] {
     choice->OnClick_SelectCommander_Result_Comfirm();
   });
   choice->m_confirmBtnObj->SetActive(false);

@@ -5,12 +5,14 @@
 #include "battle_systems/InGameMissionController.h"
 #include "battle_systems/InGameMissionObject.h"
 #include "battle_systems/ScreenWidgets.h"
+#include "core/data/LanguageManager.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace {
 
 using namespace widgets;
 
+constexpr int kClearText = 10207;
 constexpr int kCanvasOrder = 11;  // over the battle screen, under the hand's panels
 constexpr Vec2 kSlotSize{300, 78};
 
@@ -26,7 +28,7 @@ InGameMissionObject* Build_Slot(engine::Object* column, int index) {
   slot->m_redJellyText = Label(o, "RedJelly", {30, -16}, {120, 26}, 16);
   slot->m_redJellyText->color = kGold;
   slot->m_jellyPieceText = Label(o, "JellyPiece", {120, -16}, {60, 26}, 16);
-  slot->m_clearObj = Label(o, "Clear", {0, 0}, kSlotSize, 30, "CLEAR")->gameObject();
+  slot->m_clearObj = Label(o, "Clear", {0, 0}, kSlotSize, 30, LanguageManager::Get_Text(kClearText))->gameObject();
   slot->m_clearObj->SetActive(false);
   o->SetActive(false);
   return slot;

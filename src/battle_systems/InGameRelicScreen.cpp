@@ -6,11 +6,16 @@
 #include "battle_systems/InGameRelic_EquipObject.h"
 #include "battle_systems/InGameRelic_MoreInformation.h"
 #include "battle_systems/ScreenWidgets.h"
+#include "core/data/LanguageManager.h"
 
 namespace {
 
 using namespace widgets;
 
+constexpr int kLockText = 10133;
+constexpr int kOkText = 9001;
+constexpr int kRelicsText = 10102;
+constexpr int kRelicText = 10203;
 constexpr int kCanvasOrder = 17;  // over the store, under the commander choice
 constexpr Vec2 kSlotSize{150, 150};
 const engine::Color kShade{0, 0, 0, 0.7f};
@@ -34,7 +39,7 @@ InGameRelic_EquipObject* Build_Slot(engine::Object* row, InGameRelicPanel* panel
   slot->m_onMoreInformation = [panel](int uuid) { panel->Open_Relic_MoreInformation(uuid); };
   engine::Object* lock = Node(o, "Lock", {0, 0}, kSlotSize);
   lock->AddComponent<engine::Image>()->color = kLock;
-  Label(lock, "Text", {0, 0}, kSlotSize, 18, "LOCK");
+  Label(lock, "Text", {0, 0}, kSlotSize, 18, LanguageManager::Get_Text(kLockText));
   slot->m_lockPanel = lock;
   lock->SetActive(false);
   return slot;
@@ -53,7 +58,7 @@ InGameRelic_MoreInformation* Build_Popup(engine::Object* screen) {
   popup->m_progressImage = Picture(o, "ExpFill", {0, -110}, {400, 24}, kGold);
   popup->m_progressImage->type = engine::Image::Type::Filled;
   popup->m_expText = Label(o, "Exp", {0, -110}, {400, 24}, 16);
-  Press(o, "ConfirmBtn", {0, -180}, {160, 48}, "OK", [popup] { popup->OnClick_Confirm(); });
+  Press(o, "ConfirmBtn", {0, -180}, {160, 48}, LanguageManager::Get_Text(kOkText), [popup] { popup->OnClick_Confirm(); });
   o->SetActive(false);
   return popup;
 }
@@ -75,10 +80,10 @@ InGameRelicPanel* Build_RelicScreen() {
   panel->m_cgc = Fader(screen);
   engine::Object* box = Node(screen, "Box", {0, 0}, {1000, 360});
   box->AddComponent<engine::Image>()->color = kPanel;
-  Label(box, "Title", {0, 150}, {400, 36}, 26, "RELICS");
+  Label(box, "Title", {0, 150}, {400, 36}, 26, LanguageManager::Get_Text(kRelicsText));
   Build_RelicRows(panel, Node(box, "Slots", {0, 40}, {980, 160}), screen);
   Press(box, "CloseBtn", {460, 150}, {56, 48}, "X", [panel] { panel->OnClick_Close(); });
   screen->SetActive(false);
-  Press(canvas, "RelicBtn", {-470, -45}, {100, 56}, "RELIC", [panel] { panel->OnClick_Open(); }, {1, 1});
+  Press(canvas, "RelicBtn", {-470, -45}, {100, 56}, LanguageManager::Get_Text(kRelicText), [panel] { panel->OnClick_Open(); }, {1, 1});
   return panel;
 }

@@ -5,12 +5,17 @@
 #include "battle_systems/InGameStoreController.h"
 #include "battle_systems/InGameStorePanel.h"
 #include "battle_systems/ScreenWidgets.h"
+#include "core/data/LanguageManager.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace {
 
 using namespace widgets;
 
+constexpr int kBuyText = 9107;
+constexpr int kSoldOutText = 10222;
+constexpr int kOkText = 9001;
+constexpr int kStoreText = 154;
 constexpr int kCanvasOrder = 16;  // over the hand and the scroll list
 constexpr Vec2 kSlotSize{220, 250};
 const engine::Color kShade{0, 0, 0, 0.75f};
@@ -30,12 +35,12 @@ InGameStorePanel* Build_Slot(engine::Object* container) {
                                   std::string(i + 1, '*'))->gameObject();
   slot->m_price_RJText = Label(o, "PriceRJ", {-50, -72}, {110, 24}, 16);
   slot->m_price_JPText = Label(o, "PriceJP", {60, -72}, {90, 24}, 16);
-  engine::Object* buy = Press(o, "PurchaseBtn", {-30, -105}, {140, 36}, "BUY", [slot] { slot->OnClick_Purchase(); });
+  engine::Object* buy = Press(o, "PurchaseBtn", {-30, -105}, {140, 36}, LanguageManager::Get_Text(kBuyText), [slot] { slot->OnClick_Purchase(); });
   slot->m_purchaseBtn = buy->GetComponent<engine::Button>();
   Press(o, "DetailBtn", {80, -105}, {48, 36}, "i", [slot] { slot->OnClick_OpenDetail(); });
   slot->m_soldOutPanel = Node(o, "SoldOut", {0, 0}, kSlotSize);
   slot->m_soldOutPanel->AddComponent<engine::Image>()->color = kCover;
-  Label(slot->m_soldOutPanel, "Text", {0, 0}, kSlotSize, 30, "SOLD OUT");
+  Label(slot->m_soldOutPanel, "Text", {0, 0}, kSlotSize, 30, LanguageManager::Get_Text(kSoldOutText));
   slot->m_lockPanel = Node(o, "Lock", {0, 0}, kSlotSize);
   slot->m_lockPanel->AddComponent<engine::Image>()->color = kCover;
   Picture(slot->m_lockPanel, "Icon", {0, 0}, {80, 80}, engine::Color::White(), "Icon_Lock");
@@ -86,7 +91,7 @@ void Build_Detail(engine::Object* canvas, InGameStoreController* store) {
   store->m_arr_ScrollDetailText[0] = Label(scroll, "Name", {0, 150}, {460, 36}, 26);
   store->m_arr_ScrollDetailText[1] = Label(scroll, "Grade", {0, 110}, {460, 28}, 20);
   store->m_arr_ScrollDetailText[2] = Label(scroll, "Exp", {0, 0}, {460, 160}, 18);
-  Press(o, "CloseBtn", {0, -225}, {160, 44}, "OK", [store] { store->OnClick_Close_Detail(); });
+  Press(o, "CloseBtn", {0, -225}, {160, 44}, LanguageManager::Get_Text(kOkText), [store] { store->OnClick_Close_Detail(); });
   o->SetActive(false);
 }
 
@@ -96,7 +101,7 @@ InGameStoreController* Build_StoreScreen() {
   engine::Object* canvas = engine::UI::CreateCanvas("StoreCanvas", kCanvasOrder);
   auto* store = canvas->AddComponent<InGameStoreController>();
   // Below the scroll button, clear of the side buttons a chosen card offers.
-  Press(canvas, "StoreBtn", {-80, -40}, {120, 64}, "STORE", [store] { store->OnClick_Open_Store(); }, {1, 0.5f});
+  Press(canvas, "StoreBtn", {-80, -40}, {120, 64}, LanguageManager::Get_Text(kStoreText), [store] { store->OnClick_Open_Store(); }, {1, 0.5f});
   engine::Object* screen = engine::UI::CreateObject("StorePanel", canvas);
   engine::RectTransform::Of(screen)->Stretch();
   screen->AddComponent<engine::Image>()->color = kShade;

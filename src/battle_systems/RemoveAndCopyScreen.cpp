@@ -2,11 +2,15 @@
 
 #include "battle_systems/CardGroupScreen.h"
 #include "battle_systems/RemoveAndCopyPanel.h"
+#include "core/data/LanguageManager.h"
 
 namespace {
 
 using namespace widgets;
 
+constexpr int kResetText = 505;
+constexpr int kCancelText = 9002;
+constexpr int kOkText = 9001;
 constexpr int kCanvasOrder = 17;  // over the hand, the scroll list and the store
 constexpr int kColumns = 4;
 constexpr Vec2 kListSize{560, 470};
@@ -41,9 +45,9 @@ RemoveAndCopyPanel* Build_RemoveAndCopyScreen() {
   panel->m_removeOrCopyNumText = Label(box, "Count", {300, -235}, {560, 34}, 22);
   panel->m_removeOrCopyNumText->color = kGold;
   panel->m_rowMaker = Build_Row;
-  Press(box, "ResetBtn", {-300, -285}, {160, 56}, "RESET", [panel] { panel->OnClik_Reset(); });
-  Press(box, "CancelBtn", {120, -285}, {160, 56}, "CANCEL", [panel] { panel->OnClick_Cancel(); });
-  Press(box, "ConfirmBtn", {440, -285}, {160, 56}, "OK", [panel] { panel->OnClick_Confirm(); });
+  Press(box, "ResetBtn", {-300, -285}, {160, 56}, LanguageManager::Get_Text(kResetText), [panel] { panel->OnClik_Reset(); });
+  Press(box, "CancelBtn", {120, -285}, {160, 56}, LanguageManager::Get_Text(kCancelText), [panel] { panel->OnClick_Cancel(); });
+  Press(box, "ConfirmBtn", {440, -285}, {160, 56}, LanguageManager::Get_Text(kOkText), [panel] { panel->OnClick_Confirm(); });
   screen->SetActive(false);
   return panel;
 }

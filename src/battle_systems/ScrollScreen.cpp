@@ -8,12 +8,18 @@
 #include "battle_systems/ScrollInfoContent.h"
 #include "battle_systems/Scroll_Shortly.h"
 #include "battle_systems/Scroll_ShortlyInfoPanel.h"
+#include "core/data/LanguageManager.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace {
 
 using namespace widgets;
 
+constexpr int kScrollsText = 10206;
+constexpr int kScrollText = 10205;
+constexpr int kUseText = 10132;
+constexpr int kSellText = 10212;
+constexpr int kCancelText = 9002;
 constexpr int kCanvasOrder = 15;  // the list covers the hand
 constexpr Vec2 kRowSize{520, 72};
 constexpr Vec2 kIconSize{48, 48};
@@ -45,7 +51,7 @@ Scroll_Shortly* Build_Icon(engine::Object* bar) {
 }
 
 void Build_Button(engine::Object* canvas, ScrollController* scrolls) {
-  engine::Object* button = Press(canvas, "ScrollBtn", {-80, 40}, {120, 64}, "SCROLL",
+  engine::Object* button = Press(canvas, "ScrollBtn", {-80, 40}, {120, 64}, LanguageManager::Get_Text(kScrollText),
                                  [scrolls] { scrolls->OnClick_Open_ScrollInfo(); }, {1, 0.5f});
   Picture(button, "Badge", {52, 26}, {36, 36}, {0.8f, 0.1f, 0.1f, 1});
   scrolls->m_alarmText = Label(button, "Alarm", {52, 26}, {36, 36}, 18, "0");
@@ -63,7 +69,7 @@ void Build_List(engine::Object* canvas, ScrollController* scrolls) {
   scrolls->m_scrollInfoCGC = Fader(screen);
   engine::Object* box = Node(screen, "Box", {0, 0}, {580, 560});
   box->AddComponent<engine::Image>()->color = kPanel;
-  Label(box, "Title", {0, 250}, {400, 40}, 28, "SCROLLS");
+  Label(box, "Title", {0, 250}, {400, 40}, 28, LanguageManager::Get_Text(kScrollsText));
   engine::Object* list = Node(box, "List", {0, -20}, {kRowSize.x, 460});
   auto* column = list->AddComponent<engine::VerticalLayoutGroup>();
   column->spacing = 6;
@@ -82,9 +88,9 @@ void Build_Detail(engine::Object* canvas, ScrollController* scrolls) {
   scrolls->m_scrollDetail_GradeNameText->color = kGold;
   scrolls->m_scrollDetail_ExpText = Label(o, "Exp", {0, 30}, {420, 150}, 20);
   scrolls->m_scrollDetail_SellPriceText = Label(o, "SellPrice", {-120, -90}, {160, 30}, 20);
-  Press(o, "UseBtn", {-140, -160}, {120, 56}, "USE", [scrolls] { scrolls->OnClick_Scroll_Use(); });
-  Press(o, "SellBtn", {0, -160}, {120, 56}, "SELL", [scrolls] { scrolls->OnClick_Scroll_Sell(); });
-  Press(o, "CancelBtn", {140, -160}, {120, 56}, "CANCEL", [scrolls] { scrolls->OnClick_Scroll_Cancel(); });
+  Press(o, "UseBtn", {-140, -160}, {120, 56}, LanguageManager::Get_Text(kUseText), [scrolls] { scrolls->OnClick_Scroll_Use(); });
+  Press(o, "SellBtn", {0, -160}, {120, 56}, LanguageManager::Get_Text(kSellText), [scrolls] { scrolls->OnClick_Scroll_Sell(); });
+  Press(o, "CancelBtn", {140, -160}, {120, 56}, LanguageManager::Get_Text(kCancelText), [scrolls] { scrolls->OnClick_Scroll_Cancel(); });
   o->SetActive(false);
 }
 

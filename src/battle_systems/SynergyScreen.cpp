@@ -6,6 +6,7 @@
 #include "battle_systems/SynergyController.h"
 #include "battle_systems/SynergyObject.h"
 #include "battle_systems/SynergyObject_Unit.h"
+#include "core/data/LanguageManager.h"
 #include "core/ui/ContentSizeController.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -15,12 +16,12 @@ namespace {
 
 using namespace widgets;
 
+constexpr int kSynergyText = 3050;
 constexpr int kCanvasOrder = 14;  // over the hand, under the scroll list
 constexpr Vec2 kRowSize{620, 110};
 constexpr Vec2 kListSize{640, 440};
 const engine::Color kShade{0, 0, 0, 0.7f};
-constexpr const char* kTabCaptions[SynergyController::kTabCount] = {"OTHER", "ALL", "DEFENDER", "ATTACKER",
-                                                                    "SUPPORTER"};
+constexpr int kTabCaptions[SynergyController::kTabCount] = {10224, 10225, 3007, 3008, 3009};
 
 SynergyObject_Unit* Build_Unit(engine::Object* parent, int index) {
   engine::Object* o = Node(parent, "Unit_" + std::to_string(index), {-150.0f + 100.0f * index, 0}, {90, 70});
@@ -55,7 +56,7 @@ SynergyObject* Build_Row(engine::Object* list) {
 void Build_Tabs(engine::Object* box, SynergyController* synergies) {
   for (int i = 0; i < SynergyController::kTabCount; ++i) {
     engine::Object* tab = Press(box, "Tab_" + std::to_string(i), {-260.0f + 130.0f * i, 220}, {120, 44},
-                                kTabCaptions[i], [synergies, i] { synergies->OnClick_Tab(i); });
+                                LanguageManager::Get_Text(kTabCaptions[i]), [synergies, i] { synergies->OnClick_Tab(i); });
     auto* image = tab->GetComponent<engine::Image>();
     image->color = engine::Color::White();
     synergies->m_arrTabImage.push_back(image);
@@ -87,7 +88,7 @@ SynergyController* Build_SynergyScreen() {
   engine::Object* canvas = engine::UI::CreateCanvas("SynergyCanvas", kCanvasOrder);
   auto* synergies = canvas->AddComponent<SynergyController>();
   // Top right, left of the wave clock and clear of the spawn buttons and the ready panel.
-  Press(canvas, "SynergyBtn", {-360, -45}, {100, 56}, "SYNERGY", [synergies] { synergies->OnClick_Open_SynergyPanel(); },
+  Press(canvas, "SynergyBtn", {-360, -45}, {100, 56}, LanguageManager::Get_Text(kSynergyText), [synergies] { synergies->OnClick_Open_SynergyPanel(); },
         {1, 1});
   engine::Object* screen = engine::UI::CreateObject("SynergyPanel", canvas);
   engine::RectTransform::Of(screen)->Stretch();
@@ -95,7 +96,7 @@ SynergyController* Build_SynergyScreen() {
   synergies->m_cgc = Fader(screen);
   engine::Object* box = Node(screen, "Box", {0, 0}, {700, 540});
   box->AddComponent<engine::Image>()->color = kPanel;
-  Label(box, "Title", {0, 260 - 10}, {400, 36}, 26, "SYNERGY");
+  Label(box, "Title", {0, 260 - 10}, {400, 36}, 26, LanguageManager::Get_Text(kSynergyText));
   Build_Tabs(box, synergies);
   Build_List(box, synergies);
   Press(box, "CloseBtn", {320, 250}, {56, 48}, "X", [synergies] { synergies->OnClick_Close_SynergyPanel(); });

@@ -16,6 +16,7 @@
 #include "engine/ui/UI.h"
 #include "support/AssetPackageFixture.h"
 #include "support/EngineTest.h"
+#include "support/ShippedTexts.h"
 
 namespace hgtest {
 namespace {
@@ -26,6 +27,7 @@ class DamageControllerTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    UseShippedTexts();
     engine::Random::InitState(engine::Random::kDefaultSeed);
     engine::Object* camera = engine::Object::Create("Main Camera");
     camera->tag = "MainCamera";
@@ -52,7 +54,7 @@ TEST_F(DamageControllerTest, EachKindOfChangeHasItsOwnStyle) {
   };
   const Case cases[] = {
       {D::E_MISS, 50, "MISS", {1, 200 / 255.0f, 200 / 255.0f, 1}, {1, 0, 0, 1}, "Hit_Miss", 1.4f},
-      {D::E_ENEMY | D::E_MINUS | D::E_CRITICAL | D::E_AD, 1234, "CRITLCAL\n1,234", {1, 0, 0, 1}, {1, 0.92f, 0.016f, 1},
+      {D::E_ENEMY | D::E_MINUS | D::E_CRITICAL | D::E_AD, 1234, "CRITICAL\n1,234", {1, 0, 0, 1}, {1, 0.92f, 0.016f, 1},
        "Hit_Critical", 1.5f},
       {D::E_ANT | D::E_PLUS | D::E_AP, 0, "", {100 / 255.0f, 1, 100 / 255.0f, 1}, black, "", 1.2f},
       {D::E_ANT | D::E_MINUS | D::E_AD, 12, "12", {1, 100 / 255.0f, 100 / 255.0f, 1}, black, "Hit_", 1.2f},
@@ -81,7 +83,7 @@ TEST_F(DamageControllerTest, ANumberGrowsRisesAndReturnsToThePoolAfterTwoSeconds
   engine::Object* o = text->gameObject();
   EXPECT_FALSE(text->Get_IsPool());
   EXPECT_FLOAT_EQ(o->localScale.x, 0.5f);
-  EXPECT_EQ(text->m_text->text, "CRITLCAL\n1,234");
+  EXPECT_EQ(text->m_text->text, "CRITICAL\n1,234");
   EXPECT_TRUE(text->m_text->outline);
   Frames(4, 0.1f);
   EXPECT_FLOAT_EQ(o->localScale.x, 1.5f);

@@ -6,6 +6,7 @@
 #include "battle/BossWarningPanel.h"
 #include "engine/ui/Image.h"
 #include "support/RecordingAnalyticsSink.h"
+#include "support/ShippedTexts.h"
 
 namespace hgtest {
 namespace {
@@ -80,6 +81,7 @@ TEST_F(WaveControllerTest, ACountdownRunningOutAfterASurrenderOnlyResetsItself) 
 }
 
 TEST_F(WaveControllerTest, LabelsCountWavesFromOneAndTheLastClearPaysNothing) {
+  UseShippedTexts();
   Start(Stage(3));
   EXPECT_EQ(realWave->m_waveReadyWaveText->text, "WAVE 1 / 3");
   realWave->OnClick_Start_Wave();

@@ -1,6 +1,7 @@
 #include "core/services/ServiceBehaviours.h"
 
 #include "core/ui/AlphaUpDown.h"
+#include "core/data/LanguageManager.h"
 #include "core/services/AnimationController.h"
 #include "core/services/BtnClickSoundAddListener.h"
 #include "core/ui/CanvasGroupController.h"
@@ -14,9 +15,12 @@
 #include "core/services/ToggleSoundAddListener.h"
 #include "core/ui/VersionText.h"
 #include "engine/BehaviourRegistry.h"
+#include "engine/ui/Text.h"
 
 void RegisterServiceBehaviours() {
   using engine::BehaviourRegistry;
+  // Scene labels that name a text code read it from the game's text table.
+  engine::Text::textTable = &LanguageManager::Get_Text;
   BehaviourRegistry::Register<AlphaUpDown>("AlphaUpDown");
   BehaviourRegistry::Register<AnimationController>("AnimationController");
   BehaviourRegistry::Register<BtnClickSoundAddListener>("BtnClickSoundAddListener");

@@ -26,6 +26,11 @@ std::string Text::PlainText() const { return richText ? RichText::Plain(text) : 
 
 bool Text::SetProperty(const std::string& name, const nlohmann::json& value) {
   if (name == "text") return prop::Read(value, text);
+  if (name == "textCode") {
+    if (!prop::Read(value, textCode)) return false;
+    text = textTable ? textTable(textCode) : "#" + std::to_string(textCode);
+    return true;
+  }
   if (name == "fontSize") return prop::Read(value, fontSize);
   if (name == "alignment") return prop::Read(value, alignment);
   if (name == "richText") return prop::Read(value, richText);

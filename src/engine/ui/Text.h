@@ -1,6 +1,7 @@
 // A UI label: its text (rich-text tags when richText is on), font size, style, alignment, colour and outline.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ class Text : public Graphic {
   }
 
   std::string text;
+  /// The text-table row a scene names for this label ("textCode"), or -1: the label then reads that row
+  /// in the language current when the scene is loaded, as every localised label does.
+  int textCode = -1;
   int fontSize = 24;
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool richText = true;
@@ -46,6 +50,10 @@ class Text : public Graphic {
   std::string PlainText() const;
 
   bool SetProperty(const std::string& name, const nlohmann::json& value) override;
+
+  /// Turns a text-table code into its text in the current language; the game installs its table here.
+  /// Without one a code reads "#<code>", as a code the table lacks does.
+  static inline std::function<std::string(int)> textTable;
 };
 
 }  // namespace engine

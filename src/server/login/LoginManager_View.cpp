@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr int kTitleText = 10202;
+constexpr int kOkText = 9001;
 const engine::Color kPanel{0.08f, 0.1f, 0.14f, 0.94f};
 const engine::Color kButton{0.2f, 0.55f, 0.35f, 1};
 constexpr int kNicknameChars = 20;  // the longest nickname the backend takes
@@ -54,7 +56,7 @@ engine::Object* Panel(engine::Object* canvas, const std::string& name, engine::T
                       std::function<void()> onClick) {
   engine::Object* panel = Box(canvas, name, {0, 0}, {640, 320}, kPanel);
   message = Label(panel, "Message", {0, 40}, {600, 180}, 28);
-  AddButton(panel, "OK", {0, -110}, "OK", std::move(onClick));
+  AddButton(panel, "OK", {0, -110}, LanguageManager::Get_Text(kOkText), std::move(onClick));
   panel->SetActive(false);
   return panel;
 }
@@ -68,7 +70,7 @@ void LoginManager::BuildScene() {
 }
 
 void LoginManager::BuildViews(engine::Object* canvas) {
-  Label(canvas, "Title", {0, 200}, {900, 120}, 72, "Hillguard");
+  Label(canvas, "Title", {0, 200}, {900, 120}, 72, LanguageManager::Get_Text(kTitleText));
   m_versionText = Label(canvas, "Version", {-520, -320}, {240, 40}, 20);
   m_statusText = Label(canvas, "Status", {0, -240}, {1000, 48}, 26);
 
@@ -85,7 +87,7 @@ void LoginManager::BuildViews(engine::Object* canvas) {
 
   m_assetbundleDownloadPanel = Box(canvas, "DownloadPanel", {0, 0}, {640, 320}, kPanel);
   m_assetbundleDownloadText = Label(m_assetbundleDownloadPanel, "Message", {0, 40}, {600, 180}, 28);
-  AddButton(m_assetbundleDownloadPanel, "Download", {-130, -110}, "OK", [this] { OnClick_DownloadBundle(); });
+  AddButton(m_assetbundleDownloadPanel, "Download", {-130, -110}, LanguageManager::Get_Text(kOkText), [this] { OnClick_DownloadBundle(); });
   AddButton(m_assetbundleDownloadPanel, "Close", {130, -110}, "X", [this] { OnClick_DownloadBundle_Close(); });
   m_assetbundleDownloadPanel->SetActive(false);
 
@@ -115,8 +117,8 @@ Login_TapToStart* LoginManager::BuildTapPanel(engine::Object* canvas) {
   area->AddComponent<engine::Image>()->color = engine::Color::Clear();
   tap->m_tapToStartButton = area->AddComponent<engine::Button>();
   tap->m_tapToStartButton->onClick.AddListener([tap] { tap->Onclick_TaptoStart(); });
-  tap->m_taptostartText = Label(root, "Caption", {0, -160}, {800, 60}, 40, "Tap to start");
-  tap->m_languageButton = AddButton(root, "LanguageButton", {520, 300}, "Language", [tap] { tap->OnClick_Open_Language(); });
+  tap->m_taptostartText = Label(root, "Caption", {0, -160}, {800, 60}, 40);
+  tap->m_languageButton = AddButton(root, "LanguageButton", {520, 300}, "", [tap] { tap->OnClick_Open_Language(); });
 
   tap->m_languagePanel = Box(root, "LanguagePanel", {0, 0}, {480, 300}, kPanel);
   const std::array<const char*, 2> names = {"한국어", "English"};

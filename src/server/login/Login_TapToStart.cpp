@@ -15,6 +15,8 @@
 
 namespace {
 constexpr int kStartingText = 30;
+constexpr int kTapToStartText = 10200;
+constexpr int kLanguageText = 10201;
 constexpr int kAlphaStep = 5;
 }  // namespace
 
@@ -28,6 +30,11 @@ void Login_TapToStart::Open() {
 
 void Login_TapToStart::Init_Language() {
   for (Login_LanguageObject* choice : m_arrLanguageObj) choice->Init();
+  // This panel is where the language is chosen, so its own words follow the choice at once.
+  if (m_taptostartText) m_taptostartText->text = LanguageManager::Get_Text(kTapToStartText);
+  if (m_languageButton)
+    if (auto* caption = m_languageButton->gameObject()->GetComponentInChildren<engine::Text>())
+      caption->text = LanguageManager::Get_Text(kLanguageText);
 }
 
 // Down by 5 a frame to clear, then up by 5 to opaque, and again.
