@@ -37,6 +37,7 @@
 #include "support/AssetPackageFixture.h"
 #include "support/EngineTest.h"
 #include "support/Files.h"
+#include "support/PlayerTexts.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -163,6 +164,27 @@ TEST_F(LoginSequenceTest, ANewPlayerGoesToTheFirstBattleAndTheSavedPlayerToTheLo
   Login().Get_TapToStart()->Onclick_TaptoStart();
   ASSERT_TRUE(RunUntil([] { return engine::SceneManager::ActiveSceneName() == "Lobby"; }));
   LoginManager::s_onStep = nullptr;
+}
+
+// The first screen is where the language is chosen: its words are the table's, and follow the choice.
+TEST_F(LoginSequenceTest, TheFirstScreenReadsInTheLanguageChosenOnIt) {
+  Launch();
+  ASSERT_TRUE(RunToTap()) << Login().Get_StopText();
+  Login_TapToStart* tap = Login().Get_TapToStart();
+  tap->Select_Language(0);
+  auto caption = [tap] { return tap->m_taptostartText->text; };
+  auto button = [tap] { return tap->m_languageButton->gameObject()->GetComponentInChildren<engine::Text>()->text; };
+  EXPECT_EQ(caption(), Text(10200));
+  EXPECT_EQ(button(), Text(10201));
+  for (const auto& [path, text] : hgtest::AllLabels()) {
+    if (path.find("LanguagePanel/") != std::string::npos) continue;  // each language named in itself
+    EXPECT_EQ(hgtest::LatinWords(text), std::vector<std::string>{}) << path << " reads \"" << text << "\"";
+  }
+  tap->Select_Language(1);
+  EXPECT_EQ(caption(), "Tap to start");
+  EXPECT_EQ(button(), "Language");
+  tap->Select_Language(0);
+  EXPECT_EQ(caption(), "화면을 눌러 시작하세요");
 }
 
 // The start-up music plays before the package is there: it is the sound built into the app beside it.
