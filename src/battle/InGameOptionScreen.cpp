@@ -25,7 +25,7 @@ constexpr int kContinueText = 10219;
 constexpr int kCanvasOrder = 30;  // over every other battle panel: it pauses them all
 const engine::Color kShade{0, 0, 0, 0.75f};
 
-engine::Toggle* Build_Switch(engine::Object* box, const char* name, const char* caption, float y, engine::Object*& check) {
+engine::Toggle* Build_Switch(engine::Object* box, const char* name, const std::string& caption, float y, engine::Object*& check) {
   engine::Object* o = Node(box, name, {0, y}, {420, 56});
   o->AddComponent<engine::Image>()->color = {0.17f, 0.24f, 0.31f, 1};
   auto* toggle = o->AddComponent<engine::Toggle>();

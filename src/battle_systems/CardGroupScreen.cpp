@@ -43,7 +43,7 @@ void Build_Face(engine::Object* o, CardGroupContent& row, std::function<void()> 
   row.m_numText = Label(numPanel, "Num", {0, 0}, {44, 24}, 16);
   row.m_nameText = Label(o, "Name", {0, -58}, {116, 26}, 14);
   for (int s = 0; s < 4; ++s) {
-    const std::string stars = s < 3 ? std::string(static_cast<size_t>(s + 1), '*') : "M";
+    const std::string stars(static_cast<size_t>(s + 1), '*');
     engine::Text* mark = Label(o, "Star_" + std::to_string(s), {0, -36}, {100, 20}, 16, stars);
     mark->color = kGold;
     row.m_arrStarObj[static_cast<size_t>(s)] = mark->gameObject();

@@ -6,6 +6,7 @@
 #include "battle_systems/CardController.h"
 #include "battle_systems/CardEtcInfo.h"
 #include "battle_systems/CardInfoScreen.h"
+#include "core/data/LanguageManager.h"
 #include "core/services/AnimationController.h"
 #include "core/ui/CanvasGroupController.h"
 #include "core/ui/NoticeController.h"
@@ -21,6 +22,7 @@ namespace {
 
 using engine::Vec2;
 
+constexpr int kOkText = 9001;
 constexpr int kCanvasOrder = 10;        // above the battle's own widgets
 constexpr int kNoticeCanvasOrder = 25;  // above the battle's panels, under the result screen
 constexpr Vec2 kHandOrigin{640, 110};   // the hand container, from the canvas's bottom left
@@ -78,7 +80,7 @@ void Build_CardFace(Card* card, engine::Object* o) {
   card->m_atkPointIconImage = Picture(Widget("AtkPointIcon", o, {45, 48}, {18, 18}), white, false);
   card->m_classText = Label("Class", o, {-24, 6}, {64, 16}, 11);
   for (int s = 0; s < 4; ++s) {
-    const std::string stars = s < 3 ? std::string(static_cast<size_t>(s + 1), '*') : "M";
+    const std::string stars(static_cast<size_t>(s + 1), '*');
     card->m_arrStar[s] = Label(("Star_" + std::to_string(s)).c_str(), o, {34, 6}, {44, 16}, 14, stars)->gameObject();
   }
   card->m_expBGImage = Picture(Widget("SkillBG", o, {0, -19}, {112, 36}), white, false);
@@ -164,7 +166,7 @@ void Build_InitPanel(engine::Object* canvas, CardController* hand) {
   engine::Object* confirm = Widget("ConfirmBtn", panel, {0, 230}, {220, 80});
   Picture(confirm, {0.2f, 0.65f, 0.3f, 1});
   Pressable(confirm, [hand] { hand->OnClick_Card_Init_Confirm(); });
-  Label("Label", confirm, {0, 0}, {210, 70}, 26, "OK");
+  Label("Label", confirm, {0, 0}, {210, 70}, 26, LanguageManager::Get_Text(kOkText));
   panel->SetActive(false);
 }
 

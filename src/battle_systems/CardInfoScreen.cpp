@@ -44,7 +44,7 @@ void Build_Detail(engine::Object* box, CardInfoPanel* panel) {
   texts[9] = Label(o, "Cost", {0, -245}, {200, 34}, 24);
   texts[9]->color = kGold;
   for (int s = 0; s < 4; ++s) {
-    const std::string stars = s < 3 ? std::string(static_cast<size_t>(s + 1), '*') : "M";
+    const std::string stars(static_cast<size_t>(s + 1), '*');
     engine::Text* mark = Label(o, "Star_" + std::to_string(s), {0, 20}, {160, 26}, 22, stars);
     mark->color = kGold;
     panel->m_arrDetailStarObj[static_cast<size_t>(s)] = mark->gameObject();

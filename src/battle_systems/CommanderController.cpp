@@ -14,6 +14,7 @@
 #include "core/data/ChartCell.h"
 #include "core/data/ChartManager.h"
 #include "core/data/ItemCodeManager.h"
+#include "core/data/LanguageManager.h"
 #include "core/player/Player.h"
 #include "core/services/ServerLink.h"
 #include "core/services/SoundManager.h"
@@ -32,6 +33,7 @@
 
 namespace {
 
+constexpr int kStageText = 3059;
 constexpr engine::Vec3 kResultPos{0, 65, 0};
 constexpr int kUniqueLevelStep = 5;
 
@@ -196,7 +198,7 @@ void CommanderController::OnClick_SelectCommander_Result_Comfirm() {
   if (m_resultPanel) m_resultPanel->Alpha_Down(kListFadeSpeed);
   if (GameManager* hub = Hub()) {
     if (m_stageNumText)
-      m_stageNumText->text = engine::Format("STAGE {0} - {1}", hub->Get_MainStage() + 1, hub->Get_SubStage() + 1);
+      m_stageNumText->text = engine::Format(LanguageManager::Get_Text(kStageText) + " {0} - {1}", hub->Get_MainStage() + 1, hub->Get_SubStage() + 1);
     if (m_stageNameText) m_stageNameText->text = hub->Get_StageName();
   }
   if (m_stageTitlePanel) m_stageTitlePanel->Alpha_Up(kTitleFadeSpeed);

@@ -19,6 +19,7 @@
 #include "support/CardHandFixture.h"
 #include "support/RecordingAnalyticsSink.h"
 #include "support/RecordingServerLink.h"
+#include "support/ShippedTexts.h"
 #include "units/CastleController.h"
 
 namespace {
@@ -113,12 +114,13 @@ class CommanderChoiceTest : public hgtest::CardHandTest {
 };
 
 TEST_F(CommanderChoiceTest, TheOpeningRunsInItsOrderAfterTheTitle) {
+  hgtest::UseShippedTexts();
   Own(0, Commander::CharacteristicMap{{5, 2}});
   Open();
   ASSERT_EQ(choice->Get_Panels().size(), 3u);
   Choose_And_Confirm();
   EXPECT_EQ(choice->Get_CommanderCode(), 0);  // OK without a tap chooses commander 0
-  EXPECT_EQ(engine::UI::Find<engine::Text>(std::string(kScreen) + "StageTitle/StageNum", true)->text, "STAGE 1 - 1");
+  EXPECT_EQ(engine::UI::Find<engine::Text>(std::string(kScreen) + "StageTitle/StageNum", true)->text, "Stage 1 - 1");
   const std::vector<std::string> expected = {"relic 6 ''@choice", "relic 208 ''@choice", "skill 0/0@choice",
                                              "relic 100 ''@deal",  "relic 309 '0'@deal",  "jelly 30@deal"};
   EXPECT_EQ(log, expected);

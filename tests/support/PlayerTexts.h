@@ -1,7 +1,8 @@
 // What a label may show that does not come from the text table, and the labels of the loaded scene.
 // A word (a run of text with a Latin or Hangul letter) comes from the table; the marks that are not words
 // are a level ("Lv.3", "[Lv.3]"), a count or a speed ("x2", "x1.5") and the glyphs that stand for an icon:
-// "X" (close), "i" (information), "V" (a check mark) and "II" (pause).
+// "X" (close), "i" (information), "V" (a check mark) and "II" (pause); a row number ("No.3") and the
+// version mark of the start-up screen ("Ver 1.1.10").
 #pragma once
 
 #include <regex>
@@ -23,7 +24,7 @@ inline bool IsHangul(char32_t c) {
 inline bool IsLatin(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 inline bool IsMark(const std::string& word) {
-  static const std::regex mark(R"(\[?Lv\.\d+\]?|x\d+(\.\d+)?|X|i|V|II)");
+  static const std::regex mark(R"(\[?Lv\.\d+\]?|No\.\d+|Ver|x\d+(\.\d+)?|X|i|V|II)");
   return std::regex_match(word, mark);
 }
 
@@ -49,8 +50,17 @@ inline std::vector<std::string> Words(std::string_view text, bool (*letter)(char
 inline std::vector<std::string> Wording(std::string_view text) {
   return Words(text, [](char32_t c) { return IsLatin(c) || IsHangul(c); });
 }
-/// The English words of a label, which a Korean player should never meet.
-inline std::vector<std::string> LatinWords(std::string_view text) { return Words(text, IsLatin); }
+/// The English words of a label, which a Korean player should never meet. A word with a Hangul letter
+/// is Korean, units inside it included ("리소스(0.02MB)를").
+inline std::vector<std::string> LatinWords(std::string_view text) {
+  std::vector<std::string> words;
+  for (std::string& word : Words(text, IsLatin)) {
+    bool korean = false;
+    for (char32_t c : engine::DecodeUtf8(word)) korean = korean || IsHangul(c);
+    if (!korean) words.push_back(std::move(word));
+  }
+  return words;
+}
 
 inline std::string PathOf(const engine::Object* o) {
   std::string path = o->name();

@@ -33,7 +33,7 @@ void Login_TapToStart::Init_Language() {
   // This panel is where the language is chosen, so its own words follow the choice at once.
   if (m_taptostartText) m_taptostartText->text = LanguageManager::Get_Text(kTapToStartText);
   if (m_languageButton)
-    if (auto* caption = m_languageButton->gameObject()->GetComponentInChildren<engine::Text>())
+    if (auto* caption = m_languageButton->gameObject()->GetComponentInChildren<engine::Text>(true))
       caption->text = LanguageManager::Get_Text(kLanguageText);
 }
 

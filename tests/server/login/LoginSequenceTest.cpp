@@ -22,6 +22,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
@@ -168,12 +169,13 @@ TEST_F(LoginSequenceTest, ANewPlayerGoesToTheFirstBattleAndTheSavedPlayerToTheLo
 
 // The first screen is where the language is chosen: its words are the table's, and follow the choice.
 TEST_F(LoginSequenceTest, TheFirstScreenReadsInTheLanguageChosenOnIt) {
+  LanguageManager::Choose_Language(0);  // as the last run left it
   Launch();
   ASSERT_TRUE(RunToTap()) << Login().Get_StopText();
   Login_TapToStart* tap = Login().Get_TapToStart();
   tap->Select_Language(0);
   auto caption = [tap] { return tap->m_taptostartText->text; };
-  auto button = [tap] { return tap->m_languageButton->gameObject()->GetComponentInChildren<engine::Text>()->text; };
+  auto button = [tap] { return tap->m_languageButton->gameObject()->GetComponentInChildren<engine::Text>(true)->text; };
   EXPECT_EQ(caption(), Text(10200));
   EXPECT_EQ(button(), Text(10201));
   for (const auto& [path, text] : hgtest::AllLabels()) {
