@@ -26,6 +26,7 @@
 #include "battle/GameSceneFixture.h"
 #include "support/EngineTest.h"
 #include "support/Files.h"
+#include "support/ShippedTexts.h"
 #include "units/AI_Info.h"
 #include "units/Castle_AI.h"
 #include "units/CastleController.h"
@@ -35,6 +36,7 @@ namespace {
 using GameSceneTest = hgtest::GameSceneFixture;
 
 TEST_F(GameSceneTest, OpenedAloneItReadiesStageZeroAndTheStartButtonSendsTheEnemies) {
+  hgtest::UseShippedTexts();
   SceneMoveDataManager::Set_GameMode(GameManager::eGameMode::E_NONE);
   engine::SceneManager::LoadSceneImmediate(GameScene::kSceneName);
   GameScene* scene = nullptr;
@@ -53,7 +55,7 @@ TEST_F(GameSceneTest, OpenedAloneItReadiesStageZeroAndTheStartButtonSendsTheEnem
   EXPECT_EQ(hub->m_cardController->Get_HandCount(), 7);
   EXPECT_EQ(hub->m_cardController->m_deck->Get_Count(), 6);  // commander 0 brings 12 cards, the player one
   EXPECT_EQ(engine::UI::Find<engine::Text>("CommanderCanvas/CommanderSelectPanel/StageTitle/StageNum", true)->text,
-            "STAGE 1 - 1");
+            "Stage 1 - 1");
   EXPECT_FALSE(engine::UI::FindObject("CommanderCanvas/CommanderSelectPanel", true)->activeSelf());
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(hub->Get_GameMode(), GameManager::eGameMode::E_STAGE);
