@@ -247,11 +247,25 @@ TEST_F(UITest, ToggleGroupDropdownAndInputField) {
     t->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
     toggles.push_back(t);
   }
+  // Each toggle's check mark is drawn exactly while it is on, however it came on or off.
+  std::vector<Image*> marks;
+  for (Toggle* t : toggles) {
+    marks.push_back(Widget("Check", t->gameObject(), {}, {40, 40})->AddComponent<Image>());
+    t->setGraphic(marks.back());
+  }
+  EXPECT_FALSE(marks[0]->enabled());
   toggles[0]->setIsOn(true);
+  EXPECT_TRUE(marks[0]->enabled());
   EXPECT_TRUE(UI::Click("Canvas/T1"));
   EXPECT_TRUE(UI::Click("Canvas/T1"));  // the one that is on stays on without allowSwitchOff
   EXPECT_EQ(changes, (std::vector<std::string>{"0+", "0-", "1+"}));
   EXPECT_EQ(group->ActiveToggle(), toggles[1]);
+  EXPECT_FALSE(marks[0]->enabled());
+  EXPECT_TRUE(marks[1]->enabled());
+  group->SetAllTogglesOff();
+  toggles[0]->SetIsOnWithoutNotify(true);
+  EXPECT_TRUE(marks[0]->enabled());
+  EXPECT_FALSE(marks[1]->enabled());
 
   Object* d = Widget("Drop", canvas, {0, 0}, {200, 50});
   d->AddComponent<Image>();
