@@ -83,10 +83,15 @@ void UiDrawer::DrawItem(const UiItem& item, const DrawList& list) {
         break;
       case UiDrawable::Kind::kFigure: {
         auto& figure = const_cast<engine::SkeletonGraphic&>(static_cast<const engine::SkeletonGraphic&>(*d->behaviour));
+        engine::Color tint = figure.skeleton().color;
+        tint.a *= item.alpha;
+        if (SpriteTexture* art = FigureArt(textures_, *item.object, figure.skeletonDataName)) {
+          painter_.DrawTexture(art->texture, item.rect, 0, tint, nullptr, figure.skeleton().flipX, false);
+          break;
+        }
         DrawFigurePlaceholder(painter_, item.rect,
                               figure.skeletonDataName.empty() ? item.object->name() : figure.skeletonDataName,
-                              figure.currentAnimationName(), figure.skeleton().color.a * item.alpha,
-                              figure.skeleton().flipX);
+                              figure.currentAnimationName(), tint.a, figure.skeleton().flipX);
         break;
       }
     }
@@ -120,6 +125,7 @@ void UiDrawer::DrawImage(const engine::Image& image, const PaintRect& r, float a
   SpriteTexture* art = textures_.Get(image.sprite);
   if (!art && !image.sprite.empty()) {
     if (image.type == engine::Image::Type::Filled && image.fillAmount() < 1) {
+      painter_.CountFallback(image.sprite);
       engine::Color shade = Painter::ColorFor(image.sprite);
       shade.a = 0.8f * tint.a;
       DrawFilled(image, r, shade, nullptr);
