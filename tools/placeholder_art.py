@@ -478,6 +478,28 @@ def laser():
     return c
 
 
+def banner(won):
+    """The result screen's title picture: a gold ribbon under a star, or a grey one torn in the middle."""
+    c = Canvas(210, 56)
+    ribbon = (230, 180, 40) if won else (110, 110, 120)
+    c.polygon([(0, 14), (210, 14), (196, 30), (210, 46), (0, 46), (14, 30)], shade(ribbon, 0.6))
+    c.rect(24, 10, 186, 50, ribbon)
+    if won:
+        c.polygon([(105 + 22 * math.cos(-math.pi / 2 + i * math.pi / 5) * (1 if i % 2 == 0 else 0.45),
+                    30 + 22 * math.sin(-math.pi / 2 + i * math.pi / 5) * (1 if i % 2 == 0 else 0.45)) for i in range(10)],
+                  (255, 240, 150))
+    else:
+        c.polygon([(96, 10), (114, 10), (100, 30), (116, 50), (94, 50), (106, 30)], CLEAR)
+    return c
+
+
+def up_arrow():
+    c = Canvas(80, 28)
+    c.rect(0, 0, 80, 28, (40, 150, 60))
+    c.polygon([(40, 3), (56, 16), (46, 16), (46, 25), (34, 25), (34, 16), (24, 16)], WHITE)
+    return c
+
+
 def chart_column(chart, column):
     return [r.get(column, "") for r in rows(chart) if r.get(column, "") != ""]
 
@@ -570,6 +592,9 @@ def game_pictures():
         out[name] = icon("", glyph, color, shape)[1]
     for n in range(4):
         out[f"Star_{n}"] = icon("", "", (255, 210, 60), "star", 32)[1]
+    out["Victory"] = banner(True)
+    out["Defeat"] = banner(False)
+    out["LevelUp"] = up_arrow()
     out["Ant_1301_Meteor"] = meteor()
     out["Ant_2200_Laser"] = laser()
     return out

@@ -114,7 +114,7 @@ std::vector<Family> Families() {
       {"Ticket_#_#", {{"CARD", "EQUIPMENT", "RELIC", "RUNE"}, {"1", "10"}}},
       {"Rune_#_#", {runeColors, runeForms}}, {"RuneEmpty_#_#", {runeColors, runeForms}},
       {"RuneEmpty_0_#", {runeForms}}, {"LevelUp_#", {Range(7)}},
-      {"Compose_#_#", {grades, Range(LobbyCard_Purchase_AnimPanel::kFrameNum)}},
+      {"Compose_#_#", {grades, Range(LobbyCard_Purchase_AnimPanel::kFrameNum)}}, {"Star_#", {grades}},
       {"Reflect_#", {Range(Boss_16_17_Skill::kPictures)}}, {"Arrow_#", {ProjectileArt("Arrow")}},
       {"Ball_#", {ProjectileArt("Ball")}}, {"Boomerang_#", {ProjectileArt("Boomerang")}},
       {"CardGacha_#", {gachaNums}}, {"EquipmentGacha_#", {Column("Equipment_Gacha", "Gacha_Num")}},
@@ -133,27 +133,34 @@ void Expand(const std::string& pattern, const std::vector<Names>& slots, size_t 
 }
 
 /// The sprite names and name patterns the code sets: the literals of statements that assign an image's or
-/// a renderer's sprite, fill a list of sprite names or set the battle window's backdrop. A literal that a
+/// a renderer's sprite, fill a list of sprite names or set the battle window's backdrop, and the sprites
+/// the screens' builders give their pictures (after the picture's own name). A literal that a
 /// number is formatted into ("X_{0}") or joined to ("X_" + n) becomes a pattern with "#" for the number;
 /// a literal compared against ("kind == \"GOLD\"") or joined to the end of a name is no name.
 std::set<std::string> CodeSprites() {
   const std::regex statement(R"re((?:(?:->|\.)sprite\s*=|m_\w*Sprite\w*(?:\[\w+\])?\s*(?:=|\{|\.push_back\()|Set_BattlePanelBGImage\()([^;]*);)re");
   const std::regex literal(R"re((==\s*|!=\s*|\+\s*)?"([A-Za-z][A-Za-z0-9_]*(?:\{\d\}[A-Za-z0-9_]*)*)"(\s*\+)?)re");
+  const std::regex builder(R"re(\bPicture\(([^;]*)\);)re");
   const std::regex slot(R"(\{\d\})");
   std::set<std::string> names;
   for (const auto& file : fs::recursive_directory_iterator(kSource / "src")) {
     const std::string ext = file.path().extension().string();
     if (ext != ".cpp" && ext != ".h") continue;
     const std::string code = hgtest::ReadFile(file.path().string());
-    for (std::sregex_iterator s(code.begin(), code.end(), statement), end; s != end; ++s) {
-      const std::string body = (*s)[1].str();
-      for (std::sregex_iterator l(body.begin(), body.end(), literal); l != end; ++l) {
-        if ((*l)[1].matched) continue;
-        std::string name = std::regex_replace((*l)[2].str(), slot, "#");
-        if ((*l)[3].matched && name.back() == '_') name += "#";
-        names.insert(name);
+    auto take = [&](const std::regex& statements, int skip) {
+      for (std::sregex_iterator s(code.begin(), code.end(), statements), end; s != end; ++s) {
+        const std::string body = (*s)[1].str();
+        int seen = 0;
+        for (std::sregex_iterator l(body.begin(), body.end(), literal); l != end; ++l) {
+          if ((*l)[1].matched || seen++ < skip) continue;
+          std::string name = std::regex_replace((*l)[2].str(), slot, "#");
+          if ((*l)[3].matched && name.back() == '_') name += "#";
+          names.insert(name);
+        }
       }
-    }
+    };
+    take(statement, 0);
+    take(builder, 1);
   }
   return names;
 }
@@ -164,7 +171,7 @@ TEST(SpriteArtTest, EverySpriteTheCodeNamesIsInTheBuiltPackage) {
   // The scan finds each kind of statement.
   for (const char* known : {"Icon_Lock", "GradePanel_Standard", "CharacteristicPanel_0", "Commander_#", "StageBlur_0",
                             "StagePreview__#", "Store_#", "CardEdge_0", "ClickEffect_3", "Icon_Deck", "Reflect_#",
-                            "LevelUp_#"})
+                            "LevelUp_#", "HpBar_Frame", "Victory"})
     EXPECT_TRUE(named.count(known)) << known;
   std::set<std::string> known;
   for (const Family& family : Families()) {
