@@ -363,9 +363,13 @@ def build_ant_tables():
 def build_constants():
     # Digest: the content digest of the package that
     # tools/packer/pack.py builds from data/assets (the same digest whichever SQLite writes the file).
+    # Size: the package file's size in MB (of 1024 x 1024 bytes, as the download's progress counts them),
+    # which the download prompt shows.
+    assets = pack.collect(ASSETS)
     chart("AssetBundle", [row(FileName="hillguard.assets", URL_First="file://hillguard.assets",
-                              URL_Second="file://hillguard.assets", Version=1, Size="0.02",
-                              Digest=pack.content_digest(pack.collect(ASSETS)))])
+                              URL_Second="file://hillguard.assets", Version=1,
+                              Size="%.2f" % (pack.file_size(assets) / (1024 * 1024)),
+                              Digest=pack.content_digest(assets))])
     need = [0] + [int(80 * 1.18 ** i) for i in range(30)]
     rows = []
     for level in range(31):

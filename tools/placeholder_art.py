@@ -267,6 +267,13 @@ def person_icon():
     return "Icon_Population", c
 
 
+def check_mark():
+    """A white tick on nothing, which the toggle's tint colours."""
+    c = Canvas(40, 40)
+    c.polygon([(4, 21), (10, 15), (17, 22), (31, 6), (37, 12), (17, 34)], WHITE)
+    return "Icon_Check", c
+
+
 def panel(grade, w, h):
     c = Canvas(w, h)
     frame = GRADES[grade]
@@ -310,6 +317,10 @@ def effect(name, color):
         c.disc(32, 32, r, shade(color, k) + (int(120 + 120 * k),))
     return name, c
 
+
+# The condition effects on units, each a short animation.
+EFFECT_KINDS = ("ANT_SUMMON", "BLINDNESS", "BOTTOM_DUST", "BURN", "FAINT", "HEAL", "INVINCIBILITY", "METEOR_EXPLOSION",
+                "POISON", "PROTECT", "REFLECT", "SUMMON", "SUMMON_DUST", "UPGRADE")
 
 # The picture family of each projectile kind a chart cell names; energy balls keep art number 0.
 PROJECTILE_ART = {"ARROW_DIRECT": "Arrow", "ARROW_HOWITZER": "Arrow", "BALL_DIRECT": "Ball", "BALL_HOWITZER": "Ball",
@@ -380,6 +391,214 @@ def card_face_sprites():
     yield "Icon_AtkPoint_1", icon("", "M", (80, 120, 230), "disc", 32)[1]  # magical
 
 
+
+# ---------------- The rest of the game's pictures ----------------
+
+RUNE_COLORS = [(220, 60, 60), (240, 150, 40), (240, 220, 60), (70, 190, 80), (60, 140, 230), (110, 70, 210),
+               (220, 220, 230)]
+
+
+def portrait(code, grey=False, size=128):
+    """A commander or profile picture: a head and shoulders on a disc of the code's colour."""
+    c = Canvas(size, size)
+    back = hue(code, 0.85, 0.45, 0.75)
+    if grey:
+        back = (110, 110, 110)
+    c.disc(size / 2, size / 2, size / 2 - 1, shade(back, 0.6))
+    c.disc(size / 2, size / 2, size / 2 - 5, back)
+    skin = (150, 150, 150) if grey else (240, 205, 170)
+    c.disc(size / 2, size * 0.4, size * 0.17, skin)
+    c.polygon([(size * 0.22, size * 0.9), (size * 0.32, size * 0.62), (size * 0.68, size * 0.62), (size * 0.78, size * 0.9)],
+              shade(back, 0.45))
+    return c
+
+
+def landscape(main, blur=False, w=200, h=110):
+    """A stage's picture: its sky, a hill line and the ground, in the stage's tones (softer when blurred)."""
+    c = Canvas(w, h)
+    h0 = [0.55, 0.08, 0.3, 0.75, 0.95][main % 5]
+    v = 0.6 if blur else 0.9
+    def tone(dh, k):
+        r, g, b = colorsys.hsv_to_rgb((h0 + dh) % 1, 0.5, k * v)
+        return (int(r * 255), int(g * 255), int(b * 255))
+    c.rect(0, 0, w, h, tone(0, 1.0))
+    for x in range(w):
+        top = int(h * 0.45 + h * 0.12 * math.sin(x / w * math.pi * 3 + main))
+        c.rect(x, top, x + 1, h, tone(0.08, 0.6))
+    c.rect(0, int(h * 0.8), w, h, tone(0.15, 0.4))
+    return c
+
+
+def lock_icon(open_=False, size=64):
+    c = Canvas(size, size)
+    metal = (200, 200, 210)
+    c.disc(size / 2, size * 0.38, size * 0.22, metal)
+    c.disc(size / 2, size * 0.38, size * 0.13, CLEAR)
+    if open_:
+        c.rect(size * 0.5, size * 0.3, size * 0.75, size * 0.5, CLEAR)
+    c.rect(size * 0.2, size * 0.45, size * 0.8, size * 0.92, (230, 180, 50))
+    c.rect(size * 0.46, size * 0.58, size * 0.54, size * 0.8, BLACK)
+    return c
+
+
+def key_icon(level, size=64):
+    c = Canvas(size, size)
+    metal = hue(level, 0.1)
+    c.disc(size * 0.3, size * 0.5, size * 0.2, metal)
+    c.disc(size * 0.3, size * 0.5, size * 0.08, CLEAR)
+    c.rect(size * 0.45, size * 0.45, size * 0.92, size * 0.56, metal)
+    c.rect(size * 0.75, size * 0.56, size * 0.82, size * 0.7, metal)
+    c.rect(size * 0.86, size * 0.56, size * 0.92, size * 0.66, metal)
+    return c
+
+
+def frames(color, count, size=64):
+    """The frames of a short flash that grows and fades."""
+    out = []
+    for i in range(count):
+        c = Canvas(size, size)
+        k = i / max(count - 1, 1)
+        c.disc(size / 2, size / 2, size * (0.15 + 0.33 * k), shade(color, 1.0 - 0.4 * k) + (int(230 - 150 * k),))
+        out.append(c)
+    return out
+
+
+def meteor():
+    c = Canvas(96, 96)
+    c.polygon([(4, 4), (30, 12), (70, 60), (60, 70), (12, 30)], (255, 170, 60, 150))
+    c.disc(64, 64, 26, (120, 70, 50))
+    c.disc(58, 58, 8, (90, 50, 40))
+    return c
+
+
+def laser():
+    c = Canvas(100, 16)
+    c.rect(0, 0, 100, 16, (255, 60, 80, 110))
+    c.rect(0, 5, 100, 11, (255, 230, 240))
+    return c
+
+
+def banner(won):
+    """The result screen's title picture: a gold ribbon under a star, or a grey one torn in the middle."""
+    c = Canvas(210, 56)
+    ribbon = (230, 180, 40) if won else (110, 110, 120)
+    c.polygon([(0, 14), (210, 14), (196, 30), (210, 46), (0, 46), (14, 30)], shade(ribbon, 0.6))
+    c.rect(24, 10, 186, 50, ribbon)
+    if won:
+        c.polygon([(105 + 22 * math.cos(-math.pi / 2 + i * math.pi / 5) * (1 if i % 2 == 0 else 0.45),
+                    30 + 22 * math.sin(-math.pi / 2 + i * math.pi / 5) * (1 if i % 2 == 0 else 0.45)) for i in range(10)],
+                  (255, 240, 150))
+    else:
+        c.polygon([(96, 10), (114, 10), (100, 30), (116, 50), (94, 50), (106, 30)], CLEAR)
+    return c
+
+
+def up_arrow():
+    c = Canvas(80, 28)
+    c.rect(0, 0, 80, 28, (40, 150, 60))
+    c.polygon([(40, 3), (56, 16), (46, 16), (46, 25), (34, 25), (34, 16), (24, 16)], WHITE)
+    return c
+
+
+def chart_column(chart, column):
+    return [r.get(column, "") for r in rows(chart) if r.get(column, "") != ""]
+
+
+def commander_codes():
+    codes, code = [], 0
+    while os.path.exists(os.path.join(CHARTS, f"Commander_{code}.json")):
+        codes.append(code)
+        code += 1
+    return codes
+
+
+def game_pictures():
+    """The pictures the lobby, the store, the commanders and the rewards show, by name."""
+    out = {}
+    mains = [m for m in range(100) if os.path.exists(os.path.join(CHARTS, f"Stage_{m}_Info.json"))]
+    for m in mains:
+        out[f"StagePreview__{m}"] = landscape(m)
+        out[f"StageBlur_{m}"] = landscape(m, blur=True)
+    out["Lobby_BG"] = landscape(0, w=256, h=144)
+    for code in commander_codes():
+        out[f"Commander_{code}"] = portrait(code)
+        out[f"Commander_{code}_GrayScale"] = portrait(code, grey=True)
+        for skill in range(2):
+            out[f"CommanderSkill_{code}_{skill}"] = icon("", "S" + str(skill + 1), hue(code * 2 + skill, 0.2), "disc")[1]
+        for step in range(6):  # one unique characteristic each fifth level
+            out[f"Characteristic_Private_{code}_{step}"] = icon("", "U" + str(step + 1), hue(code, 0.7), "star")[1]
+    for index in range(12):
+        out[f"Characteristic_Public_{index}"] = icon("", str(index + 1), hue(index, 0.5, 0.4, 0.8), "square")[1]
+    for n in range(10):
+        out[f"ProfileIcon_{n}"] = portrait(n + 7, size=96)
+    for code in chart_column("Castle_Info", "Code"):
+        out[f"Castle_Center_{code}"] = castle_sprite(to_int(code))
+        out[f"Castle_Barrier_{code}"] = barrier_sprite(to_int(code))
+        out[f"Castle_Weapon_{code}"] = projectile_sprite("Ball", hue(to_int(code), 0.45, 0.6, 0.75))
+    out["Castle_Burn"] = effect("", (255, 120, 40))[1]
+    for chart in ("Store_Normal", "Store_Package", "Store_Subscribe"):
+        for uuid in chart_column(chart, "UUID"):
+            out[f"Store_{uuid}"] = icon("", "", hue(to_int(uuid), 0.33, 0.5, 0.85), "square", 96)[1]
+    for family, glyph in (("CardGacha", "C"), ("EquipmentGacha", "E"), ("RelicGacha", "R"), ("RuneGacha", "RU")):
+        for num in sorted(set(chart_column(family.replace("Gacha", "_Gacha"), "Gacha_Num"))):
+            out[f"{family}_{num}"] = icon("", glyph + num, hue(to_int(num), 0.6), "square", 96)[1]
+    for ant in chart_column("Ant_Info", "Code"):
+        for grade in range(4):
+            out[f"Weapon_{ant}_{grade}"] = icon("", "W", GRADES[grade], "square")[1]
+    for color, ink in enumerate(RUNE_COLORS):
+        out[f"RuneColor_{color}"] = icon("", "", ink, "disc", 48)[1]
+        for form in range(5):
+            out[f"Rune_{color}_{form}"] = icon("", str(form + 1), ink, "drop")[1]
+            empty = Canvas(64, 64)
+            empty.disc(32, 32, 30, shade(ink, 0.6))
+            empty.disc(32, 32, 25, (40, 40, 48))
+            out[f"RuneEmpty_{color}_{form}"] = empty
+    for level in range(6):
+        out[f"BoxKey_{level}"] = key_icon(level)
+    for kind in range(4):
+        out[f"BoxSymbol_{kind}"] = icon("", "", hue(kind, 0.2, 0.6, 0.9), "star", 32)[1]
+    for kind in range(3):
+        out[f"EnergyDrink_{kind}"] = icon("", "E" + str(kind + 1), hue(kind, 0.55), "drop")[1]
+    for kind in ("RANDOM", "ALL", "0", "1", "2", "3"):
+        out[f"ReinforcedStone_{kind}"] = icon("", "?" if kind == "RANDOM" else ("*" if kind == "ALL" else kind),
+                                              (150, 160, 200), "disc")[1]
+    for kind in ("CARD", "EQUIPMENT", "RELIC", "RUNE"):
+        for num in (1, 10):
+            out[f"Ticket_{kind}_{num}"] = icon("", kind[0] + str(num), hue(sum(map(ord, kind)), 0.9), "square")[1]
+    for grade in range(4):
+        out[f"UseScroll_{grade}"] = icon("", "S", GRADES[grade], "disc", 96)[1]
+        out[f"CardEdge_{grade}"] = panel(grade, 120, 160)
+        for i, c in enumerate(frames(GRADES[grade], 8)):
+            out[f"Compose_{grade}_{i}"] = c
+    for i, c in enumerate(frames((255, 230, 120), 7)):
+        out[f"LevelUp_{i}"] = c
+    for i, c in enumerate(frames((180, 220, 255), 8)):
+        out[f"Reflect_{i}"] = c
+    for i, c in enumerate(frames((255, 255, 255), 4)):
+        out[f"ClickEffect_{i}"] = c
+    for kind in EFFECT_KINDS:
+        for i, c in enumerate(frames(hue(sum(map(ord, kind)), 0.3, 0.7, 1.0), 4)):
+            out[f"Effect_{kind}_{i}"] = c
+    out["CharacteristicPanel_0"] = panel(0, 80, 80)
+    out["CharacteristicPanel_1"] = panel(3, 80, 80)
+    out["GradePanel_Standard"] = panel(0, 80, 80)
+    out["Icon_Lock"] = lock_icon()
+    out["Icon_Unlock"] = lock_icon(open_=True)
+    for name, glyph, color, shape in (("Icon_Clear", "", (255, 210, 60), "star"), ("Icon_Plus", "+", (90, 170, 90), "disc"),
+                                      ("Icon_Active", "A", (230, 90, 60), "disc"), ("Icon_Passive", "P", (80, 140, 220), "disc"),
+                                      ("Icon_Deck", "D", (120, 120, 160), "square"), ("Icon_Tomb", "T", (90, 90, 100), "square"),
+                                      ("Icon_Class_Boss", "B", (200, 50, 50), "square"), ("RandomCard", "?", (120, 90, 200), "square"),
+                                      ("Stamina", "", (90, 200, 120), "drop"), ("Ads", "AD", (60, 60, 70), "square")):
+        out[name] = icon("", glyph, color, shape)[1]
+    for n in range(4):
+        out[f"Star_{n}"] = icon("", "", (255, 210, 60), "star", 32)[1]
+    out["Victory"] = banner(True)
+    out["Defeat"] = banner(False)
+    out["LevelUp"] = up_arrow()
+    out["Ant_1301_Meteor"] = meteor()
+    out["Ant_2200_Laser"] = laser()
+    return out
+
 # ---------------- The whole set ----------------
 
 def sprites():
@@ -400,7 +619,7 @@ def sprites():
     out.update(hp_bar_sprites())
     for name, c in (icon("RJ", "RJ", (220, 40, 60), "drop"), icon("JP", "JP", (250, 150, 40), "square"),
                     icon("Gold", "G", (250, 200, 40)), icon("RBJ", "RB", (200, 80, 220), "drop"),
-                    icon("Star", "", (255, 210, 60), "star"), person_icon()):
+                    icon("Star", "", (255, 210, 60), "star"), person_icon(), check_mark()):
         out[name] = c
     for grade in range(4):
         out[f"Scroll_{grade}"] = icon("", "S", GRADES[grade], "square")[1]
@@ -412,10 +631,8 @@ def sprites():
         out[f"Relic_{code}"] = icon("", "R" + str(code), GRADES[min(to_int(r.get("Grade")), 3)], "disc")[1]
     for level in range(6):  # reward boxes by level; the stage card tints one black for its silhouette
         out[f"Box_{level}"] = icon("", "BOX", hue(level, 0.1), "square")[1]
-    for kind in ("ANT_SUMMON", "BLINDNESS", "BOTTOM_DUST", "BURN", "FAINT", "HEAL", "INVINCIBILITY",
-                 "METEOR_EXPLOSION", "POISON", "PROTECT", "REFLECT", "SUMMON", "SUMMON_DUST", "UPGRADE"):
+    for kind in EFFECT_KINDS:
         out[f"Effect_{kind}_0"] = effect("", hue(sum(map(ord, kind)), 0.3, 0.7, 1.0))[1]
-    out["ClickEffect_0"] = effect("", (255, 255, 255))[1]
     for name, c in projectile_sprites():
         out[name] = c
     for name, c in card_face_sprites():
@@ -427,6 +644,8 @@ def sprites():
             c.disc(32, 32, 10 + 4 * i, shade(color, 1.0 - 0.1 * i) + (230 - 30 * i,))
             out[f"Skill_{kind}_{i}"] = c
     out["Pollution_Cloud"] = effect("", (120, 170, 60))[1]
+    for name, c in game_pictures().items():
+        out.setdefault(name, c)
     main = 0
     while os.path.exists(os.path.join(CHARTS, f"Stage_{main}_Info.json")):
         for name, c in scenery(main):

@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -74,6 +75,7 @@ uint32_t BehaviourKinds::Of(const engine::Behaviour& b) {
   if (dynamic_cast<const engine::SpriteRenderer*>(&b)) k |= kSprite;
   if (dynamic_cast<const engine::Dropdown*>(&b)) k |= kDropdown;
   if (dynamic_cast<const engine::TrailRenderer*>(&b)) k |= kTrail;
+  if (dynamic_cast<const engine::ParticleEmitter*>(&b)) k |= kParticles;
   if (2 * (used_ + 1) > slots_.size()) Grow();
   mask = slots_.size() - 1;
   size_t i = Hash(type, mask);
@@ -221,7 +223,8 @@ void DrawList::Visit(const engine::Object& o, Walk w) {
         engine::Rect s = rect->ScreenRect();
         PaintRect r = UiDrawer::ToLogical(s.x, s.y, s.width, s.height);
         uint32_t first = static_cast<uint32_t>(drawables_.size());
-        if (seen & (BehaviourKinds::kImage | BehaviourKinds::kText | BehaviourKinds::kSkeletonGraphic)) {
+        if (seen & (BehaviourKinds::kImage | BehaviourKinds::kText | BehaviourKinds::kSkeletonGraphic |
+                    BehaviourKinds::kParticles)) {
           for (const auto& owned : o.behaviours()) {
             const engine::Behaviour& b = *owned;
             if (!b.enabled()) continue;
@@ -229,6 +232,7 @@ void DrawList::Visit(const engine::Object& o, Walk w) {
             if (k & BehaviourKinds::kImage) drawables_.push_back({UiDrawable::Kind::kImage, &b});
             else if (k & BehaviourKinds::kText) drawables_.push_back({UiDrawable::Kind::kText, &b});
             else if (k & BehaviourKinds::kSkeletonGraphic) drawables_.push_back({UiDrawable::Kind::kFigure, &b});
+            else if (k & BehaviourKinds::kParticles) drawables_.push_back({UiDrawable::Kind::kParticles, &b});
           }
         }
         uint32_t count = static_cast<uint32_t>(drawables_.size()) - first;

@@ -41,6 +41,7 @@ class BehaviourKinds {
     kSprite = 1u << 8,
     kDropdown = 1u << 9,
     kTrail = 1u << 10,
+    kParticles = 1u << 11,
   };
   /// The kinds of a behaviour; worked out once per type.
   uint32_t Of(const engine::Behaviour& b);
@@ -74,9 +75,9 @@ struct WorldImage {
   const engine::Image* image = nullptr;
 };
 
-/// A widget's image, label or skeletal figure.
+/// A widget's image, label, skeletal figure or particles.
 struct UiDrawable {
-  enum class Kind : uint8_t { kImage, kText, kFigure };
+  enum class Kind : uint8_t { kImage, kText, kFigure, kParticles };
   Kind kind;
   const engine::Behaviour* behaviour;
 };

@@ -10,6 +10,7 @@
 
 #include "app/FontLibrary.h"
 #include "app/PixelBlend.h"
+#include "engine/LogOnce.h"
 
 namespace app {
 
@@ -179,6 +180,7 @@ void Painter::FreeText(CachedText& t) {
 
 void Painter::BeginFrame() {
   ++frame_;
+  fallbacks_ = 0;
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (frame_ % 60 != 0) return;
@@ -322,7 +324,13 @@ engine::Color Painter::ColorFor(std::string_view name) {
   return {0.25f + 0.45f * r, 0.25f + 0.45f * g, 0.25f + 0.45f * b, 1};
 }
 
+void Painter::CountFallback(std::string_view name) {
+  ++fallbacks_;
+  engine::LogOnce::Warning("Sprite '{0}' has no art: drawn as a labelled box", std::string(name));
+}
+
 void Painter::DrawPlaceholder(const PaintRect& r, std::string_view name, std::string_view detail, float alpha) {
+  CountFallback(name);
   engine::Color fill = ColorFor(name);
   fill.a = 0.8f * alpha;
   FillRect(r, fill);
@@ -374,3 +382,4 @@ void Painter::ApplyClip() {
 }
 
 }  // namespace app
+

@@ -81,7 +81,12 @@ class Painter {
   FontMetrics Metrics(int size, int style = 0);
 
   /// Stands in for missing art: a shape coloured after the name, framed, with the name and extra lines on it.
+  /// Every sprite the game shows has art in the package, so each one drawn is counted as a fallback.
   void DrawPlaceholder(const PaintRect& r, std::string_view name, std::string_view detail = {}, float alpha = 1);
+  /// Counts a stand-in for the named sprite's missing art in this frame, and logs the name once.
+  void CountFallback(std::string_view name);
+  /// The stand-ins for missing art drawn since the frame began.
+  int fallbacks() const { return fallbacks_; }
   /// A stable colour for a name, so the same missing art always looks the same.
   static engine::Color ColorFor(std::string_view name);
 
@@ -165,6 +170,7 @@ class Painter {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int64_t frame_ = 0;
+  int fallbacks_ = 0;
   int64_t directFills_ = 0, directCopies_ = 0;
   TextImage none_;
 };

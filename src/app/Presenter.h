@@ -19,6 +19,8 @@ class Presenter {
   /// Draws one frame into the display (without presenting it).
   void DrawFrame();
   Painter& painter() { return painter_; }
+  /// The labelled boxes the last frame drew for sprites without art (none when every sprite has its picture).
+  int fallbacks() const { return painter_.fallbacks(); }
   FontLibrary& fonts() { return fonts_; }
 
  private:

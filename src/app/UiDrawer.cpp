@@ -17,6 +17,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 
@@ -81,12 +82,20 @@ void UiDrawer::DrawItem(const UiItem& item, const DrawList& list) {
       case UiDrawable::Kind::kText:
         DrawLabel(static_cast<const engine::Text&>(*d->behaviour), item.rect, item.alpha, item.textScale);
         break;
+      case UiDrawable::Kind::kParticles:
+        DrawParticles(static_cast<const engine::ParticleEmitter&>(*d->behaviour), item.rect, item.alpha);
+        break;
       case UiDrawable::Kind::kFigure: {
         auto& figure = const_cast<engine::SkeletonGraphic&>(static_cast<const engine::SkeletonGraphic&>(*d->behaviour));
+        engine::Color tint = figure.skeleton().color;
+        tint.a *= item.alpha;
+        if (SpriteTexture* art = FigureArt(textures_, *item.object, figure.skeletonDataName)) {
+          painter_.DrawTexture(art->texture, item.rect, 0, tint, nullptr, figure.skeleton().flipX, false);
+          break;
+        }
         DrawFigurePlaceholder(painter_, item.rect,
                               figure.skeletonDataName.empty() ? item.object->name() : figure.skeletonDataName,
-                              figure.currentAnimationName(), figure.skeleton().color.a * item.alpha,
-                              figure.skeleton().flipX);
+                              figure.currentAnimationName(), tint.a, figure.skeleton().flipX);
         break;
       }
     }
@@ -120,6 +129,7 @@ void UiDrawer::DrawImage(const engine::Image& image, const PaintRect& r, float a
   SpriteTexture* art = textures_.Get(image.sprite);
   if (!art && !image.sprite.empty()) {
     if (image.type == engine::Image::Type::Filled && image.fillAmount() < 1) {
+      painter_.CountFallback(image.sprite);
       engine::Color shade = Painter::ColorFor(image.sprite);
       shade.a = 0.8f * tint.a;
       DrawFilled(image, r, shade, nullptr);
@@ -148,11 +158,71 @@ void UiDrawer::DrawImage(const engine::Image& image, const PaintRect& r, float a
     painter_.FillRect(dst, tint);
     return;
   }
+  if (image.type == engine::Image::Type::Sliced &&
+      (image.border[0] > 0 || image.border[1] > 0 || image.border[2] > 0 || image.border[3] > 0)) {
+    DrawSliced(image, dst, tint, *art);
+    return;
+  }
+  if (image.type == engine::Image::Type::Tiled) {
+    DrawTiled(dst, tint, *art);
+    return;
+  }
   int pw = static_cast<int>(std::lround(dst.w)), ph = static_cast<int>(std::lround(dst.h));
   if (const SpriteTexture::Copy* sized = textures_.Sized(*art, pw, ph, false, false))
     painter_.DrawCopy(sized->texture, sized->pixels, {std::round(dst.x), std::round(dst.y)}, tint);
   else
     painter_.DrawTexture(art->texture, dst, 0, tint);
+}
+
+// Nine parts: the corners at the border's size (scaled down together where the rectangle is smaller than
+// two borders), the edges stretched along their side and the middle both ways.
+void UiDrawer::DrawSliced(const engine::Image& image, const PaintRect& r, engine::Color tint, const SpriteTexture& art) {
+  const float left = std::min(image.border[0], float(art.w)), right = std::min(image.border[2], float(art.w) - left);
+  const float top = std::min(image.border[3], float(art.h)), bottom = std::min(image.border[1], float(art.h) - top);
+  const float shrinkX = left + right > r.w ? r.w / (left + right) : 1;
+  const float shrinkY = top + bottom > r.h ? r.h / (top + bottom) : 1;
+  const float srcX[4] = {0, left, float(art.w) - right, float(art.w)};
+  const float srcY[4] = {0, top, float(art.h) - bottom, float(art.h)};
+  const float dstX[4] = {r.x, r.x + left * shrinkX, r.x + r.w - right * shrinkX, r.x + r.w};
+  const float dstY[4] = {r.y, r.y + top * shrinkY, r.y + r.h - bottom * shrinkY, r.y + r.h};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const PaintRect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+      const PaintRect part{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+      if (src.w <= 0 || src.h <= 0 || part.w <= 0 || part.h <= 0) continue;
+      painter_.DrawTexture(art.texture, part, 0, tint, &src);
+    }
+}
+
+// The sprite at its own size, repeated from the top left corner; the last row and column are cut to fit.
+void UiDrawer::DrawTiled(const PaintRect& r, engine::Color tint, const SpriteTexture& art) {
+  if (art.w <= 0 || art.h <= 0) return;
+  constexpr int kMaxTiles = 4096;  // a tiny sprite over a huge rectangle draws stretched instead
+  if ((r.w / art.w + 1) * (r.h / art.h + 1) > kMaxTiles) {
+    painter_.DrawTexture(art.texture, r, 0, tint);
+    return;
+  }
+  for (float y = r.y; y < r.y + r.h - 0.01f; y += art.h)
+    for (float x = r.x; x < r.x + r.w - 0.01f; x += art.w) {
+      const float w = std::min(float(art.w), r.x + r.w - x), h = std::min(float(art.h), r.y + r.h - y);
+      const PaintRect src{0, 0, w, h};
+      painter_.DrawTexture(art.texture, {x, y, w, h}, 0, tint, &src);
+    }
+}
+
+void UiDrawer::DrawParticles(const engine::ParticleEmitter& emitter, const PaintRect& r, float alpha) {
+  SpriteTexture* art = textures_.Get(emitter.sprite);
+  if (!art && !emitter.sprite.empty()) painter_.CountFallback(emitter.sprite);
+  for (const engine::ParticleEmitter::Particle& p : emitter.particles()) {
+    engine::Color c = p.color;
+    c.a = emitter.AlphaOf(p) * alpha;
+    if (c.a <= 0.001f) continue;
+    const float size = emitter.SizeOf(p);
+    // The particle's place in the rectangle (y up) in the logical space (y down).
+    const PaintRect at{r.x + p.position.x * r.w - size / 2, r.y + (1 - p.position.y) * r.h - size / 2, size, size};
+    if (art) painter_.DrawTexture(art->texture, at, p.rotation, c);
+    else painter_.FillRect(at, c);
+  }
 }
 
 void UiDrawer::DrawFilled(const engine::Image& image, const PaintRect& r, engine::Color tint, const SpriteTexture* art) {

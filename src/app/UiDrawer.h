@@ -1,6 +1,6 @@
 // Draws the UI's widgets over the world in the order the draw list ranks them (the UI's hit test's order:
 // sort order, then tree order, later siblings on top), with fading groups, clipping viewports, images (fill
-// amounts, placeholders for missing sprites), rich texts laid out once while they stay the same, the caret
+// amounts, nine-sliced and tiled sprites, placeholders for missing sprites), particles, rich texts laid out once while they stay the same, the caret
 // of the focused field and open dropdown lists; and, under the widgets, the images that hang in the world.
 #pragma once
 
@@ -15,6 +15,7 @@ class Canvas;
 class Dropdown;
 class Image;
 class Object;
+class ParticleEmitter;
 class Text;
 }  // namespace engine
 
@@ -40,6 +41,9 @@ class UiDrawer {
  private:
   void DrawItem(const UiItem& item, const DrawList& list);
   void DrawImage(const engine::Image& image, const PaintRect& r, float alpha);
+  void DrawSliced(const engine::Image& image, const PaintRect& r, engine::Color tint, const struct SpriteTexture& art);
+  void DrawTiled(const PaintRect& r, engine::Color tint, const struct SpriteTexture& art);
+  void DrawParticles(const engine::ParticleEmitter& emitter, const PaintRect& r, float alpha);
   void DrawFilled(const engine::Image& image, const PaintRect& r, engine::Color tint, const struct SpriteTexture* art);
   void DrawLabel(const engine::Text& text, const PaintRect& r, float alpha, float scale);
   void DrawDropdownList(const engine::Dropdown& dropdown);

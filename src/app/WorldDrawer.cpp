@@ -89,7 +89,7 @@ void WorldDrawer::DrawFigure(const engine::Camera& camera, engine::SkeletonAnima
   const std::string& name = figure.skeletonDataName.empty() ? o.name() : figure.skeletonDataName;
   const bool facingLeft = figure.skeleton().flipX != (scale.x < 0);
   engine::Color tint = figure.skeleton().color;
-  SpriteTexture* art = FigureArt(o, name);
+  SpriteTexture* art = FigureArt(textures_, o, name);
   if (!art) {
     DrawFigurePlaceholder(painter_, dst, name, figure.currentAnimationName(), tint.a, facingLeft);
     return;
@@ -134,12 +134,12 @@ void WorldDrawer::DrawTrail(const engine::Camera& camera, const engine::TrailRen
   }
 }
 
-SpriteTexture* WorldDrawer::FigureArt(const engine::Object& o, const std::string& skeletonName) {
-  if (SpriteTexture* own = textures_.Get(o.name())) return own;
+SpriteTexture* FigureArt(TextureCache& textures, const engine::Object& o, const std::string& skeletonName) {
+  if (SpriteTexture* own = textures.Get(o.name())) return own;
   const std::string suffix = "_SkeletonData";
   const bool named = skeletonName.size() > suffix.size() &&
                      skeletonName.compare(skeletonName.size() - suffix.size(), suffix.size(), suffix) == 0;
-  return named ? textures_.Get(skeletonName.substr(0, skeletonName.size() - suffix.size())) : nullptr;
+  return named ? textures.Get(skeletonName.substr(0, skeletonName.size() - suffix.size())) : nullptr;
 }
 
 FigurePose PoseFor(const std::string& animation, float time, float duration) {

@@ -43,9 +43,6 @@ class WorldDrawer {
   void DrawItem(const engine::Camera& camera, const WorldItem& item);
   void DrawFigure(const engine::Camera& camera, engine::SkeletonAnimation& figure);
   void DrawTrail(const engine::Camera& camera, const engine::TrailRenderer& trail);
-  /// The figure's art: the sprite named as its object, else as its skeleton; nullptr when neither has one.
-  SpriteTexture* FigureArt(const engine::Object& o, const std::string& skeletonName);
-
   Painter& painter_;
   TextureCache& textures_;
 };
@@ -58,6 +55,10 @@ struct FigurePose {
   float alpha = 1;
 };
 FigurePose PoseFor(const std::string& animation, float time, float duration);
+
+/// A figure's art: the sprite named as its object, else as its skeleton ("X" for "X_SkeletonData");
+/// nullptr when neither has one.
+SpriteTexture* FigureArt(TextureCache& textures, const engine::Object& o, const std::string& skeletonName);
 
 /// A skeletal figure without art: its name, its current animation and a mark on the side it faces.
 void DrawFigurePlaceholder(Painter& painter, const PaintRect& r, const std::string& name, const std::string& animation,

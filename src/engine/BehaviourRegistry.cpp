@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -40,6 +41,7 @@ std::map<std::string, BehaviourRegistry::Factory>& Table() {
     add("Canvas", static_cast<Canvas*>(nullptr));
     add("CanvasGroup", static_cast<CanvasGroup*>(nullptr));
     add("Image", static_cast<Image*>(nullptr));
+    add("ParticleEmitter", static_cast<ParticleEmitter*>(nullptr));
     add("Text", static_cast<Text*>(nullptr));
     add("Button", static_cast<Button*>(nullptr));
     add("Toggle", static_cast<Toggle*>(nullptr));

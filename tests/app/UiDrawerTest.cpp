@@ -1,18 +1,22 @@
-// What the UI drawer puts on screen: fill amounts in each direction, fading groups, clipping viewports,
-// the order of overlapping canvases and slanted labels, read back from an offscreen frame.
+// What the UI drawer puts on screen: fill amounts in each direction, sliced and tiled sprites, particles,
+// fading groups, clipping viewports, the order of overlapping canvases and slanted labels, read back from
+// an offscreen frame.
 #include "app/UiDrawer.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "app/Display.h"
 #include "app/Presenter.h"
 #include "app/SdlSession.h"
+#include "app/TextureCache.h"
 #include "engine/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -91,6 +95,77 @@ TEST_F(UiDrawerTest, FillAmountsFillFromTheirOrigin) {
     for (auto [x, y] : c.empty) EXPECT_LT(Red(100 + x, 100 + y), 100) << c.name << " at " << x << "," << y;
     engine::Object::DestroyImmediate(image->gameObject());
   }
+}
+
+/// A 20x20 sprite: a red frame 4 pixels wide round a blue middle, encoded by SDL_image into memory.
+std::shared_ptr<const std::vector<uint8_t>> FramedPng() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  SDL_Rect middle{4, 4, 12, 12};
+  SDL_FillRect(s, &middle, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+  std::vector<uint8_t> out(8192);
+  SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
+  IMG_SavePNG_RW(s, rw, 0);
+  out.resize(static_cast<size_t>(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  SDL_FreeSurface(s);
+  return std::make_shared<const std::vector<uint8_t>>(std::move(out));
+}
+
+TEST_F(UiDrawerTest, SlicedSpritesKeepTheirCornersAndTiledOnesRepeatAtTheirOwnSize) {
+  app::TextureCache::SetImageSource([png = FramedPng()](const std::string& name) {
+    return name == "Framed" ? png : nullptr;
+  });
+  // A 200 x 100 box: sliced, the frame stays 4 pixels wide on every side; stretched, it would be 40 and
+  // 20 pixels wide.
+  engine::Image* sliced = Box(canvas, 100, 100, 200, 100, engine::Color::White());
+  sliced->sprite = "Framed";
+  sliced->type = engine::Image::Type::Sliced;
+  sliced->border[0] = sliced->border[1] = sliced->border[2] = sliced->border[3] = 4;
+  // A 100 x 100 box of tiles: a frame every 20 pixels; stretched, the middle would be one blue square.
+  engine::Image* tiled = Box(canvas, 400, 100, 100, 100, engine::Color::White());
+  tiled->sprite = "Framed";
+  tiled->type = engine::Image::Type::Tiled;
+  Draw();
+  for (auto [x, y] : {std::pair{101, 150}, {298, 150}, {200, 101}, {200, 198}, {102, 102}})
+    EXPECT_GT(Red(x, y), 200) << "sliced frame at " << x << "," << y;
+  for (auto [x, y] : {std::pair{110, 150}, {290, 150}, {200, 110}, {200, 190}, {200, 150}})
+    EXPECT_LT(Red(x, y), 50) << "sliced middle at " << x << "," << y;
+  for (auto [x, y] : {std::pair{421, 110}, {410, 121}, {441, 150}, {481, 181}}) EXPECT_GT(Red(x, y), 200) << x << "," << y;
+  for (auto [x, y] : {std::pair{410, 110}, {430, 130}, {450, 150}, {490, 190}}) EXPECT_LT(Red(x, y), 50) << x << "," << y;
+  // Without a border a sliced image stretches whole: a 40 pixel frame across.
+  sliced->border[0] = sliced->border[1] = sliced->border[2] = sliced->border[3] = 0;
+  Draw();
+  EXPECT_GT(Red(130, 150), 200);
+  app::TextureCache::SetImageSource(nullptr);
+}
+
+TEST_F(UiDrawerTest, AnEmitterDrawsItsParticlesWhereTheyAreInItsRectangle) {
+  engine::Object* o = engine::UI::CreateObject("Sparks", canvas);
+  engine::RectTransform::Of(o)->Place({0, 0}, {0, 0}, {200, 720 - 100 - 200}, {400, 200});  // x 200-600, y 100-300
+  o->SetActive(false);
+  auto* sparks = o->AddComponent<engine::ParticleEmitter>();
+  sparks->origin = engine::ParticleEmitter::Origin::Centre;
+  sparks->burst = 1;
+  sparks->rate = 0;
+  sparks->speed = {0.25f, 0.25f};
+  sparks->angle = 0;  // to the right, a quarter of the width a second
+  sparks->spread = 0;
+  sparks->lifetime = {10, 10};
+  sparks->startSize = sparks->endSize = 20;
+  sparks->colors = {{1, 0, 0, 1}};
+  o->SetActive(true);  // showing plays the burst
+  Draw();
+  EXPECT_GT(Red(400, 200), 200) << "the spark at the centre";
+  sparks->Step(1);
+  Draw();
+  EXPECT_LT(Red(400, 200), 50);
+  EXPECT_GT(Red(500, 200), 200) << "the spark a quarter of the width on";
+  o->SetActive(false);
+  o->SetActive(true);  // shown again, it starts over from the centre
+  Draw();
+  EXPECT_GT(Red(400, 200), 200);
+  EXPECT_LT(Red(500, 200), 50);
 }
 
 TEST_F(UiDrawerTest, GroupsFadeMasksClipAndHigherCanvasesLieOnTop) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -247,11 +248,25 @@ TEST_F(UITest, ToggleGroupDropdownAndInputField) {
     t->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
     toggles.push_back(t);
   }
+  // Each toggle's check mark is drawn exactly while it is on, however it came on or off.
+  std::vector<Image*> marks;
+  for (Toggle* t : toggles) {
+    marks.push_back(Widget("Check", t->gameObject(), {}, {40, 40})->AddComponent<Image>());
+    t->setGraphic(marks.back());
+  }
+  EXPECT_FALSE(marks[0]->enabled());
   toggles[0]->setIsOn(true);
+  EXPECT_TRUE(marks[0]->enabled());
   EXPECT_TRUE(UI::Click("Canvas/T1"));
   EXPECT_TRUE(UI::Click("Canvas/T1"));  // the one that is on stays on without allowSwitchOff
   EXPECT_EQ(changes, (std::vector<std::string>{"0+", "0-", "1+"}));
   EXPECT_EQ(group->ActiveToggle(), toggles[1]);
+  EXPECT_FALSE(marks[0]->enabled());
+  EXPECT_TRUE(marks[1]->enabled());
+  group->SetAllTogglesOff();
+  toggles[0]->SetIsOnWithoutNotify(true);
+  EXPECT_TRUE(marks[0]->enabled());
+  EXPECT_FALSE(marks[1]->enabled());
 
   Object* d = Widget("Drop", canvas, {0, 0}, {200, 50});
   d->AddComponent<Image>();
@@ -284,6 +299,41 @@ TEST_F(UITest, ToggleGroupDropdownAndInputField) {
   EXPECT_EQ(UI::ClickAt({5, 5}), nullptr);  // a press elsewhere ends the edit
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(ended, std::vector<std::string>{"개미왕"});
+}
+
+TEST_F(UITest, AnEmitterBurstsWhenShownEmitsForItsDurationAndItsParticlesFallAndDie) {
+  Object* canvas = UI::CreateCanvas("Canvas");
+  Object* o = Widget("Coins", canvas, {0, 0}, {400, 400});
+  o->SetActive(false);
+  auto* coins = o->AddComponent<ParticleEmitter>();
+  coins->burst = 5;
+  coins->rate = 10;
+  coins->duration = 1;
+  coins->lifetime = {2, 2};
+  coins->origin = ParticleEmitter::Origin::Top;
+  coins->speed = {0, 0};
+  coins->gravity = -1;
+  coins->maxParticles = 12;
+  coins->startSize = 30;
+  coins->endSize = 10;
+  EXPECT_TRUE(coins->particles().empty());
+  o->SetActive(true);
+  ASSERT_EQ(coins->particles().size(), 5u);
+  for (const auto& p : coins->particles()) EXPECT_FLOAT_EQ(p.position.y, 1);
+  coins->Step(0.5f);
+  EXPECT_EQ(coins->particles().size(), 10u);
+  const auto& first = coins->particles().front();
+  EXPECT_LT(first.position.y, 1);          // pulled down
+  EXPECT_FLOAT_EQ(coins->SizeOf(first), 25);  // a quarter of its life on
+  coins->Step(0.5f);
+  EXPECT_EQ(coins->particles().size(), 12u);  // no more than it may hold
+  coins->Step(0.5f);
+  EXPECT_EQ(coins->particles().size(), 12u);  // past its duration it makes no more
+  coins->Step(0.6f);
+  EXPECT_EQ(coins->particles().size(), 7u);  // the first burst has lived its two seconds
+  EXPECT_LT(coins->AlphaOf(coins->particles().front()), 1);  // the oldest fade toward their end
+  o->SetActive(false);
+  EXPECT_TRUE(coins->particles().empty());
 }
 
 }  // namespace

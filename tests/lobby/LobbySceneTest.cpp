@@ -10,6 +10,7 @@
 #include "core/player/SceneMoveDataManager.h"
 #include "core/player/TimeManager.h"
 #include "core/services/SceneLoadManager.h"
+#include "core/services/SoundManager.h"
 #include "core/services/UtilManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -437,6 +438,22 @@ TEST_F(LobbyStageTest, AFailedMoneySaveStillStartsTheBattle) {
   Frames(1);
   EXPECT_EQ(SceneLoadManager::Instance().Get_SceneName(), "Game");
   EXPECT_EQ(P().Get_Stamina(), 50 - DefensePanel::Get_StaminaPrice(0, 0));
+}
+
+TEST_F(LobbySceneTest, EachOptionSwitchShowsItsStoredStateByItsCheckMark) {
+  SoundManager::Instance().Set_IsBGM(false);  // switched off in an earlier session
+  OpenLobby();
+  Click("LobbyCanvas/OptionButton");
+  auto check = [](const char* name) {
+    return Find(std::string("LobbyCanvas/OptionPanel/Box/") + name + "/Check")->GetComponent<engine::Image>();
+  };
+  EXPECT_FALSE(check("BGM")->enabled());
+  for (const char* on : {"EffectSound", "Vibe", "Push"}) EXPECT_TRUE(check(on)->enabled()) << on;
+  Find("LobbyCanvas/OptionPanel/Box/BGM")->GetComponent<engine::Toggle>()->OnPointerClick();
+  EXPECT_TRUE(check("BGM")->enabled());
+  EXPECT_EQ(platform::Prefs::GetInt("BGM", -1), 1);
+  Find("LobbyCanvas/OptionPanel/Box/Push")->GetComponent<engine::Toggle>()->OnPointerClick();
+  EXPECT_FALSE(check("Push")->enabled());
 }
 
 TEST_F(LobbySceneTest, OptionsStoreTheirSwitchesAndTheBackKeyUnwindsDialogThenPanel) {

@@ -64,15 +64,8 @@ def content_digest(assets):
     return outer.hexdigest()
 
 
-def main(argv):
-    if len(argv) == 3 and argv[1] == "--digest":
-        print(content_digest(collect(argv[2])))
-        return 0
-    if len(argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    source, output = argv[1], argv[2]
-    assets = collect(source)
+def write(assets, output):
+    """Writes the package file of {(kind, name): bytes}; the file appears whole or not at all."""
     os.makedirs(os.path.dirname(os.path.abspath(output)), exist_ok=True)
     fd, temp = tempfile.mkstemp(dir=os.path.dirname(os.path.abspath(output)), suffix=".part")
     os.close(fd)
@@ -89,6 +82,26 @@ def main(argv):
     except BaseException:
         os.unlink(temp)
         raise
+
+
+def file_size(assets):
+    """The size in bytes of the package file of {(kind, name): bytes}, as write() makes it."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "package")
+        write(assets, path)
+        return os.path.getsize(path)
+
+
+def main(argv):
+    if len(argv) == 3 and argv[1] == "--digest":
+        print(content_digest(collect(argv[2])))
+        return 0
+    if len(argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    source, output = argv[1], argv[2]
+    assets = collect(source)
+    write(assets, output)
     print(f"pack.py: {len(assets)} assets -> {output}, digest {content_digest(assets)}")
     return 0
 

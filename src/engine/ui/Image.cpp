@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/Property.h"
 
@@ -15,6 +16,12 @@ bool Image::SetProperty(const std::string& name, const nlohmann::json& value) {
   if (name == "fillOrigin") return prop::Read(value, fillOrigin);
   if (name == "fillClockwise") return prop::Read(value, fillClockwise);
   if (name == "preserveAspect") return prop::Read(value, preserveAspect);
+  if (name == "border") {
+    std::vector<float> b;
+    if (!prop::Read(value, b) || b.size() != 4) return false;
+    std::copy(b.begin(), b.end(), border);
+    return true;
+  }
   if (name == "fillAmount") {
     float f = 0;
     if (!prop::Read(value, f)) return false;

@@ -1,4 +1,5 @@
-// A UI image: a sprite by name, tinted, optionally filled part-way (gauges and cool-down rings).
+// A UI image: a sprite by name, tinted, optionally filled part-way (gauges and cool-down rings), sliced
+// into nine parts whose corners keep their size, or tiled.
 #pragma once
 
 #include <string>
@@ -19,6 +20,9 @@ class Image : public Graphic {
   int fillOrigin = 0;
   bool fillClockwise = true;
   bool preserveAspect = false;
+  /// The sprite's border in its pixels (left, bottom, right, top): a sliced image keeps its corners at
+  /// that size and stretches the edges and the middle between them; with no border it stretches whole.
+  float border[4] = {0, 0, 0, 0};
 
   float fillAmount() const { return fillAmount_; }
   /// Clamped to 0..1.

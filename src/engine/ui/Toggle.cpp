@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Property.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -49,8 +50,18 @@ void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
 void Toggle::Set(bool on, bool notify) {
   if (isOn_ == on) return;
   isOn_ = on;
+  ShowState();
   if (on && group_) group_->NotifyToggleOn(this);
   if (notify) onValueChanged.Invoke(on);
+}
+
+void Toggle::setGraphic(Graphic* graphic) {
+  graphic_ = graphic;
+  ShowState();
+}
+
+void Toggle::ShowState() {
+  if (graphic_) graphic_->setEnabled(isOn_);
 }
 
 void Toggle::setGroup(ToggleGroup* group) {
@@ -73,6 +84,12 @@ bool Toggle::SetProperty(const std::string& name, const nlohmann::json& value) {
     bool on = false;
     if (!prop::Read(value, on)) return false;
     SetIsOnWithoutNotify(on);
+    return true;
+  }
+  if (name == "graphic") {
+    Graphic* g = nullptr;
+    if (!prop::ReadRef(value, g)) return false;
+    setGraphic(g);
     return true;
   }
   if (name == "group") {

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Graphic;
 class Toggle;
 
 class ToggleGroup : public Behaviour {
@@ -36,6 +37,9 @@ class Toggle : public Selectable {
  public:
   ~Toggle() override;
   Event<bool> onValueChanged;
+  /// The check mark: drawn while the toggle is on, hidden while it is off (none: the toggle shows no state).
+  Graphic* graphic() const { return graphic_; }
+  void setGraphic(Graphic* graphic);
 
   bool isOn() const { return isOn_; }
   void setIsOn(bool on);
@@ -49,7 +53,9 @@ class Toggle : public Selectable {
  private:
   friend class ToggleGroup;
   void Set(bool on, bool notify);
+  void ShowState();
   bool isOn_ = false;
+  Graphic* graphic_ = nullptr;
   ToggleGroup* group_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 // player's data; the whole road for a new and a saved player; the tap panel's language choice and blink.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -135,8 +136,11 @@ TEST_F(LoginSequenceTest, ANewPlayerGoesToTheFirstBattleAndTheSavedPlayerToTheLo
   Launch();
   ASSERT_TRUE(RunToTap()) << Login().Get_StopText();
   EXPECT_FALSE(Login().Get_IsStatusShown());
+  // The download prompt gives the size of the package the build made, in MB of 1024 x 1024 bytes.
+  char size[32];
+  std::snprintf(size, sizeof size, "%.2f", static_cast<double>(std::filesystem::file_size(HG_BUILT_PACKAGE)) / (1024 * 1024));
   const std::vector<std::string> road = {Text(0),  Text(2),  Text(12), Text(22),
-                                         engine::Format(Text(18), "0.02"), Text(24), Text(25), "tap to start"};
+                                         engine::Format(Text(18), size), Text(24), Text(25), "tap to start"};
   EXPECT_EQ(steps, road);
   EXPECT_EQ(Player::Instance().Get_Name(), "Tester");
   // A new player starts with the free commander's base deck, and no other card.
