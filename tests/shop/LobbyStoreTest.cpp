@@ -61,7 +61,7 @@ TEST_F(LobbyStoreTest, TheStoreBorrowsTheTopBarWithTheBalancesAndAPurchaseRainsC
   P().Add_RainbowJelly(150);
   P().Add_Gold(700);
   OpenLobby();
-  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/MoneyBar/RBJ/Plus"));  // the gold for rainbow jelly sub-tab
+  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/MoneyBar/Gold/Plus"));  // the gold for rainbow jelly sub-tab
   ASSERT_TRUE(Store()->Get_IsOpen());
   ASSERT_TRUE(Shown(Bar()->gameObject()));
   EXPECT_EQ(Bar()->gameObject()->parent(), Store()->m_storePanel);
@@ -89,7 +89,7 @@ TEST_F(LobbyStoreTest, TheStoreBorrowsTheTopBarWithTheBalancesAndAPurchaseRainsC
   EXPECT_EQ(UtilManager::Instance().OnCurrEscape, UtilManager::Instance().OnFinalEscape);
 
   // The back key closes the store as the bar's button does.
-  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/MoneyBar/Gold/Plus"));
+  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/MoneyBar/RBJ/Plus"));
   ASSERT_TRUE(Shown(Bar()->gameObject()));
   UtilManager::Instance().Press_BackKey();
   EXPECT_FALSE(Store()->Get_IsOpen());
@@ -103,7 +103,7 @@ TEST_F(LobbyStoreTest, TheCashPanelsTermsOpenTheTermsPage) {
     return true;
   });
   OpenLobby();
-  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/MoneyBar/Gold/Plus"));  // rainbow jelly for cash
+  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/MoneyBar/RBJ/Plus"));  // rainbow jelly for cash
   Store_NormalObject* jelly = Store()->m_store_Normal->Find_Row(0);
   ASSERT_TRUE(jelly && Shown(jelly->gameObject()));
   ASSERT_TRUE(TapChild(jelly->gameObject(), "Buy"));
@@ -113,6 +113,38 @@ TEST_F(LobbyStoreTest, TheCashPanelsTermsOpenTheTermsPage) {
   platform::Links::SetOpener(nullptr);
   EXPECT_EQ(opened, std::vector<std::string>{Store_Terms_WON::kTermsPage});
   EXPECT_TRUE(Shown(cash)) << "the purchase waits for the player";
+}
+
+// Each plus beside a balance opens the normal store on the products of its own currency, and the
+// lobby's store button opens the store on its first tab.
+TEST_F(LobbyStoreTest, EachPlusOpensItsCurrencysProductsAndTheStoreButtonTheFirstTab) {
+  OpenLobby();
+  struct Case {
+    const char* plus;
+    int shownRow, hiddenRow;  // a product of the currency, and one of another
+  };
+  const Case cases[] = {{"LobbyCanvas/MoneyBar/Gold/Plus", 10, 0},
+                        {"LobbyCanvas/MoneyBar/RBJ/Plus", 0, 10},
+                        {"LobbyCanvas/MoneyBar/Stamina/Plus", 20, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plus);
+    ASSERT_TRUE(engine::UI::Click(c.plus));
+    ASSERT_TRUE(Store()->Get_IsOpen());
+    Store_NormalObject* shown = Store()->m_store_Normal->Find_Row(c.shownRow);
+    Store_NormalObject* hidden = Store()->m_store_Normal->Find_Row(c.hiddenRow);
+    ASSERT_TRUE(shown && hidden);
+    EXPECT_TRUE(Shown(shown->gameObject()));
+    EXPECT_FALSE(Shown(hidden->gameObject()));
+    UtilManager::Instance().Press_BackKey();
+    ASSERT_FALSE(Store()->Get_IsOpen());
+  }
+  Store()->OnClick_Tab(2);  // the tab the store was left on is not the one it opens on
+  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/StoreButton"));
+  ASSERT_TRUE(Store()->Get_IsOpen());
+  EXPECT_TRUE(Shown(Store()->m_arrTabPanelObj[0]));
+  EXPECT_FALSE(Shown(Store()->m_arrTabPanelObj[2]));
+  UtilManager::Instance().Press_BackKey();
+  EXPECT_FALSE(Store()->Get_IsOpen());
 }
 
 // The slot lock offers the third-slot pass: its refusals toast over the box panel, which stays open;
