@@ -102,11 +102,10 @@ TEST_F(ListStartTest, ATenEntryRewardShowsEveryEntryAndALongOneItsNewestRow) {
   }
 }
 
-// Disabled: the mailbox rows are not yet found under the list's content in this fixture.
-TEST_F(ListStartTest, DISABLED_MailNoticeAndChannelListsOpenAtTheirTop) {
+TEST_F(ListStartTest, MailNoticeAndChannelListsOpenAtTheirTop) {
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(service_->AdminPostMail("", "Gold", 10 + i, "title", "a gift", 7).isSuccess);
-    ASSERT_TRUE(service_->AdminPostNotice("notice " + std::to_string(i), "text").isSuccess);
+    ASSERT_TRUE(service_->AdminPostNotice("Eng/notice " + std::to_string(i), "text").isSuccess);
   }
   OpenLobby();
   ASSERT_TRUE(Until([] { return !PostController::Instance()->Get_IsWaiting(); }));
