@@ -39,6 +39,8 @@ class LobbyManager : public engine::Behaviour, public engine::SceneSingleton<Lob
 
   /// Closes every window, then opens the store's normal tab on the sub tab.
   void OnClick_Money_Plus(int nIndex);
+  /// The lobby's store button: the store window on its first tab.
+  static void OnClick_Open_Store();
   void OnClick_Go_Cafe();
   void OnClick_Open_GameExit();
   void OnClick_Close_GameExit();
@@ -62,6 +64,7 @@ class LobbyManager : public engine::Behaviour, public engine::SceneSingleton<Lob
   std::vector<int> m_arrMoneyPlusIndex;
   engine::Button* m_exitButton = nullptr;
   engine::Button* m_cafeButton = nullptr;
+  engine::Button* m_storeButton = nullptr;
   engine::Button* m_exitConfirmButton = nullptr;
   engine::Button* m_exitCancelButton = nullptr;
 

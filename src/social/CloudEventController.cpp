@@ -103,6 +103,7 @@ void CloudEventController::Take_Page() {
   }
   m_isLoading = false;
   if (LobbyManager* lobby = LobbyManager::Instance()) lobby->Close_WaitPanel();
+  shop_ui::Show(m_emptyText, m_listEventObj.empty());
 }
 
 void CloudEventController::Insert_Event(const nlohmann::json& answer) {
@@ -148,6 +149,7 @@ bool CloudEventController::SetProperty(const std::string& name, const nlohmann::
   if (name == "m_eventObjPrefab") return shop_ui::ReadTemplate(value, m_eventObjPrefab);
   if (name == "m_contentTr") return ReadRef(value, m_contentTr);
   if (name == "m_VCSC") return ReadRef(value, m_VCSC);
+  if (name == "m_emptyText") return ReadRef(value, m_emptyText);
   if (name == "m_detailPanel") return ReadRef(value, m_detailPanel);
   if (name == "m_detailTitleText") return ReadRef(value, m_detailTitleText);
   if (name == "m_detailContentText") return ReadRef(value, m_detailContentText);

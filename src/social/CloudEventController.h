@@ -64,6 +64,7 @@ class CloudEventController : public engine::Behaviour, public engine::SceneSingl
   std::shared_ptr<const engine::ObjectTemplate> m_eventObjPrefab;
   engine::Object* m_contentTr = nullptr;
   VerticalContentSizeController* m_VCSC = nullptr;
+  engine::Object* m_emptyText = nullptr;  // shown once the list is read and has no event
   engine::Object* m_detailPanel = nullptr;
   engine::Text* m_detailTitleText = nullptr;
   engine::Text* m_detailContentText = nullptr;

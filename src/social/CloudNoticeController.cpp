@@ -1,6 +1,8 @@
 // The notice window, its paged request and the reader of the backend's notice rows.
 #include "social/CloudNoticeController.h"
 
+#include <utility>
+
 #include "backend/BackendService.h"
 #include "core/data/LanguageManager.h"
 #include "core/services/AssetBundleManager.h"
@@ -81,7 +83,19 @@ void CloudNoticeController::OnClick_Open() {
   if (m_isInit) return;
   m_isInit = true;
   m_isLoading = true;
+  m_isWaitPanel = true;
   if (LobbyManager* lobby = LobbyManager::Instance()) lobby->Open_WaitPanel();
+  Request_Page("");
+}
+
+void CloudNoticeController::Refresh() {
+  if (!m_isInit) return;
+  if (m_isLoading) {
+    m_isReadAgain = true;
+    return;
+  }
+  m_isLoading = true;
+  m_isReplace = true;
   Request_Page("");
 }
 
@@ -116,12 +130,16 @@ void CloudNoticeController::Update() {
   if (m_isSuccess_GetNotice.exchange(false, std::memory_order_acq_rel)) Take_Page();
 }
 
-// A failed page keeps the rows already shown; nothing is asked again in this lobby.
+// A failed page keeps the rows already shown; nothing is asked again until the next refresh.
 void CloudNoticeController::Take_Page() {
   const json& value = m_bro.returnValue;
   if (!m_bro.isSuccess || !value.is_object()) {
     engine::Log::Warning("the notice list stops at a page that failed: {0}", m_bro.ToString());
     return End_Loading();
+  }
+  if (std::exchange(m_isReplace, false)) {
+    for (CloudNoticeObject* row : m_listNoticeObj) engine::Object::Destroy(row->gameObject());
+    m_listNoticeObj.clear();
   }
   Insert_Notice(value.value("rows", json::array()));
   auto next = value.find("LastEvaluatedKey");
@@ -148,7 +166,12 @@ void CloudNoticeController::Insert_Notice(const json& rows) {
 
 void CloudNoticeController::End_Loading() {
   m_isLoading = false;
-  if (LobbyManager* lobby = LobbyManager::Instance()) lobby->Close_WaitPanel();
+  m_isReplace = false;
+  if (std::exchange(m_isReadAgain, false)) return Refresh();  // a wait panel opened for this read stays
+  // Only a wait panel this window opened: the mailbox's refresh that asked this read closes its own.
+  if (std::exchange(m_isWaitPanel, false))
+    if (LobbyManager* lobby = LobbyManager::Instance()) lobby->Close_WaitPanel();
+  shop_ui::Show(m_emptyText, m_listNoticeObj.empty());
 }
 
 bool CloudNoticeController::SetProperty(const std::string& name, const json& value) {
@@ -157,6 +180,7 @@ bool CloudNoticeController::SetProperty(const std::string& name, const json& val
   if (name == "m_cgc") return ReadRef(value, m_cgc);
   if (name == "m_contentTr") return ReadRef(value, m_contentTr);
   if (name == "m_VCSC") return ReadRef(value, m_VCSC);
+  if (name == "m_emptyText") return ReadRef(value, m_emptyText);
   if (name == "m_detailPanel") return ReadRef(value, m_detailPanel);
   if (name == "m_detail_TitleText") return ReadRef(value, m_detail_TitleText);
   if (name == "m_detail_ContentText") return ReadRef(value, m_detail_ContentText);

@@ -1,5 +1,6 @@
 // The lobby's notice window: the operator's notices in the player's language, read from the backend page
-// by page on the first opening in a lobby, listed by title and posting date, each opening to its text.
+// by page on the first opening in a lobby and again with every refresh of the mailbox, listed by title and
+// posting date, each opening to its text.
 #pragma once
 
 #include <atomic>
@@ -36,6 +37,9 @@ class CloudNoticeController : public engine::Behaviour, public engine::SceneSing
   /// Fades the window in and takes the back key; the first opening in a lobby asks for the notices.
   void OnClick_Open();
   void OnClick_Close();
+  /// Reads the list again, replacing its rows once the first page comes; before the first opening the
+  /// opening reads it. Shows no wait panel of its own.
+  void Refresh();
   void Open_Detail(const stCloudNoticeData& data);
   void OnClick_Close_Detail();
   bool Get_IsOpen() const;
@@ -48,6 +52,7 @@ class CloudNoticeController : public engine::Behaviour, public engine::SceneSing
   std::string m_sRowTemplate;
   engine::Object* m_contentTr = nullptr;
   VerticalContentSizeController* m_VCSC = nullptr;
+  engine::Object* m_emptyText = nullptr;
   engine::Object* m_detailPanel = nullptr;
   engine::Text* m_detail_TitleText = nullptr;
   engine::Text* m_detail_ContentText = nullptr;
@@ -76,4 +81,7 @@ class CloudNoticeController : public engine::Behaviour, public engine::SceneSing
 
   std::vector<CloudNoticeObject*> m_listNoticeObj;
   bool m_isLoading = false;
+  bool m_isWaitPanel = false;  // the read on its way opened the wait panel: its end closes it
+  bool m_isReplace = false;    // the read on its way replaces the rows held
+  bool m_isReadAgain = false;  // a refresh asked while a read was on its way follows it
 };

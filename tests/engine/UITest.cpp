@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,35 @@ TEST_F(UITest, ScrollRectNormalisedPositionAndClipping) {
   scroll->setVerticalNormalizedPosition(0);
   EXPECT_TRUE(UI::Click("Canvas/View/Content/Row"));
   EXPECT_EQ(clicks, 1);
+}
+
+// Content placed past its ends (centred on the view, or moved further than it reaches) is brought back
+// inside its range by the layout that runs before every draw and hit test; content the scene fits to its
+// rows (fit mode 2, as the scene files write it) grows downwards from the view's top.
+TEST_F(UITest, ScrollContentIsKeptInsideItsRangeAndFitsItsRows) {
+  Object* canvas = UI::CreateCanvas("Canvas");
+  Object* view = Widget("View", canvas, {}, {200, 100});
+  Object* content = Widget("Content", view, {}, {200, 100});
+  auto* cr = RectTransform::Of(content);
+  cr->Place({0.5f, 0.5f}, {0.5f, 1}, {0, 0}, {200, 100});  // its top at the view's middle
+  auto* grid = content->AddComponent<GridLayoutGroup>();
+  grid->cellSize = {200, 40};
+  grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 1;
+  auto* fit = content->AddComponent<ContentSizeFitter>();
+  ASSERT_TRUE(fit->SetProperty("verticalFit", nlohmann::json(2)));
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->content = cr;
+  scroll->horizontal = false;
+  for (int i = 0; i < 5; ++i) Widget("Row" + std::to_string(i), content, {}, {200, 40});
+  UI::RefreshLayout();
+  EXPECT_EQ(cr->size(), Vec2(200, 200));
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f) << "the list shows its top";
+  EXPECT_FLOAT_EQ(RectTransform::Of(content->child(0))->ScreenRect().y + 40, RectTransform::Of(view)->ScreenRect().y + 100);
+
+  cr->setAnchoredPosition({0, 5000});
+  UI::RefreshLayout();
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f) << "moved past the end: it shows its end";
 }
 
 TEST_F(UITest, ToggleGroupDropdownAndInputField) {

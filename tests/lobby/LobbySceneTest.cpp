@@ -296,7 +296,7 @@ TEST_F(LobbyStageTest, APlusButtonClosesEveryWindowThenOpensTheStoreOnItsSubTab)
   Click("LobbyCanvas/MoneyBar/RBJ/Plus");
   EXPECT_EQ(panel_->Get_MainStage(), nullptr);
   EXPECT_EQ(store->calls, (std::vector<std::string>{"open", "tab 0"}));
-  EXPECT_EQ(normal.tabs, std::vector<int>{1});
+  EXPECT_EQ(normal.tabs, std::vector<int>{0}) << "the rainbow jelly products";
 }
 
 // The store window's daily shortcut, tapped as a player would from the store opened by a plus button,

@@ -4,12 +4,14 @@
 // unlock slot offers the pass only after the purchase's refusals have passed.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
+#include "lobby/LobbyCardController.h"
 #include "lobby/LobbySceneFixture.h"
 #include "lobby/root/LobbyGetItemController.h"
 #include "lobby/root/PublicTopPanel.h"
@@ -61,7 +63,7 @@ TEST_F(LobbyStoreTest, TheStoreBorrowsTheTopBarWithTheBalancesAndAPurchaseRainsC
   P().Add_RainbowJelly(150);
   P().Add_Gold(700);
   OpenLobby();
-  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/MoneyBar/RBJ/Plus"));  // the gold for rainbow jelly sub-tab
+  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/MoneyBar/Gold/Plus"));  // the gold for rainbow jelly sub-tab
   ASSERT_TRUE(Store()->Get_IsOpen());
   ASSERT_TRUE(Shown(Bar()->gameObject()));
   EXPECT_EQ(Bar()->gameObject()->parent(), Store()->m_storePanel);
@@ -89,7 +91,7 @@ TEST_F(LobbyStoreTest, TheStoreBorrowsTheTopBarWithTheBalancesAndAPurchaseRainsC
   EXPECT_EQ(UtilManager::Instance().OnCurrEscape, UtilManager::Instance().OnFinalEscape);
 
   // The back key closes the store as the bar's button does.
-  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/MoneyBar/Gold/Plus"));
+  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/MoneyBar/RBJ/Plus"));
   ASSERT_TRUE(Shown(Bar()->gameObject()));
   UtilManager::Instance().Press_BackKey();
   EXPECT_FALSE(Store()->Get_IsOpen());
@@ -103,7 +105,7 @@ TEST_F(LobbyStoreTest, TheCashPanelsTermsOpenTheTermsPage) {
     return true;
   });
   OpenLobby();
-  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/MoneyBar/Gold/Plus"));  // rainbow jelly for cash
+  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/MoneyBar/RBJ/Plus"));  // rainbow jelly for cash
   Store_NormalObject* jelly = Store()->m_store_Normal->Find_Row(0);
   ASSERT_TRUE(jelly && Shown(jelly->gameObject()));
   ASSERT_TRUE(TapChild(jelly->gameObject(), "Buy"));
@@ -113,6 +115,107 @@ TEST_F(LobbyStoreTest, TheCashPanelsTermsOpenTheTermsPage) {
   platform::Links::SetOpener(nullptr);
   EXPECT_EQ(opened, std::vector<std::string>{Store_Terms_WON::kTermsPage});
   EXPECT_TRUE(Shown(cash)) << "the purchase waits for the player";
+}
+
+// Each plus beside a balance opens the normal store on the products of its own currency, and the
+// lobby's store button opens the store on its first tab.
+TEST_F(LobbyStoreTest, EachPlusOpensItsCurrencysProductsAndTheStoreButtonTheFirstTab) {
+  OpenLobby();
+  struct Case {
+    const char* plus;
+    int shownRow, hiddenRow;  // a product of the currency, and one of another
+  };
+  const Case cases[] = {{"LobbyCanvas/MoneyBar/Gold/Plus", 10, 0},
+                        {"LobbyCanvas/MoneyBar/RBJ/Plus", 0, 10},
+                        {"LobbyCanvas/MoneyBar/Stamina/Plus", 20, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plus);
+    ASSERT_TRUE(engine::UI::Click(c.plus));
+    ASSERT_TRUE(Store()->Get_IsOpen());
+    Store_NormalObject* shown = Store()->m_store_Normal->Find_Row(c.shownRow);
+    Store_NormalObject* hidden = Store()->m_store_Normal->Find_Row(c.hiddenRow);
+    ASSERT_TRUE(shown && hidden);
+    EXPECT_TRUE(Shown(shown->gameObject()));
+    EXPECT_FALSE(Shown(hidden->gameObject()));
+    UtilManager::Instance().Press_BackKey();
+    ASSERT_FALSE(Store()->Get_IsOpen());
+  }
+  Store()->OnClick_Tab(2);  // the tab the store was left on is not the one it opens on
+  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/StoreButton"));
+  ASSERT_TRUE(Store()->Get_IsOpen());
+  EXPECT_TRUE(Shown(Store()->m_arrTabPanelObj[0]));
+  EXPECT_FALSE(Shown(Store()->m_arrTabPanelObj[2]));
+  UtilManager::Instance().Press_BackKey();
+  EXPECT_FALSE(Store()->Get_IsOpen());
+}
+
+/// How far apart two colours read: the difference of their luminance, 0 to 1.
+float Contrast(engine::Color a, engine::Color b) {
+  const auto luma = [](engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+  return std::abs(luma(a) - luma(b));
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Every tab of the store and the card window carries a label from the text table, readable on the tab
+// chosen or not, and centred; the store's tabs take their taps below the bar's caption and close button,
+// and the purchase panel's buttons read in their middle.
+TEST_F(LobbyStoreTest, TabsAndButtonsReadOnTheirOwnColourBelowTheBar) {
+  OpenLobby();
+  ASSERT_TRUE(Tap(engine::UI::FindObject("LobbyCanvas/StoreButton")));
+  Frames(1);  // the labels take their texts as they are first shown
+  engine::Object* window = Store()->m_storePanel;
+  const auto expectLabels = [this](engine::Object* tabs, int count) {
+    for (int chosen = 0; chosen < count; ++chosen) {
+      ASSERT_TRUE(Tap(tabs->child(chosen)));
+      Frames(1);
+      for (int i = 0; i < count; ++i) {
+        engine::Object* tab = tabs->child(i);
+        SCOPED_TRACE(tab->name() + " of " + tabs->parent()->name() + " with tab " + std::to_string(chosen) + " chosen");
+        const auto* label = tab->GetComponentInChildren<engine::Text>();
+        ASSERT_TRUE(label);
+        EXPECT_GT(label->text.size(), 1u) << "'" << label->text << "'";
+        EXPECT_EQ(label->alignment, engine::TextAnchor::MiddleCenter);
+        EXPECT_GT(Contrast(label->color, tab->GetComponent<engine::Image>()->color), 0.3f);
+      }
+    }
+  };
+  engine::Object* tabs = window->FindChild("Tabs");
+  const engine::Rect caption = engine::RectTransform::Of(Bar()->m_captionText->gameObject())->ScreenRect();
+  const engine::Rect close = engine::RectTransform::Of(Bar()->m_closeButton->gameObject())->ScreenRect();
+  for (size_t i = 0; i < tabs->childCount(); ++i) {
+    const engine::Rect tab = engine::RectTransform::Of(tabs->child(i))->ScreenRect();
+    EXPECT_FALSE(Overlap(tab, caption) || Overlap(tab, close)) << "tab " << i;
+  }
+  expectLabels(tabs, 4);
+  ASSERT_TRUE(Tap(tabs->child(0)));
+  expectLabels(window->FindChild("Pages/Normal/SubTabs"), 4);
+  ASSERT_TRUE(Tap(tabs->child(1)));
+  expectLabels(window->FindChild("Pages/Package/SubTabs"), 4);
+  ASSERT_TRUE(Tap(tabs->child(0)));
+  ASSERT_TRUE(Tap(window->FindChild("Pages/Normal/SubTabs/Tab1")));
+  EXPECT_EQ(window->FindChild("Pages/Normal/SubTabs/Tab1")->GetComponentInChildren<engine::Text>()->text, Text(110));
+
+  Store_NormalObject* gold = Store()->m_store_Normal->Find_Row(10);
+  ASSERT_TRUE(gold && Shown(gold->gameObject()));
+  EXPECT_EQ(gold->gameObject()->FindChild("Buy/Text")->GetComponent<engine::Text>()->alignment,
+            engine::TextAnchor::MiddleCenter);
+  ASSERT_TRUE(TapChild(gold->gameObject(), "Buy"));
+  engine::Object* terms = Store()->m_terms_Other->gameObject();
+  ASSERT_TRUE(Shown(terms));
+  for (const char* button : {"Box/Purchase/Text", "Box/Cancel/Text"})
+    EXPECT_EQ(terms->FindChild(button)->GetComponent<engine::Text>()->alignment, engine::TextAnchor::MiddleCenter)
+        << button;
+  ASSERT_TRUE(TapChild(terms, "Box/Cancel"));
+  ASSERT_TRUE(Tap(Bar()->m_closeButton->gameObject()));
+  EXPECT_FALSE(Store()->Get_IsOpen());
+
+  ASSERT_TRUE(Tap(engine::UI::FindObject("LobbyCanvas/CardButton")));
+  ASSERT_TRUE(LobbyCardController::Instance()->m_cardPanel->activeSelf());
+  Frames(1);
+  expectLabels(LobbyCardController::Instance()->m_cardPanel->FindChild("Tabs"), 2);
 }
 
 // The slot lock offers the third-slot pass: its refusals toast over the box panel, which stays open;

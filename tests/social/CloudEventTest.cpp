@@ -110,6 +110,7 @@ TEST_F(LobbyEventTest, TheListShowsThisLanguagesEventsTitledByTheirFirstFieldAnd
   EXPECT_FALSE(Shown(LobbyManager::Instance()->m_waitPanel));
   const std::vector<std::string> titles = Titles();
   ASSERT_EQ(titles.size(), 31u);
+  EXPECT_FALSE(Shown(Window()->m_emptyText));
   EXPECT_EQ(std::count(titles.begin(), titles.end(), "Spring Sale"), 1);
   EXPECT_EQ(std::count(titles.begin(), titles.end(), "한국어 행사"), 0);
   CloudEventObject* sale = nullptr;
@@ -137,6 +138,16 @@ TEST_F(LobbyEventTest, TheListShowsThisLanguagesEventsTitledByTheirFirstFieldAnd
   Open();
   OpenWindow();
   EXPECT_EQ(Titles().size(), 32u);
+}
+
+TEST_F(LobbyEventTest, AListWithNoEventOfThisLanguageSaysSo) {
+  Post("Kor/한국어 행사");
+  Open();
+  OpenWindow();
+  EXPECT_TRUE(Titles().empty());
+  EXPECT_TRUE(Shown(Window()->m_emptyText));
+  Click("LobbyCanvas/CloudEventController/EventWindow/Tabs/AttendanceTab");
+  EXPECT_FALSE(Shown(Window()->m_emptyText)) << "it belongs to the list, not to the event pages";
 }
 
 TEST_F(LobbyEventTest, AFailedPageKeepsTheRowsShownAndClosesTheWaitPanel) {

@@ -1,6 +1,7 @@
 // The notice window: the reader of the backend's notice rows (language, title, date), and in the lobby
-// the list read page by page on the first opening, the detail view, one request per lobby visit, a
-// failed page, and a notice the operator posts showing on the next visit.
+// the list read page by page on the first opening, the detail view, one request per opening in a lobby
+// visit, a failed page, the empty list's text, and a notice the operator posts showing with the mailbox's
+// refresh or on the next visit.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include "lobby/LobbySceneFixture.h"
 #include "platform/GamesSignIn.h"
 #include "social/CloudNoticeController.h"
+#include "social/mail/PostController.h"
 
 namespace {
 
@@ -97,12 +99,16 @@ class CloudNoticeTest : public hgtest::LobbySceneTest {
   /// backend, then a frame takes it.
   void Open() {
     Click("LobbyCanvas/NoticeButton");
-    for (int i = 0; i < 20 && Notices().Get_IsLoading(); ++i) {
+    Settle();
+  }
+  void Settle() {
+    for (int i = 0; i < 20 && (Notices().Get_IsLoading() || PostController::Instance()->Get_IsWaiting()); ++i) {
       service_->WaitForPendingCalls();
       Frames(1);
     }
     ASSERT_FALSE(Notices().Get_IsLoading());
   }
+  static bool Shown(const engine::Object* o) { return o && o->activeInHierarchy(); }
   static std::vector<std::string> Titles() {
     std::vector<std::string> titles;
     for (const CloudNoticeObject* row : Notices().Get_Rows()) titles.push_back(row->m_titleText->PlainText());
@@ -136,6 +142,7 @@ TEST_F(CloudNoticeTest, TheFirstOpeningReadsEveryPageOfTenAndLaterOpeningsAskNot
   EXPECT_NE(keys[1], keys[2]);
   EXPECT_EQ(counting_->limits, (std::vector<int>(3, 10)));
   EXPECT_EQ(Titles(), expected) << "only the player's language; tags in titles show as written";
+  EXPECT_FALSE(Shown(Notices().m_emptyText));
 
   // The detail view, and the back key closing it and then the window.
   CloudNoticeObject* first = Notices().Get_Rows().front();
@@ -151,15 +158,45 @@ TEST_F(CloudNoticeTest, TheFirstOpeningReadsEveryPageOfTenAndLaterOpeningsAskNot
   UtilManager::Instance().Press_BackKey();
   EXPECT_FALSE(Notices().Get_IsOpen());
 
-  // A notice posted now is not asked for again in this lobby, and shows on the next visit.
+  // A notice posted now is not asked for by opening the window again; the mailbox's refresh reads the
+  // list again in place of the rows shown, and the next visit reads it on its first opening.
   Post("Eng/Latest");
   Open();
-  EXPECT_EQ(counting_->Keys().size(), 3u) << "no second request in one lobby visit";
+  EXPECT_EQ(counting_->Keys().size(), 3u) << "no second request by opening again";
   EXPECT_EQ(Titles().size(), expected.size());
+  UtilManager::Instance().Press_BackKey();
+  Click("LobbyCanvas/MailButton");
+  Click("LobbyCanvas/PostController/PostWindow/Refresh");
+  Settle();
+  EXPECT_EQ(counting_->Keys().size(), 6u);
+  expected.insert(expected.begin(), "Latest");
+  EXPECT_EQ(Titles(), expected) << "the rows are replaced, not added to";
+  EXPECT_FALSE(Waiting());
   OpenLobby();
   Open();
-  ASSERT_FALSE(Titles().empty());
-  EXPECT_EQ(Titles().front(), "Latest");
+  EXPECT_EQ(Titles(), expected);
+}
+
+// With no notice of the player's language the window says so; a refresh that the mailbox asks neither
+// opens the wait panel nor closes the one the mailbox (or another window) shows.
+TEST_F(CloudNoticeTest, AnEmptyListSaysSoAndARefreshLeavesTheWaitPanelToItsOwner) {
+  Post("Kor/공지");
+  OpenLobby();
+  Notices().Refresh();
+  EXPECT_TRUE(counting_->Keys().empty()) << "before the first opening the opening reads the list";
+  Open();
+  EXPECT_TRUE(Titles().empty());
+  EXPECT_TRUE(Shown(Notices().m_emptyText));
+
+  Post("Eng/First");
+  LobbyManager::Instance()->Open_WaitPanel();
+  Notices().Refresh();
+  Notices().Refresh();  // asked again on the way: read once more after it
+  Settle();
+  EXPECT_EQ(counting_->Keys().size(), 3u);
+  EXPECT_TRUE(Waiting()) << "the refresh's answer closes no wait panel it did not open";
+  EXPECT_EQ(Titles(), std::vector<std::string>{"First"});
+  EXPECT_FALSE(Shown(Notices().m_emptyText));
 }
 
 TEST_F(CloudNoticeTest, AFailedPageKeepsTheRowsShownAndIsNotTriedAgain) {

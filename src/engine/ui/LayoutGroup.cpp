@@ -171,8 +171,8 @@ void ContentSizeFitter::SetLayout() {
   auto* group = gameObject()->GetComponent<LayoutGroup>();
   if (!rect || !group) return;
   Vec2 preferred = group->preferredSize();
-  if (horizontalFit == FitMode::PreferredSize) rect->SetSizeWithCurrentAnchors(true, preferred.x);
-  if (verticalFit == FitMode::PreferredSize) rect->SetSizeWithCurrentAnchors(false, preferred.y);
+  if (horizontalFit != FitMode::Unconstrained) rect->SetSizeWithCurrentAnchors(true, preferred.x);
+  if (verticalFit != FitMode::Unconstrained) rect->SetSizeWithCurrentAnchors(false, preferred.y);
 }
 
 bool ContentSizeFitter::SetProperty(const std::string& name, const nlohmann::json& value) {

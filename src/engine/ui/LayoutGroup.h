@@ -114,7 +114,8 @@ class ContentSizeFitter : public Behaviour {
   using KindOwner = ContentSizeFitter;
   ContentSizeFitter() { AddKind(kKind); }
 
-  enum class FitMode { Unconstrained, PreferredSize };
+  // Scene files number the modes 0, 1, 2; a layout group's smallest size is its preferred one.
+  enum class FitMode { Unconstrained, MinSize, PreferredSize };
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;
 

@@ -71,6 +71,11 @@ void ScrollRect::Scroll(Vec2 delta) {
   if (vertical) SetOffset(1, Offset(1) + delta.y);
 }
 
+void ScrollRect::KeepInRange() {
+  if (horizontal) SetOffset(0, Offset(0));
+  if (vertical) SetOffset(1, Offset(1));
+}
+
 bool ScrollRect::SetProperty(const std::string& name, const nlohmann::json& value) {
   if (name == "content") return prop::ReadRef(value, content);
   if (name == "viewport") return prop::ReadRef(value, viewport);

@@ -34,6 +34,9 @@ class ScrollRect : public Behaviour {
   /// Moves the content by a drag or wheel delta in canvas units, kept inside its range.
   void Scroll(Vec2 delta);
   void StopMovement() {}
+  /// Brings the content back inside its range along the scrolled axes: a list whose content was placed
+  /// or resized past its ends shows its start (or its end). Layout runs it before every draw and hit test.
+  void KeepInRange();
 
   bool SetProperty(const std::string& name, const nlohmann::json& value) override;
 

@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -126,10 +127,19 @@ void PlaceChildren(Object& o) {
   for (size_t i = 0; i < o.childCount(); ++i) PlaceChildren(*o.child(i));
 }
 
+void KeepScrollsInRange(Object& o) {
+  if (!o.activeInHierarchy()) return;
+  if (o.kinds() & kScrollRectKind)
+    for (const auto& b : o.behaviours())
+      if (auto* s = BehaviourCast<ScrollRect>(b.get()); s && s->enabled()) s->KeepInRange();
+  for (size_t i = 0; i < o.childCount(); ++i) KeepScrollsInRange(*o.child(i));
+}
+
 void Lay_Out(const std::vector<Canvas*>& canvases) {
   for (Canvas* c : canvases) {
     FitSizes(*c->gameObject());
     PlaceChildren(*c->gameObject());
+    KeepScrollsInRange(*c->gameObject());
   }
 }
 

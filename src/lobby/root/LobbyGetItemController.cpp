@@ -1,5 +1,7 @@
 #include "lobby/root/LobbyGetItemController.h"
 
+#include <algorithm>
+
 #include "core/services/AssetBundleManager.h"
 #include "core/services/SoundManager.h"
 #include "core/ui/CanvasGroupController.h"
@@ -104,8 +106,11 @@ void LobbyGetItemController::Scroll_To(int row) {
   if (!m_contentTr || row < 0 || row >= static_cast<int>(m_listGetItem.size())) return;
   auto* content = engine::RectTransform::Of(m_contentTr);
   auto* shown = engine::RectTransform::Of(m_listGetItem[row]->gameObject());
-  if (!content || !shown) return;
-  content->setAnchoredPosition({content->anchoredPosition().x, -shown->anchoredPosition().y});
+  auto* view = m_scrollRect ? engine::RectTransform::Of(m_scrollRect->gameObject()) : nullptr;
+  if (!content || !shown || !view) return;
+  // The newest row comes up from the view's bottom edge; rows that fit from the top stay where they are.
+  const float bottom = -shown->anchoredPosition().y + shown->pivot.y * shown->size().y;
+  content->setAnchoredPosition({content->anchoredPosition().x, std::max(0.0f, bottom - view->size().y)});
 }
 
 void LobbyGetItemController::OnClick_Confirm() {

@@ -75,6 +75,7 @@ void LobbyManager::Bind_Buttons() {
   }
   if (m_exitButton) m_exitButton->onClick.AddListener([this] { OnClick_Open_GameExit(); });
   if (m_cafeButton) m_cafeButton->onClick.AddListener([this] { OnClick_Go_Cafe(); });
+  if (m_storeButton) m_storeButton->onClick.AddListener([] { OnClick_Open_Store(); });
   if (m_exitConfirmButton) m_exitConfirmButton->onClick.AddListener([this] { OnClick_Confirm_GameExit(); });
   if (m_exitCancelButton) m_exitCancelButton->onClick.AddListener([this] { OnClick_Close_GameExit(); });
 }
@@ -108,6 +109,16 @@ void LobbyManager::Close_WaitPanel_BlackAlpha() { Set_WaitPanel(m_waitPanel_Blac
 void LobbyManager::Particle_Coin(bool isPlay) { Show(m_particle_coin, isPlay); }
 void LobbyManager::Particle_Confetti(bool isPlay) { Show(m_particle_confetti, isPlay); }
 void LobbyManager::Particle_Confetti_2(bool isPlay) { Show(m_particle_confetti_2, isPlay); }
+
+void LobbyManager::OnClick_Open_Store() {
+  StoreController* store = StoreController::Instance();
+  if (!store) {
+    engine::Log::Info("the store window is not built yet");
+    return;
+  }
+  store->OnClick_Open();
+  store->OnClick_Tab(0);
+}
 
 void LobbyManager::OnClick_Money_Plus(int nIndex) {
   if (StoreController* store = StoreController::Instance()) {
@@ -157,6 +168,7 @@ bool LobbyManager::SetProperty(const std::string& name, const nlohmann::json& va
   if (name == "m_arrMoneyPlusIndex") return Read(value, m_arrMoneyPlusIndex);
   if (name == "m_exitButton") return ReadRef(value, m_exitButton);
   if (name == "m_cafeButton") return ReadRef(value, m_cafeButton);
+  if (name == "m_storeButton") return ReadRef(value, m_storeButton);
   if (name == "m_exitConfirmButton") return ReadRef(value, m_exitConfirmButton);
   if (name == "m_exitCancelButton") return ReadRef(value, m_exitCancelButton);
   return Behaviour::SetProperty(name, value);

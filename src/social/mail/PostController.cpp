@@ -21,6 +21,7 @@
 #include "server/save/SectionReader.h"
 #include "shop/RewardPopup.h"
 #include "shop/ShopUi.h"
+#include "social/CloudNoticeController.h"
 
 using nlohmann::json;
 
@@ -86,7 +87,13 @@ void PostController::OnDestroy() {
 
 void PostController::Init() { Refresh(true); }
 
+// The notices are read again with the mail, so that what the operator posted meanwhile shows.
 void PostController::Refresh(bool isStart) {
+  if (CloudNoticeController* notices = CloudNoticeController::Instance()) notices->Refresh();
+  Request_List(isStart);
+}
+
+void PostController::Request_List(bool isStart) {
   if (!isStart) {
     WaitPanel(true);
     m_isListWaitPanel = true;
@@ -122,7 +129,7 @@ void PostController::Update() {
     else engine::Log::Warning("mailbox: the list failed: {0}", m_bro.ToString());
     if (m_isListAgain) {
       m_isListAgain = false;
-      Refresh(true);  // the wait panel shown for it stays until this answer
+      Request_List(true);  // the wait panel shown for it stays until this answer
     } else if (std::exchange(m_isListWaitPanel, false)) {
       // Only a wait panel the list opened itself: the lobby's list at start opens none, and its answer
       // must not close another window's wait panel or give the back key back in the middle of it.

@@ -34,7 +34,7 @@ class PostController : public engine::Behaviour, public engine::SceneSingleton<P
 
   /// At lobby start: asks for the mail list, without the wait panel.
   virtual void Init();
-  /// Asks for the mail list; outside the lobby start behind the wait panel.
+  /// Asks for the mail list, and the notices again; outside the lobby start behind the wait panel.
   void Refresh(bool isStart = false);
   /// Receives the row's mail (the row is the one tapped; what is credited is what the backend reports).
   void Receive_One(PostObject* row, const std::string& sInDate);
@@ -80,6 +80,7 @@ class PostController : public engine::Behaviour, public engine::SceneSingleton<P
   void OnDestroy() override;
 
  private:
+  void Request_List(bool isStart);
   void Success_Refresh();
   void Handle_Receive(const backend::BackendResult& answer);
   /// Credits each mail of the receipt once, by its id.
