@@ -148,8 +148,8 @@ GetItemObject* Build_Toast(engine::Object* parent) {
 
 void Build_Feed(engine::Object* canvas, GetItemController* feed) {
   // Toasts slide in at the right under the store button, above the walkers.
-  engine::Object* spawn = Node(canvas, "GetItemSpawnPos", {1, 1}, {-200, -370}, {0, 0});
-  engine::Object* init = Node(canvas, "GetItemInitPos", {1, 1}, {200, -370}, {0, 0});
+  engine::Object* spawn = Node(canvas, "GetItemSpawnPos", {1, 1}, {-200, -364}, {0, 0});
+  engine::Object* init = Node(canvas, "GetItemInitPos", {1, 1}, {200, -364}, {0, 0});
   if (!feed) return;
   feed->m_spawnPos = spawn;
   feed->m_initPos = init;

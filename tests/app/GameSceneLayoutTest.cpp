@@ -1,6 +1,6 @@
 // The battle as the window shows it at 1280 x 720 and at 800 x 600: between waves and during a wave the
 // band the units walk in along the ground line, and the castle on it, lie clear of every widget the
-// window draws (the counters, the buttons, the hand, its piles and the ready countdown).
+// window draws (the counters, the buttons, the mission slots, the hand, its piles and the ready countdown).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,8 @@
 #include "app/DrawList.h"
 #include "battle/GameSceneFixture.h"
 #include "battle/MoveCamera.h"
+#include "battle_systems/InGameMissionController.h"
+#include "battle_systems/InGameMissionScreen.h"
 #include "engine/Camera.h"
 #include "engine/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -77,7 +79,12 @@ class GameSceneLayoutTest : public hgtest::GameSceneFixture, public testing::Wit
 };
 
 TEST_P(GameSceneLayoutTest, TheWalkersBandAndTheCastleAreClearOfEveryWidgetBetweenAndDuringWaves) {
+  ChartManager::Instance().SetChart(
+      "BattleMission", engine::ParseJson(hgtest::ReadFile(std::string(HG_SOURCE_DIR) + "/data/charts/BattleMission.json")).value);
   Open_Stage();
+  // Every mission slot in use, as after a few waves.
+  for (int i = 0; i < kMissionSlotCount; ++i) hub->m_missionController->Add_Mission(true);
+  ASSERT_EQ(hub->m_missionController->Get_LiveMissions().size(), static_cast<size_t>(kMissionSlotCount));
   Frames(60, kSceneStep);  // the opening hand's dimming fades out
   EXPECT_EQ(WidgetsOverTheField(), std::vector<std::string>{}) << "between waves";
   ASSERT_TRUE(engine::UI::Click("BattleCanvas/Ready/StartWave"));
