@@ -28,6 +28,11 @@ constexpr int kCanvasOrder = 10;
 const engine::Color kPanel{0.05f, 0.07f, 0.1f, 0.75f};
 const engine::Color kButton{0.85f, 0.35f, 0.25f, 1};
 const engine::Color kGold{1, 0.85f, 0.3f, 1};
+// The counters in a row along the top left, narrow enough to leave the RELIC and SYNERGY buttons room
+// before the wave clock on a 4:3 screen.
+constexpr float kCounterWidth = 170;
+constexpr float kCounterStep = 180;
+constexpr float kCounterLeft = 20;
 
 engine::Object* Node(engine::Object* parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 at,
                      engine::Vec2 size) {
@@ -57,11 +62,12 @@ engine::Text* Label(engine::Object* parent, const std::string& name, engine::Vec
 /// One counter: a dark panel under its home anchor, an icon and the number.
 engine::Text* Counter(engine::Object* canvas, MoneyController* money, int panel, const std::string& name,
                       const std::string& icon, float x) {
-  engine::Object* home = Node(canvas, name + "Home", {0, 1}, {x, -36}, {190, 52});
-  engine::Object* box = Node(home, name, {0.5f, 0.5f}, {0, 0}, {190, 52});
+  engine::Object* home = Node(canvas, name + "Home", {0, 1}, {x, -36}, {kCounterWidth, 52});
+  engine::Object* box = Node(home, name, {0.5f, 0.5f}, {0, 0}, {kCounterWidth, 52});
   box->AddComponent<engine::Image>()->color = kPanel;
-  Picture(box, "Icon", {0, 0.5f}, {28, 0}, {40, 40}, engine::Color::White(), icon);
-  engine::Text* value = Label(box, "Value", {0, 0.5f}, {115, 0}, {130, 44}, 26, engine::TextAnchor::MiddleLeft);
+  Picture(box, "Icon", {0, 0.5f}, {10, 0}, {40, 40}, engine::Color::White(), icon);
+  // The number stays inside its panel, clear of the buttons that follow the counters.
+  engine::Text* value = Label(box, "Value", {0, 0.5f}, {56, 0}, {kCounterWidth - 62, 44}, 26, engine::TextAnchor::MiddleLeft);
   if (money) {
     money->m_arrPanel[panel] = box;
     money->m_arrPanelHome[panel] = home;
@@ -70,11 +76,12 @@ engine::Text* Counter(engine::Object* canvas, MoneyController* money, int panel,
 }
 
 void Build_Counters(engine::Object* canvas, MoneyController* money) {
-  engine::Text* rj = Counter(canvas, money, MoneyController::kRedJellyPanel, "RedJellyPanel", "RJ", 110);
-  engine::Text* jp = Counter(canvas, money, MoneyController::kJellyPiecePanel, "JellyPiecePanel", "JP", 310);
-  engine::Text* population =
-      Counter(canvas, money, MoneyController::kPopulationPanel, "PopulationPanel", "Icon_Population", 510);
-  engine::Text* income = Label(canvas, "Income", {0, 1}, {110, -78}, {190, 28}, 20);
+  engine::Text* rj = Counter(canvas, money, MoneyController::kRedJellyPanel, "RedJellyPanel", "RJ", kCounterLeft);
+  engine::Text* jp =
+      Counter(canvas, money, MoneyController::kJellyPiecePanel, "JellyPiecePanel", "JP", kCounterLeft + kCounterStep);
+  engine::Text* population = Counter(canvas, money, MoneyController::kPopulationPanel, "PopulationPanel",
+                                     "Icon_Population", kCounterLeft + 2 * kCounterStep);
+  engine::Text* income = Label(canvas, "Income", {0, 1}, {kCounterLeft, -78}, {kCounterWidth, 28}, 20);
   if (!money) return;
   money->m_redJellyText = rj;
   money->m_jellyPieceText = jp;
@@ -83,23 +90,25 @@ void Build_Counters(engine::Object* canvas, MoneyController* money) {
 }
 
 void Build_WaveViews(engine::Object* canvas, WaveController* wave) {
-  engine::Object* info = Node(canvas, "WaveInfo", {1, 1}, {-130, -50}, {220, 84});
+  engine::Object* info = Node(canvas, "WaveInfo", {1, 1}, {-10, -36}, {220, 84});
   info->AddComponent<engine::Image>()->color = kPanel;
   engine::Text* number = Label(info, "WaveNum", {0.5f, 0.5f}, {0, 12}, {220, 56}, 26);
   engine::Text* clock = Label(info, "WaveTime", {0.5f, 0.5f}, {0, -28}, {220, 26}, 20);
   number->text = LanguageManager::Get_Text(kWaveText);
   clock->text = WaveController::Format_WaveTime(0);
-  engine::Object* ready = Node(canvas, "Ready", {0.5f, 1}, {0, -150}, {360, 200});
-  engine::Text* readyWave = Label(ready, "ReadyWave", {0.5f, 0.5f}, {0, 70}, {360, 40}, 28);
-  engine::Text* readyTime = Label(ready, "ReadyTime", {0.5f, 0.5f}, {0, 20}, {360, 56}, 48);
+  // Under the castle's bar, above the castle itself.
+  engine::Object* ready = Node(canvas, "Ready", {0.5f, 1}, {0, -110}, {280, 200});
+  engine::Text* readyWave = Label(ready, "ReadyWave", {0.5f, 0.5f}, {0, 70}, {280, 40}, 28);
+  engine::Text* readyTime = Label(ready, "ReadyTime", {0.5f, 0.5f}, {0, 20}, {280, 56}, 48);
   readyTime->color = kGold;
   engine::Object* start = Node(ready, "StartWave", {0.5f, 0.5f}, {0, -50}, {220, 64});
   start->AddComponent<engine::Image>()->color = kButton;
   Label(start, "Text", {0.5f, 0.5f}, {0, 0}, {220, 64}, 28)->text = LanguageManager::Get_Text(kStartText);
   auto* button = start->AddComponent<engine::Button>();
   start->SetActive(false);
-  engine::Image* banner = Picture(canvas, "WaveBanner", {0.5f, 0.5f}, {-1200, 60}, {1280, 130}, {0, 0, 0, 0.6f});
-  engine::Text* bannerNumber = Label(canvas, "WaveBannerNumber", {0.5f, 0.5f}, {-1200, 60}, {800, 120}, 72);
+  // The banner slides across above the castle, where the ready countdown stood.
+  engine::Image* banner = Picture(canvas, "WaveBanner", {0.5f, 1}, {-1200, -120}, {1280, 130}, {0, 0, 0, 0.6f});
+  engine::Text* bannerNumber = Label(canvas, "WaveBannerNumber", {0.5f, 1}, {-1200, -125}, {800, 120}, 72);
   bannerNumber->color = kGold;
   banner->gameObject()->SetActive(false);
   bannerNumber->gameObject()->SetActive(false);
@@ -141,8 +150,9 @@ GetItemObject* Build_Toast(engine::Object* parent) {
 }
 
 void Build_Feed(engine::Object* canvas, GetItemController* feed) {
-  engine::Object* spawn = Node(canvas, "GetItemSpawnPos", {1, 0.5f}, {-200, -60}, {0, 0});
-  engine::Object* init = Node(canvas, "GetItemInitPos", {1, 0.5f}, {200, -60}, {0, 0});
+  // Toasts slide in at the right under the store button, above the walkers.
+  engine::Object* spawn = Node(canvas, "GetItemSpawnPos", {1, 1}, {-200, -364}, {0, 0});
+  engine::Object* init = Node(canvas, "GetItemInitPos", {1, 1}, {200, -364}, {0, 0});
   if (!feed) return;
   feed->m_spawnPos = spawn;
   feed->m_initPos = init;

@@ -169,7 +169,8 @@ void Build_Buttons(engine::Object* panel, GameOverController* result) {
   result->m_nextStageCostObj = Node(next, "CostGroup", {70, -24}, {80, 24});
   result->m_nextStageCostText = Label(result->m_nextStageCostObj, "Cost", {0, 0}, {80, 24}, 18);
   result->m_homeButton = Press(panel, "Button_Home", {260, -290}, {220, 72}, LanguageManager::Get_Text(kHomeText), [result] { result->OnClick_Home(); });
-  result->m_moreInformationButton = Press(panel, "Button_MoreInformation", {520, 300}, {160, 48}, LanguageManager::Get_Text(kInfoText), [result] {
+  // Beside the result's title, inside a 4:3 screen too.
+  result->m_moreInformationButton = Press(panel, "Button_MoreInformation", {340, 270}, {160, 48}, LanguageManager::Get_Text(kInfoText), [result] {
     result->OnClick_MoreInformation();
   });
   for (engine::Button* button : {result->m_retryButton, result->m_nextStageButton, result->m_homeButton,

@@ -34,14 +34,18 @@ engine::Toggle* Build_Switch(engine::Object* box, const char* name, const std::s
   return toggle;
 }
 
+// The dialog dims the whole option panel, relic slots included, and takes every touch over it.
 void Build_Surrender(engine::Object* screen, InGameOptionController* options) {
-  engine::Object* o = Node(screen, "SurrenderPanel", {0, 0}, {520, 260});
+  engine::Object* shade = engine::UI::CreateObject("SurrenderPanel", screen);
+  engine::RectTransform::Of(shade)->Stretch();
+  shade->AddComponent<engine::Image>()->color = kShade;
+  engine::Object* o = Node(shade, "Box", {0, 0}, {520, 260});
   o->AddComponent<engine::Image>()->color = kPanel;
   Label(o, "Text", {0, 50}, {480, 80}, 26, LanguageManager::Get_Text(kSurrenderQuestionText));
   Press(o, "ConfirmBtn", {-110, -70}, {180, 56}, LanguageManager::Get_Text(kYesText), [options] { options->OnClick_Surrender(); });
   Press(o, "CancelBtn", {110, -70}, {180, 56}, LanguageManager::Get_Text(kNoText), [options] { options->OnClick_Close_SurrenderPanel(); });
-  options->m_surrenderPanel = o;
-  o->SetActive(false);
+  options->m_surrenderPanel = shade;
+  shade->SetActive(false);
 }
 
 }  // namespace

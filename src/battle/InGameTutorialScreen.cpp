@@ -64,13 +64,13 @@ void Hand_Controls(GameManager& hub, InGameTutorialController* tutorial) {
     tutorial->m_composeBtnTr = hand->m_composeBtnObj;
   }
   if (WaveController* wave = hub.m_waveController) tutorial->m_waveStartBtnTr = wave->m_waveStartBtnObj;
-  tutorial->m_rerollBtnTr = Control("CardCanvas/RerollBtn");
-  tutorial->m_storeBtnTr = Control("StoreCanvas/StoreBtn");
+  tutorial->m_rerollBtnTr = Control("AidButtonCanvas/RerollBtn");
+  tutorial->m_storeBtnTr = Control("AidButtonCanvas/StoreBtn");
   tutorial->m_storeRefreshBtnTr = Control("StoreCanvas/StorePanel/Box/ItemUpdateBtn");
   tutorial->m_storeCloseBtnTr = Control("StoreCanvas/StorePanel/Box/CloseBtn");
-  tutorial->m_scrollBtnTr = Control("ScrollCanvas/ScrollBtn");
+  tutorial->m_scrollBtnTr = Control("AidButtonCanvas/ScrollBtn");
   tutorial->m_scrollUseBtnTr = Control("ScrollCanvas/ScrollDetailPanel/UseBtn");
-  tutorial->m_synergyBtnTr = Control("SynergyCanvas/SynergyBtn");
+  tutorial->m_synergyBtnTr = Control("AidButtonCanvas/SynergyBtn");
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ bool MoveCamera::Touches_Background(engine::Vec2 screenPoint) const {
 }
 
 void MoveCamera::MoveLimit() {
-  gameObject()->localPosition = {std::clamp(gameObject()->localPosition.x, Limit_LeftX, Limit_RightX), 0, -1};
+  const engine::Vec3 at = gameObject()->localPosition;
+  gameObject()->localPosition = {std::clamp(at.x, Limit_LeftX, Limit_RightX), at.y, at.z};
 }
 
 void MoveCamera::Move_OriginPos() {

@@ -55,8 +55,8 @@ void Build_ReplaceScreen(GameManager& hub) {
   engine::Object* canvas = engine::UI::CreateCanvas("ReplaceCanvas", kCanvasOrder);
   auto* replace = hub.gameObject()->AddComponent<ReplaceController>();
   hub.m_replaceController = replace;
-  // Beside the wave's start button, which shows at the same time.
-  replace->m_openBtnObj = Press(Aid_ButtonCanvas(), "ReplaceBtn", {-290, -200}, {150, 56}, LanguageManager::Get_Text(kReplaceText), [replace] { replace->OnClick_Open(); },
+  // Right of the wave's start button, which shows at the same time.
+  replace->m_openBtnObj = Press(Aid_ButtonCanvas(), "ReplaceBtn", {200, -228}, {150, 56}, LanguageManager::Get_Text(kReplaceText), [replace] { replace->OnClick_Open(); },
                                 {0.5f, 1});
   replace->m_openBtnObj->SetActive(false);
   engine::Object* screen = engine::UI::CreateObject("ReplacePanel", canvas);

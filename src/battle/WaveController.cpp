@@ -86,8 +86,14 @@ std::string WaveController::Format_WaveTime(float seconds) {
   return text;
 }
 
+void WaveController::Show_Ready(bool on) {
+  Show(m_waveStartBtnObj, on);
+  for (engine::Text* text : {m_waveReadyWaveText, m_waveReadyTimeText})
+    if (text) Show(text->gameObject(), on);
+}
+
 void WaveController::Start_WaveReadyTickTime() {
-  Show(m_waveStartBtnObj, true);
+  Show_Ready(true);
   m_fWaveReadyTime = kWaveReadyTime;
   m_isWaveReadyTime = true;
 }
@@ -106,7 +112,7 @@ void WaveController::OnClick_Start_Wave() {
   m_fTickWaveTime = 0;
   m_isTickWaveTime = true;
   m_isWaveReadyTime = false;
-  Show(m_waveStartBtnObj, false);
+  Show_Ready(false);  // the countdown is over until the wave ends
   GameManager* hub = GameManager::Instance();
   if (hub && hub->m_moveCamera) hub->m_moveCamera->Zoom_In();
   if (hub) {

@@ -73,6 +73,8 @@ class WaveController : public engine::Behaviour {
   void Tick_ReadyTime();
   void Refresh_ReadyWaveText();
   void Show_FrontLine(bool on);
+  /// The countdown, its wave and the start button, shown between waves only.
+  void Show_Ready(bool on);
   void Pay_EarlyStartBonus();
   void Report_ClearReward(int amount, const char* item, GetItemController::eItemType kind);
   void Report_TutorialStep();

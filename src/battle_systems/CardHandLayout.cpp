@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleAidScreens.h"
 #include "battle_systems/Card.h"
 #include "battle_systems/CardController.h"
 #include "battle_systems/CardEtcInfo.h"
@@ -25,12 +26,15 @@ using engine::Vec2;
 constexpr int kOkText = 9001;
 constexpr int kCanvasOrder = 10;        // above the battle's own widgets
 constexpr int kNoticeCanvasOrder = 25;  // above the battle's panels, under the result screen
-constexpr Vec2 kHandOrigin{640, 110};   // the hand container, from the canvas's bottom left
+// The hand container, from the canvas's bottom centre, drawn at kHandScale: the hand stays under the
+// ground line the units walk on, at 1280 x 720 and on a 4:3 screen alike.
+constexpr Vec2 kHandOrigin{0, 78};
+constexpr float kHandScale = 0.8f;
 constexpr Vec2 kCardSize{120, 170};
 constexpr float kSlotStep = 130;
 constexpr float kDealY = 260;
 constexpr float kFanDegrees = 3;
-constexpr float kDropZoneBottom = 220;  // a drop below this line, over the hand, is a cancel
+constexpr float kDropZoneBottom = 160;  // a drop below this line, over the hand, is a cancel
 
 engine::Object* Widget(const char* name, engine::Object* parent, Vec2 at, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
   engine::Object* o = engine::UI::CreateObject(name, parent);
@@ -148,10 +152,19 @@ void Build_SelectPanel(engine::Object* canvas, CardController* hand) {
 
 void Build_DragPanel(engine::Object* canvas, CardController* hand) {
   engine::Object* panel = FullScreen("MoveFingerPanel", canvas);
-  engine::Object* left = engine::UI::CreateObject("LeftPanel", panel);
-  engine::RectTransform::Of(left)->Place({0, 0}, {0, 0}, {0, kDropZoneBottom}, {640, 720 - kDropZoneBottom});
-  engine::Object* right = engine::UI::CreateObject("RightPanel", panel);
-  engine::RectTransform::Of(right)->Place({1, 0}, {1, 0}, {0, kDropZoneBottom}, {640, 720 - kDropZoneBottom});
+  // Each zone is its half of the screen above the hand, whatever the screen's width.
+  auto zone = [panel](const char* name, float fromX) {
+    engine::Object* o = engine::UI::CreateObject(name, panel);
+    engine::RectTransform* rect = engine::RectTransform::Of(o);
+    rect->anchorMin = {fromX, 0};
+    rect->anchorMax = {fromX + 0.5f, 1};
+    rect->pivot = {0.5f, 0};
+    rect->sizeDelta = {0, -kDropZoneBottom};
+    rect->setAnchoredPosition({0, kDropZoneBottom});
+    return o;
+  };
+  engine::Object* left = zone("LeftPanel", 0);
+  engine::Object* right = zone("RightPanel", 0.5f);
   hand->m_moveFinger_LeftImage = Picture(left, {1, 1, 1, 0}, false);
   hand->m_moveFinger_RightImage = Picture(right, {1, 1, 1, 0}, false);
   panel->SetActive(false);
@@ -172,7 +185,8 @@ void Build_InitPanel(engine::Object* canvas, CardController* hand) {
 
 void Build_Hand(engine::Object* canvas, CardController* hand) {
   engine::Object* container = engine::UI::CreateObject("HandPanel", canvas);
-  engine::RectTransform::Of(container)->Place({0, 0}, {0.5f, 0.5f}, kHandOrigin, {0, 0});
+  engine::RectTransform::Of(container)->Place({0.5f, 0}, {0.5f, 0.5f}, kHandOrigin, {0, 0});
+  container->localScale = {kHandScale, kHandScale, 1};
   hand->m_parentCardTr = container;
   engine::Text* deckCount = nullptr;
   engine::Text* tombCount = nullptr;
@@ -193,11 +207,13 @@ void Build_Hand(engine::Object* canvas, CardController* hand) {
   hand->m_cardCenterTr = Widget("CardCenter", container, {0, 190}, {0, 0});
 }
 
-void Build_Reroll(engine::Object* canvas, CardController* hand) {
-  engine::Object* button = Widget("RerollBtn", canvas, {-90, 270}, {150, 70}, {1, 0});
+// With the field's other buttons, under the hand's dimmers and every open panel: the left column, below
+// the enemy information button.
+void Build_Reroll(CardController* hand) {
+  engine::Object* button = Widget("RerollBtn", Aid_ButtonCanvas(), {130, -230}, {120, 60}, {0, 1});
   Picture(button, {0.55f, 0.3f, 0.7f, 1});
   Pressable(button, [hand] { hand->OnClick_Reroll(false); });
-  hand->m_cardRerollCostText = Label("Cost", button, {0, 0}, {140, 60}, 22);
+  hand->m_cardRerollCostText = Label("Cost", button, {0, 0}, {110, 56}, 22);
 }
 
 void Build_ComposeFlash(engine::Object* canvas, CardController* hand) {
@@ -215,8 +231,8 @@ void Build_ComposeFlash(engine::Object* canvas, CardController* hand) {
 CardController* CardHandLayout::Build() {
   engine::Object* canvas = engine::UI::CreateCanvas(kCanvasName, kCanvasOrder);
   auto* hand = canvas->AddComponent<CardController>();
-  // Drawing order: the reroll button lies under the dimmers, the cards over them.
-  Build_Reroll(canvas, hand);
+  // Drawing order: the cards lie over the dimmers.
+  Build_Reroll(hand);
   Build_SelectPanel(canvas, hand);
   Build_DragPanel(canvas, hand);
   Build_InitPanel(canvas, hand);

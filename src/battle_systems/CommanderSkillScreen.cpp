@@ -16,8 +16,9 @@ const engine::Color kReloadShade{0, 0, 0, 0.6f};
 const engine::Color kContinue{0.3f, 0.8f, 1, 0.8f};
 
 CommanderSkillButton* Build_Button(engine::Object* canvas, int index) {
-  engine::Object* o = Node(canvas, "CommanderSkill_" + std::to_string(index), {70.0f + 110 * index, 170}, kButtonSize,
-                           {0, 0});
+  // Top left under the counters, above the band the units walk in.
+  engine::Object* o = Node(canvas, "CommanderSkill_" + std::to_string(index), {200.0f + 110 * index, -200}, kButtonSize,
+                           {0, 1});
   o->AddComponent<engine::Image>()->color = kPanel;
   auto* button = o->AddComponent<CommanderSkillButton>();
   button->m_nSkillIndex = index;

@@ -14,7 +14,8 @@ using namespace widgets;
 
 constexpr int kClearText = 10207;
 constexpr int kCanvasOrder = 11;  // over the battle screen, under the hand's panels
-constexpr Vec2 kSlotSize{300, 78};
+constexpr Vec2 kSlotSize{255, 44};
+constexpr Vec2 kSlotSpacing{8, 6};
 
 InGameMissionObject* Build_Slot(engine::Object* column, int index) {
   engine::Object* o = Node(column, "MissionSlot_" + std::to_string(index), {0, 0}, kSlotSize);
@@ -23,12 +24,12 @@ InGameMissionObject* Build_Slot(engine::Object* column, int index) {
   background->color = kPanel;
   background->raycastTarget = false;
   auto* slot = o->AddComponent<InGameMissionObject>();
-  slot->m_nameText = Label(o, "Name", {0, 20}, {290, 28}, 18);
-  slot->m_objectiveText = Label(o, "Objective", {-90, -16}, {110, 26}, 18);
-  slot->m_redJellyText = Label(o, "RedJelly", {30, -16}, {120, 26}, 16);
+  slot->m_nameText = Label(o, "Name", {0, 10}, {245, 22}, 16);
+  slot->m_objectiveText = Label(o, "Objective", {-75, -11}, {100, 20}, 14);
+  slot->m_redJellyText = Label(o, "RedJelly", {25, -11}, {90, 20}, 14);
   slot->m_redJellyText->color = kGold;
-  slot->m_jellyPieceText = Label(o, "JellyPiece", {120, -16}, {60, 26}, 16);
-  slot->m_clearObj = Label(o, "Clear", {0, 0}, kSlotSize, 30, LanguageManager::Get_Text(kClearText))->gameObject();
+  slot->m_jellyPieceText = Label(o, "JellyPiece", {95, -11}, {60, 20}, 14);
+  slot->m_clearObj = Label(o, "Clear", {0, 0}, kSlotSize, 26, LanguageManager::Get_Text(kClearText))->gameObject();
   slot->m_clearObj->SetActive(false);
   o->SetActive(false);
   return slot;
@@ -39,9 +40,14 @@ InGameMissionObject* Build_Slot(engine::Object* column, int index) {
 InGameMissionController* Build_MissionScreen() {
   engine::Object* canvas = engine::UI::CreateCanvas("MissionCanvas", kCanvasOrder);
   auto* missions = canvas->AddComponent<InGameMissionController>();
-  engine::Object* column = Node(canvas, "MissionSlots", {170, 60}, {kSlotSize.x, 3 * kSlotSize.y + 16}, {0, 0.5f});
-  auto* layout = column->AddComponent<engine::VerticalLayoutGroup>();
-  layout->spacing = 8;
+  // Two to a row at the top left, under the commander's skills and above the band the units walk in.
+  engine::Object* column = Node(canvas, "MissionSlots", {20, -300},
+                                {2 * kSlotSize.x + kSlotSpacing.x, 2 * kSlotSize.y + kSlotSpacing.y}, {0, 1});
+  auto* layout = column->AddComponent<engine::GridLayoutGroup>();
+  layout->cellSize = kSlotSize;
+  layout->spacing = kSlotSpacing;
+  layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  layout->constraintCount = 2;
   for (int i = 0; i < kMissionSlotCount; ++i) missions->m_arrMissionObj.push_back(Build_Slot(column, i));
   return missions;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleAidScreens.h"
 #include "battle_systems/InGameRelicPanel.h"
 #include "battle_systems/InGameRelic_EquipObject.h"
 #include "battle_systems/InGameRelic_MoreInformation.h"
@@ -84,6 +85,6 @@ InGameRelicPanel* Build_RelicScreen() {
   Build_RelicRows(panel, Node(box, "Slots", {0, 40}, {980, 160}), screen);
   Press(box, "CloseBtn", {460, 150}, {56, 48}, "X", [panel] { panel->OnClick_Close(); });
   screen->SetActive(false);
-  Press(canvas, "RelicBtn", {-470, -45}, {100, 56}, LanguageManager::Get_Text(kRelicText), [panel] { panel->OnClick_Open(); }, {1, 1});
+  Press(Aid_ButtonCanvas(), "RelicBtn", {560, -36}, {100, 52}, LanguageManager::Get_Text(kRelicText), [panel] { panel->OnClick_Open(); }, {0, 1});
   return panel;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleAidScreens.h"
 #include "battle_systems/InGameStoreController.h"
 #include "battle_systems/InGameStorePanel.h"
 #include "battle_systems/ScreenWidgets.h"
@@ -100,8 +101,8 @@ void Build_Detail(engine::Object* canvas, InGameStoreController* store) {
 InGameStoreController* Build_StoreScreen() {
   engine::Object* canvas = engine::UI::CreateCanvas("StoreCanvas", kCanvasOrder);
   auto* store = canvas->AddComponent<InGameStoreController>();
-  // Below the scroll button, clear of the side buttons a chosen card offers.
-  Press(canvas, "StoreBtn", {-80, -40}, {120, 64}, LanguageManager::Get_Text(kStoreText), [store] { store->OnClick_Open_Store(); }, {1, 0.5f});
+  // Below the scroll button, with the field's other buttons under every open panel.
+  Press(Aid_ButtonCanvas(), "StoreBtn", {-70, -268}, {120, 60}, LanguageManager::Get_Text(kStoreText), [store] { store->OnClick_Open_Store(); }, {1, 1});
   engine::Object* screen = engine::UI::CreateObject("StorePanel", canvas);
   engine::RectTransform::Of(screen)->Stretch();
   screen->AddComponent<engine::Image>()->color = kShade;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleAidScreens.h"
 #include "battle_systems/RemoveAndCopyScreen.h"
 #include "battle_systems/ScreenWidgets.h"
 #include "battle_systems/ScrollController.h"
@@ -51,11 +52,13 @@ Scroll_Shortly* Build_Icon(engine::Object* bar) {
 }
 
 void Build_Button(engine::Object* canvas, ScrollController* scrolls) {
-  engine::Object* button = Press(canvas, "ScrollBtn", {-80, 40}, {120, 64}, LanguageManager::Get_Text(kScrollText),
-                                 [scrolls] { scrolls->OnClick_Open_ScrollInfo(); }, {1, 0.5f});
+  // The button sits with the field's other buttons, under every open panel; the right column, below the
+  // enemy information button and above the band the units walk in.
+  engine::Object* button = Press(Aid_ButtonCanvas(), "ScrollBtn", {-70, -200}, {120, 60}, LanguageManager::Get_Text(kScrollText),
+                                 [scrolls] { scrolls->OnClick_Open_ScrollInfo(); }, {1, 1});
   Picture(button, "Badge", {52, 26}, {36, 36}, {0.8f, 0.1f, 0.1f, 1});
   scrolls->m_alarmText = Label(button, "Alarm", {52, 26}, {36, 36}, 18, "0");
-  engine::Object* bar = Node(canvas, "ScrollShortlyBar", {110, -130}, {400, kIconSize.y}, {0, 1});
+  engine::Object* bar = Node(canvas, "ScrollShortlyBar", {200, -128}, {400, kIconSize.y}, {0, 1});
   auto* row = bar->AddComponent<engine::HorizontalLayoutGroup>();
   row->spacing = 6;
   scrolls->m_scrollIconShortlyContentTr = bar;

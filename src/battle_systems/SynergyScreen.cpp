@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleAidScreens.h"
 #include "battle_systems/ScreenWidgets.h"
 #include "battle_systems/SynergyController.h"
 #include "battle_systems/SynergyObject.h"
@@ -87,9 +88,9 @@ void Build_List(engine::Object* box, SynergyController* synergies) {
 SynergyController* Build_SynergyScreen() {
   engine::Object* canvas = engine::UI::CreateCanvas("SynergyCanvas", kCanvasOrder);
   auto* synergies = canvas->AddComponent<SynergyController>();
-  // Top right, left of the wave clock and clear of the spawn buttons and the ready panel.
-  Press(canvas, "SynergyBtn", {-360, -45}, {100, 56}, LanguageManager::Get_Text(kSynergyText), [synergies] { synergies->OnClick_Open_SynergyPanel(); },
-        {1, 1});
+  // In the top row after the counters, with the field's other buttons under every open panel.
+  Press(Aid_ButtonCanvas(), "SynergyBtn", {670, -36}, {100, 52}, LanguageManager::Get_Text(kSynergyText), [synergies] { synergies->OnClick_Open_SynergyPanel(); },
+        {0, 1});
   engine::Object* screen = engine::UI::CreateObject("SynergyPanel", canvas);
   engine::RectTransform::Of(screen)->Stretch();
   screen->AddComponent<engine::Image>()->color = kShade;

@@ -165,26 +165,26 @@ TEST_F(BattleScreenshotTest, UnitsCountersHpBarsAndADamageNumberLeaveInkWhereThe
   auto white = [](std::array<int, 3> p) { return p[0] > 235 && p[1] > 235 && p[2] > 235; };
   auto yellow = [](std::array<int, 3> p) { return p[0] > 200 && p[1] > 190 && p[2] < 90; };
 
-  // The camera at (0, 0) shows 5.65 units above and below: 63.7 pixels a unit, the ground line 551 rows down.
+  // The camera at (0, -0.4) shows 5.65 units above and below: 63.7 pixels a unit, the ground line 526 rows down.
   // The enemy (code 0: green, 0.8 x 1 units) stands on x 959; the ant (code 0: orange) on x 449.
-  EXPECT_GT(count(935, 490, 983, 550, near({103, 229, 153})), 400) << "no enemy";
-  EXPECT_GT(count(425, 490, 473, 550, near({229, 137, 103})), 400) << "no ant";
+  EXPECT_GT(count(935, 465, 983, 525, near({103, 229, 153})), 400) << "no enemy";
+  EXPECT_GT(count(425, 465, 473, 525, near({229, 137, 103})), 400) << "no ant";
   // The arrow held at (2, -1.5): its steel head, not a labelled stand-in box.
-  EXPECT_GT(count(740, 430, 800, 480, near({200, 200, 210})), 15) << "no arrow in flight";
+  EXPECT_GT(count(740, 405, 800, 455, near({200, 200, 210})), 15) << "no arrow in flight";
   // The castle (2 x 3 units of stone) on the ants' spot in the middle.
-  EXPECT_GT(count(590, 380, 690, 550, near({204, 187, 163})), 2000) << "no castle";
+  EXPECT_GT(count(590, 355, 690, 525, near({204, 187, 163})), 2000) << "no castle";
   // The critical hit's yellow outline over the enemy, about 1.4 units up.
-  EXPECT_GT(count(860, 400, 1060, 500, yellow), 30) << "no damage number";
+  EXPECT_GT(count(860, 375, 1060, 475, yellow), 30) << "no damage number";
   // The red-jelly counter: its red drop icon and the white digits of the stage's 200; the population.
-  EXPECT_GT(count(140, 44, 176, 80, near({220, 40, 60})), 300) << "no red-jelly icon";
-  EXPECT_GT(count(225, 40, 300, 84, white), 20) << "no red-jelly amount";
-  EXPECT_GT(count(625, 40, 720, 84, white), 40) << "no population";
-  // The ant's bar, 0.8 units wide 1.3 units over its feet (rows 464 to 472), green over its left half only,
+  EXPECT_GT(count(32, 44, 68, 80, near({220, 40, 60})), 300) << "no red-jelly icon";
+  EXPECT_GT(count(80, 40, 150, 84, white), 20) << "no red-jelly amount";
+  EXPECT_GT(count(440, 40, 530, 84, white), 40) << "no population";
+  // The ant's bar, 0.8 units wide 1.3 units over its feet (rows 438 to 446), green over its left half only,
   // though the ant faces left.
   auto green = near({70, 200, 92});
-  EXPECT_GT(count(426, 464, 447, 473, green), 40) << "no HP left in the ant's bar";
-  EXPECT_LT(count(451, 464, 474, 473, green), 5) << "the ant's bar is full";
-  EXPECT_GT(count(426, 464, 474, 473, near({70, 70, 80})), 20) << "no frame round the ant's bar";
+  EXPECT_GT(count(426, 438, 447, 447, green), 40) << "no HP left in the ant's bar";
+  EXPECT_LT(count(451, 438, 474, 447, green), 5) << "the ant's bar is full";
+  EXPECT_GT(count(426, 438, 474, 447, near({70, 70, 80})), 20) << "no frame round the ant's bar";
   // Along the top edge the castle's picture and its bar beside it, green to 70 percent of its width (x 459
   // to 738), with the HP in white numbers in the middle.
   EXPECT_GT(count(418, 4, 446, 33, near({204, 187, 163})), 100) << "no castle picture";

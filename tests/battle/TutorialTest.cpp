@@ -116,13 +116,13 @@ TEST_F(TutorialTest, AFreshPlayerIsLedThroughAllStepsToTheTutorialVictory) {
   CardController* hand = hub->m_cardController;
   CommanderController* commander = hub->m_commanderController;
   // The controls as the screen builds them, found before any of them is raised.
-  engine::Object* reroll = Path("CardCanvas/RerollBtn");
-  engine::Object* storeButton = Path("StoreCanvas/StoreBtn");
+  engine::Object* reroll = Path("AidButtonCanvas/RerollBtn");
+  engine::Object* storeButton = Path("AidButtonCanvas/StoreBtn");
   engine::Object* refresh = Path("StoreCanvas/StorePanel/Box/ItemUpdateBtn");
   engine::Object* storeClose = Path("StoreCanvas/StorePanel/Box/CloseBtn");
-  engine::Object* scrollButton = Path("ScrollCanvas/ScrollBtn");
+  engine::Object* scrollButton = Path("AidButtonCanvas/ScrollBtn");
   engine::Object* use = Path("ScrollCanvas/ScrollDetailPanel/UseBtn");
-  engine::Object* synergyButton = Path("SynergyCanvas/SynergyBtn");
+  engine::Object* synergyButton = Path("AidButtonCanvas/SynergyBtn");
 
   // The arrow under the message pulses: 5 of 255 a frame down to 50, then up to 255 and down again.
   engine::Text* arrow = engine::UI::Find<engine::Text>("TutorialCanvas/MessagePanel/Arrow");

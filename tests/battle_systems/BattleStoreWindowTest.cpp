@@ -59,7 +59,7 @@ TEST_F(BattleStoreWindowTest, APersonBuysAUnitSeesItInTheHandRefreshesAndOpensAS
   ASSERT_EQ(handBefore, 4);
   ASSERT_TRUE(cards->m_deck->IsEmpty());
 
-  tap(engine::UI::FindObject("StoreCanvas/StoreBtn"));
+  tap(engine::UI::FindObject("AidButtonCanvas/StoreBtn"));
   Frames(30, kStep);
   const InGameStorePanel* unit = nullptr;
   for (const InGameStorePanel* panel : store->Get_Panels())

@@ -78,7 +78,7 @@ TEST_F(DeckWindowTest, APersonLooksIntoTheDeckAndRemovesACardWithAScroll) {
 
   const int deck = hand->m_deck->Get_Count();
   hub->m_scrollController->Add_Scroll(16);  // remove up to two deck cards
-  ASSERT_TRUE(engine::UI::Click("ScrollCanvas/ScrollBtn"));
+  ASSERT_TRUE(engine::UI::Click("AidButtonCanvas/ScrollBtn"));
   Frames(30, kStep);
   ASSERT_TRUE(engine::UI::Click("ScrollCanvas/ScrollInfoPanel/Box/List/ScrollInfoContent"));
   Frames(30, kStep);
@@ -92,11 +92,11 @@ TEST_F(DeckWindowTest, APersonLooksIntoTheDeckAndRemovesACardWithAScroll) {
   Frames(1, kStep);
   EXPECT_FALSE(Shown("RemoveAndCopyCanvas/RemoveAndCopyPanel"));
   EXPECT_EQ(hand->m_deck->Get_Count(), deck - 1);
-  EXPECT_EQ(engine::UI::Find<engine::Text>("ScrollCanvas/ScrollBtn/Alarm")->text, "0");
+  EXPECT_EQ(engine::UI::Find<engine::Text>("AidButtonCanvas/ScrollBtn/Alarm")->text, "0");
 
   // A refused use shows its toast over the scroll list, which stays open.
   hub->m_scrollController->Add_Scroll(316);  // copies tomb cards: refused while the tomb is empty
-  ASSERT_TRUE(engine::UI::Click("ScrollCanvas/ScrollBtn"));
+  ASSERT_TRUE(engine::UI::Click("AidButtonCanvas/ScrollBtn"));
   Frames(30, kStep);
   ASSERT_TRUE(engine::UI::Click("ScrollCanvas/ScrollInfoPanel/Box/List/ScrollInfoContent"));
   Frames(30, kStep);

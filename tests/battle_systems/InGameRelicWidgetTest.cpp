@@ -66,7 +66,7 @@ class InGameRelicWidgetTest : public hgtest::PlayerTestBase {
 
 TEST_F(InGameRelicWidgetTest, SlotsShowTheirRelicsTheEmptyLookAndTheLock) {
   engine::Log::ClearCaptured();
-  ASSERT_TRUE(engine::UI::Click("RelicCanvas/RelicBtn"));
+  ASSERT_TRUE(engine::UI::Click("AidButtonCanvas/RelicBtn"));
   InGameRelic_EquipObject* filled = Slot(0);
   EXPECT_EQ(filled->m_bgImage->sprite, "GradePanel_2");
   EXPECT_EQ(filled->m_relicImage->sprite, "Relic_117");
@@ -91,7 +91,7 @@ TEST_F(InGameRelicWidgetTest, SlotsShowTheirRelicsTheEmptyLookAndTheLock) {
 }
 
 TEST_F(InGameRelicWidgetTest, ThePopupShowsExperienceAndTakesTheBackKey) {
-  ASSERT_TRUE(engine::UI::Click("RelicCanvas/RelicBtn"));
+  ASSERT_TRUE(engine::UI::Click("AidButtonCanvas/RelicBtn"));
   struct Case {
     int slot;
     std::string level, exp;

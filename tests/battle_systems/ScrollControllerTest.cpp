@@ -191,7 +191,7 @@ TEST_F(ScrollTest, TheDetailPanelUsesAScrollThenClosesWithTheTutorialSteps) {
   UseTestScrolls();
   scrolls->Add_Scroll(0);
   EXPECT_EQ(tutorial->m_scrollContentInfoPanel, Row(0)->gameObject());
-  ASSERT_TRUE(Click("ScrollBtn"));
+  ASSERT_TRUE(engine::UI::Click("AidButtonCanvas/ScrollBtn"));
   Frames(30);
   EXPECT_FALSE(hub->m_moveCamera->m_isCanMove);
   ASSERT_TRUE(Click("ScrollInfoPanel/Box/List/ScrollInfoContent"));

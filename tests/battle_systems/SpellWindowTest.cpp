@@ -36,8 +36,8 @@ TEST_F(SpellWindowTest, APersonUsesAScrollFromTheListAndFiresACommanderSkill) {
 
   hub->m_scrollController->Add_Scroll(0);  // a scroll of brood: the population cap rises by its ability
   const int cap = money->Get_Max_Population();
-  EXPECT_EQ(TextAt("ScrollCanvas/ScrollBtn/Alarm"), "1");
-  ASSERT_TRUE(engine::UI::Click("ScrollCanvas/ScrollBtn"));
+  EXPECT_EQ(TextAt("AidButtonCanvas/ScrollBtn/Alarm"), "1");
+  ASSERT_TRUE(engine::UI::Click("AidButtonCanvas/ScrollBtn"));
   Frames(30, kStep);
   ASSERT_TRUE(engine::UI::Click("ScrollCanvas/ScrollInfoPanel/Box/List/ScrollInfoContent"));
   Frames(30, kStep);
@@ -45,7 +45,7 @@ TEST_F(SpellWindowTest, APersonUsesAScrollFromTheListAndFiresACommanderSkill) {
   EXPECT_EQ(TextAt("ScrollCanvas/ScrollDetailPanel/Exp"), ItemCodeManager::Get_Scroll_Exp(0));
   ASSERT_TRUE(engine::UI::Click("ScrollCanvas/ScrollDetailPanel/UseBtn"));
   EXPECT_EQ(money->Get_Max_Population(), cap + 1);
-  EXPECT_EQ(TextAt("ScrollCanvas/ScrollBtn/Alarm"), "0");
+  EXPECT_EQ(TextAt("AidButtonCanvas/ScrollBtn/Alarm"), "0");
   ASSERT_TRUE(engine::UI::Click("ScrollCanvas/ScrollInfoPanel/Box/CloseBtn"));
   Frames(1, kStep);
 

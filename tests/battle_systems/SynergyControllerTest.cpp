@@ -228,7 +228,7 @@ TEST_F(SynergyControllerTest, TabsShowTheirTargetAndThePanelEndsTutorialSteps) {
   };
   EXPECT_EQ(synergies->Get_CurrTab(), Target::E_ALL_CLASS);
   EXPECT_EQ(shown(), std::vector<int>{2});
-  ASSERT_TRUE(engine::UI::Click("SynergyCanvas/SynergyBtn"));
+  ASSERT_TRUE(engine::UI::Click("AidButtonCanvas/SynergyBtn"));
   EXPECT_EQ(tutorial->ended, std::vector<int>{21});
   ASSERT_TRUE(engine::UI::Click("SynergyCanvas/SynergyPanel/Box/Tab_3"));
   EXPECT_EQ(shown(), (std::vector<int>{0, 4}));

@@ -223,7 +223,7 @@ TEST_F(LobbyStoreTest, TabsAndButtonsReadOnTheirOwnColourBelowTheBar) {
 TEST_F(LobbyStoreTest, ALockedSlotRefusesOverTheBoxPanelOrOpensThePassPurchase) {
   HoldPass(2001);  // a linked pass: the third slot's pass is refused
   OpenLobby();
-  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/BoxController/BoxButton"));
+  ASSERT_TRUE(engine::UI::Click("LobbyCanvas/BoxButton"));
   ASSERT_TRUE(Shown(BoxController::Instance()->m_boxPanel));
   EXPECT_FALSE(Shown(std::string(kSlots) + "Slot_1/Lock")) << "2001 opens the second slot";
   ASSERT_TRUE(engine::UI::Click(std::string(kSlots) + "Slot_2/Lock"));

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 #include "core/data/ChartCell.h"
 #include "core/data/ChartManager.h"
@@ -129,18 +130,33 @@ void LobbyScene::Build_Lobby() {
   if (canvas) notices->BuildDefaultViews(canvas);
 }
 
+namespace {
+
+// A window's own lobby button stands with the lobby's buttons, under every window and its dimming.
+void Lift_Button(engine::Object& canvas, engine::Object& window, const char* buttonName) {
+  engine::Object* button = window.FindChild(buttonName);
+  engine::Object* battle = canvas.FindChild("BattleButton");
+  if (!button || !battle) return;
+  button->SetParent(&canvas);
+  button->SetSiblingIndex(battle->GetSiblingIndex() + 1);
+}
+
+}  // namespace
+
 // The inventory, the box panel and the store lie under the reward popup, which their grants fill; the
 // first two bring their own lobby buttons.
 void LobbyScene::Build_ShopPanels(engine::Object& canvas) {
   engine::Object* popup = canvas.FindChild("GetItemPanel");
-  for (const char* name : {"UI_InventoryPanel", "UI_BoxPanel"}) {
+  for (auto [name, buttonName] : {std::pair{"UI_InventoryPanel", "InventoryButton"}, std::pair{"UI_BoxPanel", "BoxButton"}}) {
     auto panel = AssetBundleManager::Instance().LoadGameObject(name);
     if (!panel) {
       engine::Log::Error("the lobby's {0} is not in the asset package", name);
       continue;
     }
     engine::Object* made = panel->Instantiate(&canvas);
-    if (made && popup) made->SetSiblingIndex(popup->GetSiblingIndex());
+    if (!made) continue;
+    Lift_Button(canvas, *made, buttonName);
+    if (popup) made->SetSiblingIndex(popup->GetSiblingIndex());
   }
   // A store controller already in the scene keeps its place; otherwise the lobby makes its window.
   if (!StoreController::Instance()) {
@@ -178,12 +194,7 @@ void LobbyScene::Build_ButtonWindow(engine::Object& canvas, const char* template
   }
   engine::Object* made = window->Instantiate(&canvas);
   if (!made) return;
-  engine::Object* button = made->FindChild(buttonName);
-  engine::Object* battle = canvas.FindChild("BattleButton");
-  if (button && battle) {
-    button->SetParent(&canvas);
-    button->SetSiblingIndex(battle->GetSiblingIndex() + 1);
-  }
+  Lift_Button(canvas, *made, buttonName);
   if (engine::Object* above = canvas.FindChild(under)) made->SetSiblingIndex(above->GetSiblingIndex());
 }
 
