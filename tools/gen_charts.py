@@ -9,6 +9,7 @@ Rows keep the order the game reads them in; columns are sorted so diffs stay sma
 """
 import json
 import os
+import re
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -799,7 +800,7 @@ COMMANDERS = [
          skills=[("PASSIVE", "0/0", "0", ("풍요의 축복", "Blessing of Plenty"),
                   ("전투 시작 시 시작 붉은 젤리의 절반을 더 얻습니다.", "At the start of battle gains half the starting red jelly again.")),
                  ("ACTIVE", "30/0", "60", ("재정비", "Regroup"),
-                  ("붉은 젤리 없이 손패를 다시 뽑습니다.", "Redraws the hand for free."))],
+                  ("다시 뽑기 비용 없이 손패를 다시 뽑습니다.", "Redraws the hand without the reroll price."))],
          unique=[("전투 시작 시 젤리 조각 30개", "30 jelly pieces at the start of battle", 30),
                  ("적 처치 보상 +{0}%", "Kill rewards +{0}%", 25),
                  ("재정비 2회 사용", "Regroup can be used twice", 2),
@@ -1197,37 +1198,42 @@ def build_store():
 # ---------------------------------------------------------------------------------------------
 # Quests, achievements, attendance, events.
 
+def counted(text, n):
+    """An English count text: each "{one|many}" becomes the word that goes with n, then n fills {0}."""
+    return re.sub(r"\{([^{}|]*)\|([^{}|]*)\}", lambda m: m.group(1) if n == 1 else m.group(2), text).format(n)
+
+
 QUEST_KINDS = [  # code offset, name, objective per period, reward per period
-    (0, ("광고 보고 뽑기 {0}회", "Make {0} ad-paid draws"), (2, 10, 30), ("GOLD/3000", "RBJ/100", "RBJ/300")),
+    (0, ("광고 보고 뽑기 {0}회", "Make {0} ad-paid {draw|draws}"), (2, 10, 30), ("GOLD/3000", "RBJ/100", "RBJ/300")),
     (1, ("행동력 {0} 사용", "Spend {0} stamina"), (30, 200, 800), ("GOLD/5000", "BOX/0/1/1", "BOX/0/3/1")),
-    (2, ("출석 보상 {0}회 받기", "Claim the attendance reward {0} times"), (1, 5, 20), ("GOLD/2000", "RBJ/80", "RBJ/300")),
+    (2, ("출석 보상 {0}회 받기", "Claim the attendance reward {0} {time|times}"), (1, 5, 20), ("GOLD/2000", "RBJ/80", "RBJ/300")),
     (3, ("골드 {0} 사용", "Spend {0} gold"), (5000, 50000, 200000), ("STONE/RANDOM/5", "STONE/RANDOM/30", "STONE/RANDOM/100")),
     (4, ("무지개 젤리 {0} 사용", "Spend {0} rainbow jelly"), (100, 1000, 4000), ("ENERGYDRINK/0/1", "ENERGYDRINK/1/2", "ENERGYDRINK/2/3")),
-    (5, ("상자 {0}개 열기", "Open {0} boxes"), (1, 7, 25), ("BOXKEY/0/1", "TICKET/CARD/10/1", "TICKET/RELIC/10/1")),
-    (99, ("다른 퀘스트 {0}개 완료", "Complete {0} other quests"), (5, 5, 5), ("RBJ/50", "RBJ/200", "BOX/0/4/1")),
+    (5, ("상자 {0}개 열기", "Open {0} {box|boxes}"), (1, 7, 25), ("BOXKEY/0/1", "TICKET/CARD/10/1", "TICKET/RELIC/10/1")),
+    (99, ("다른 퀘스트 {0}개 완료", "Complete {0} other {quest|quests}"), (5, 5, 5), ("RBJ/50", "RBJ/200", "BOX/0/4/1")),
 ]
 PERIOD_NAMES = [("DAILY", "일일", "Daily"), ("WEEKLY", "주간", "Weekly"), ("MONTHLY", "월간", "Monthly")]
 
 ACHIEVEMENTS = [  # code, type, name, reward, extra per level, base, increase, levels
-    (0, "NORMAL", ("광고 보고 뽑기 {0}회", "Make {0} ad-paid draws"), "RBJ/30", 10, 5, 10, 10),
+    (0, "NORMAL", ("광고 보고 뽑기 {0}회", "Make {0} ad-paid {draw|draws}"), "RBJ/30", 10, 5, 10, 10),
     (1, "NORMAL", ("행동력 {0} 사용", "Spend {0} stamina"), "GOLD/3000", 1000, 100, 200, 20),
     (2, "NORMAL", ("골드 {0} 사용", "Spend {0} gold"), "RBJ/50", 10, 10000, 20000, 20),
     (3, "NORMAL", ("무지개 젤리 {0} 사용", "Spend {0} rainbow jelly"), "GOLD/5000", 1000, 500, 1000, 20),
-    (4, "NORMAL", ("상자 {0}개 열기", "Open {0} boxes"), "BOXKEY/1/1", 0, 5, 10, 15),
-    (5, "NORMAL", ("카드 {0}번 강화", "Upgrade cards {0} times"), "GOLD/5000", 2000, 5, 10, 15),
-    (6, "NORMAL", ("룬 {0}레벨 강화", "Reinforce runes by {0} levels"), "STONE/2/20", 0, 10, 20, 15),
-    (7, "NORMAL", ("장비 {0}레벨 강화", "Reinforce equipment by {0} levels"), "STONE/0/20", 0, 10, 20, 15),
-    (8, "NORMAL", ("유물 {0}레벨 강화", "Reinforce relics by {0} levels"), "STONE/1/20", 0, 10, 20, 15),
-    (100, "BATTLE", ("주문서 {0}장 사용", "Use {0} scrolls"), "GOLD/2000", 500, 20, 40, 20),
-    (101, "BATTLE", ("개미 {0}마리 소환", "Summon {0} ants"), "GOLD/2000", 500, 100, 200, 20),
-    (102, "BATTLE", ("카드 {0}번 합성", "Compose cards {0} times"), "RBJ/30", 10, 10, 20, 20),
-    (103, "BATTLE", ("방어형 적 {0}마리 처치", "Defeat {0} defender enemies"), "GOLD/2000", 500, 200, 400, 20),
-    (104, "BATTLE", ("공격형 적 {0}마리 처치", "Defeat {0} attacker enemies"), "GOLD/2000", 500, 200, 400, 20),
-    (105, "BATTLE", ("지원형 적 {0}마리 처치", "Defeat {0} support enemies"), "GOLD/2000", 500, 200, 400, 20),
-    (106, "BATTLE", ("보스 {0}마리 처치", "Defeat {0} bosses"), "RBJ/50", 20, 5, 10, 20),
-    (107, "BATTLE", ("거대한 적 {0}마리 처치", "Defeat {0} giants"), "RBJ/30", 10, 10, 20, 20),
-    (108, "BATTLE", ("시너지 {0}번 발동", "Activate synergies {0} times"), "BOX/0/1/1", 0, 10, 20, 10),
-    (109, "BATTLE", ("전투 임무 {0}개 성공", "Complete {0} battle missions"), "TICKET/CARD/1/1", 0, 10, 20, 10),
+    (4, "NORMAL", ("상자 {0}개 열기", "Open {0} {box|boxes}"), "BOXKEY/1/1", 0, 5, 10, 15),
+    (5, "NORMAL", ("카드 {0}번 강화", "Upgrade cards {0} {time|times}"), "GOLD/5000", 2000, 5, 10, 15),
+    (6, "NORMAL", ("룬 {0}레벨 강화", "Reinforce runes by {0} {level|levels}"), "STONE/2/20", 0, 10, 20, 15),
+    (7, "NORMAL", ("장비 {0}레벨 강화", "Reinforce equipment by {0} {level|levels}"), "STONE/0/20", 0, 10, 20, 15),
+    (8, "NORMAL", ("유물 {0}레벨 강화", "Reinforce relics by {0} {level|levels}"), "STONE/1/20", 0, 10, 20, 15),
+    (100, "BATTLE", ("주문서 {0}장 사용", "Use {0} {scroll|scrolls}"), "GOLD/2000", 500, 20, 40, 20),
+    (101, "BATTLE", ("개미 {0}마리 소환", "Summon {0} {ant|ants}"), "GOLD/2000", 500, 100, 200, 20),
+    (102, "BATTLE", ("카드 {0}번 합성", "Compose cards {0} {time|times}"), "RBJ/30", 10, 10, 20, 20),
+    (103, "BATTLE", ("방어형 적 {0}마리 처치", "Defeat {0} defender {enemy|enemies}"), "GOLD/2000", 500, 200, 400, 20),
+    (104, "BATTLE", ("공격형 적 {0}마리 처치", "Defeat {0} attacker {enemy|enemies}"), "GOLD/2000", 500, 200, 400, 20),
+    (105, "BATTLE", ("지원형 적 {0}마리 처치", "Defeat {0} support {enemy|enemies}"), "GOLD/2000", 500, 200, 400, 20),
+    (106, "BATTLE", ("보스 {0}마리 처치", "Defeat {0} {boss|bosses}"), "RBJ/50", 20, 5, 10, 20),
+    (107, "BATTLE", ("거대한 적 {0}마리 처치", "Defeat {0} {giant|giants}"), "RBJ/30", 10, 10, 20, 20),
+    (108, "BATTLE", ("시너지 {0}번 발동", "Activate synergies {0} {time|times}"), "BOX/0/1/1", 0, 10, 20, 10),
+    (109, "BATTLE", ("전투 임무 {0}개 성공", "Complete {0} battle {mission|missions}"), "TICKET/CARD/1/1", 0, 10, 20, 10),
 ]
 
 
@@ -1236,11 +1242,11 @@ def build_progress():
     for p, (period, pk, pe) in enumerate(PERIOD_NAMES):
         for offset, (nk, ne), objectives, rewards in QUEST_KINDS:
             rows.append(row(Code=p * 100 + offset, Type=period, Objective=objectives[p], Reward=rewards[p],
-                            **loc("Name", "[%s] " % pk + nk.format(objectives[p]), "[%s] " % pe + ne.format(objectives[p]))))
+                            **loc("Name", "[%s] " % pk + nk.format(objectives[p]), "[%s] " % pe + counted(ne, objectives[p]))))
     chart("Quest_Info", rows)
     chart("Achievement_Info", [
         row(Code=code, Type=kind, Reward=reward, Increase_Reward=extra, Base=base, Increase=inc, Max=levels,
-            **loc("Name", nk.format(base), ne.format(base)))
+            **loc("Name", nk.format(base), counted(ne, base)))
         for code, kind, (nk, ne), reward, extra, base, inc, levels in ACHIEVEMENTS])
     days = []
     for day in range(28):
@@ -1273,44 +1279,47 @@ def build_progress():
 # Battle missions (row index = mission code), chat formats, tutorial messages, save-section tables.
 
 MISSIONS = [  # rule text, objective, min wave, max wave, red jelly range, jelly pieces
-    (("성이 피해 없이 {0}웨이브", "{0} waves without castle damage"), 2, 0, 99, (40, 80), 3),
-    (("주문서 없이 {0}웨이브", "{0} waves without scrolls"), 2, 0, 99, (30, 60), 2),
-    (("소환 없이 {0}웨이브", "{0} waves without summons"), 1, 2, 99, (40, 80), 3),
-    (("소환 없이 {0}웨이브", "{0} waves without summons"), 2, 5, 99, (80, 150), 5),
-    (("상점에서 {0}번 구매", "Buy {0} times in the store"), 3, 0, 99, (30, 60), 2),
+    (("성이 피해 없이 {0}웨이브", "{0} {wave|waves} without castle damage"), 2, 0, 99, (40, 80), 3),
+    (("주문서 없이 {0}웨이브", "{0} {wave|waves} without scrolls"), 2, 0, 99, (30, 60), 2),
+    (("소환 없이 {0}웨이브", "{0} {wave|waves} without summons"), 1, 2, 99, (40, 80), 3),
+    (("소환 없이 {0}웨이브", "{0} {wave|waves} without summons"), 2, 5, 99, (80, 150), 5),
+    (("상점에서 {0}번 구매", "Buy {0} {time|times} in the store"), 3, 0, 99, (30, 60), 2),
     (("붉은 젤리 {0} 사용", "Spend {0} red jelly"), 300, 0, 99, (40, 80), 2),
-    (("손패 다시 뽑기 {0}회", "Reroll the hand {0} times"), 2, 0, 99, (20, 40), 1),
-    (("상점 새로고침 {0}회", "Refresh the store {0} times"), 2, 0, 99, (20, 40), 1),
-    (("거대한 적 {0}마리 처치", "Defeat {0} giants"), 1, 0, 99, (40, 80), 3),
-    (("개미 손실 없이 {0}웨이브", "{0} waves without losing an ant"), 1, 0, 99, (50, 100), 3),
-    (("카드 {0}번 합성", "Compose cards {0} times"), 1, 0, 99, (30, 60), 2),
-    (("개미 {0}마리 소환", "Summon {0} ants"), 8, 0, 99, (30, 60), 2),
-    (("주문서 {0}장 사용", "Use {0} scrolls"), 2, 0, 99, (30, 60), 2),
-    (("{0}초 버티기", "Hold out for {0} seconds"), 120, 0, 99, (40, 80), 2),
-    (("지휘관 스킬 {0}회 사용", "Use commander skills {0} times"), 1, 0, 99, (30, 60), 2),
-    (("시너지 {0}개 발동", "Activate {0} synergies"), 1, 0, 99, (50, 100), 3),
-    (("적 {0}마리 처치", "Defeat {0} enemies"), 30, 0, 99, (30, 60), 2),
-    (("젤리 조각 {0}개 사용", "Spend {0} jelly pieces"), 10, 0, 99, (40, 80), 2),
-    (("주문서 {0}장 사용", "Use {0} scrolls"), 4, 5, 99, (60, 120), 4),
-    (("거대한 적 {0}마리 처치", "Defeat {0} giants"), 2, 5, 99, (60, 120), 4),
-    (("거대한 적 {0}마리 처치", "Defeat {0} giants"), 3, 10, 99, (100, 180), 6),
-    (("상점에서 {0}번 구매", "Buy {0} times in the store"), 5, 5, 99, (60, 120), 4),
-    (("상점에서 {0}번 구매", "Buy {0} times in the store"), 8, 10, 99, (100, 180), 6),
+    (("손패 다시 뽑기 {0}회", "Reroll the hand {0} {time|times}"), 2, 0, 99, (20, 40), 1),
+    (("상점 새로고침 {0}회", "Refresh the store {0} {time|times}"), 2, 0, 99, (20, 40), 1),
+    (("거대한 적 {0}마리 처치", "Defeat {0} {giant|giants}"), 1, 0, 99, (40, 80), 3),
+    (("개미 손실 없이 {0}웨이브", "{0} {wave|waves} without losing an ant"), 1, 0, 99, (50, 100), 3),
+    (("카드 {0}번 합성", "Compose cards {0} {time|times}"), 1, 0, 99, (30, 60), 2),
+    (("개미 {0}마리 소환", "Summon {0} {ant|ants}"), 8, 0, 99, (30, 60), 2),
+    (("주문서 {0}장 사용", "Use {0} {scroll|scrolls}"), 2, 0, 99, (30, 60), 2),
+    (("{0}초 버티기", "Hold out for {0} {second|seconds}"), 120, 0, 99, (40, 80), 2),
+    (("지휘관 스킬 {0}회 사용", "Use commander skills {0} {time|times}"), 1, 0, 99, (30, 60), 2),
+    (("시너지 {0}개 발동", "Activate {0} {synergy|synergies}"), 1, 0, 99, (50, 100), 3),
+    (("적 {0}마리 처치", "Defeat {0} {enemy|enemies}"), 30, 0, 99, (30, 60), 2),
+    (("젤리 조각 {0}개 사용", "Spend {0} jelly {piece|pieces}"), 10, 0, 99, (40, 80), 2),
+    (("주문서 {0}장 사용", "Use {0} {scroll|scrolls}"), 4, 5, 99, (60, 120), 4),
+    (("거대한 적 {0}마리 처치", "Defeat {0} {giant|giants}"), 2, 5, 99, (60, 120), 4),
+    (("거대한 적 {0}마리 처치", "Defeat {0} {giant|giants}"), 3, 10, 99, (100, 180), 6),
+    (("상점에서 {0}번 구매", "Buy {0} {time|times} in the store"), 5, 5, 99, (60, 120), 4),
+    (("상점에서 {0}번 구매", "Buy {0} {time|times} in the store"), 8, 10, 99, (100, 180), 6),
     (("붉은 젤리 {0} 사용", "Spend {0} red jelly"), 800, 5, 99, (80, 150), 4),
     (("붉은 젤리 {0} 사용", "Spend {0} red jelly"), 1500, 10, 99, (120, 220), 6),
-    (("손패 다시 뽑기 {0}회", "Reroll the hand {0} times"), 4, 5, 99, (50, 100), 3),
-    (("손패 다시 뽑기 {0}회", "Reroll the hand {0} times"), 6, 10, 99, (80, 150), 5),
-    (("상점 새로고침 {0}회", "Refresh the store {0} times"), 4, 5, 99, (50, 100), 3),
-    (("상점 새로고침 {0}회", "Refresh the store {0} times"), 6, 10, 99, (80, 150), 5),
-    (("개미 {0}마리 소환", "Summon {0} ants"), 15, 5, 99, (60, 120), 4),
-    (("개미 {0}마리 소환", "Summon {0} ants"), 25, 10, 99, (100, 180), 6),
-    (("주문서 {0}장 사용", "Use {0} scrolls"), 6, 10, 99, (100, 180), 6),
-    (("지휘관 스킬 {0}회 사용", "Use commander skills {0} times"), 3, 5, 99, (60, 120), 4),
-    (("적 {0}마리 처치", "Defeat {0} enemies"), 60, 5, 99, (60, 120), 4),
-    (("적 {0}마리 처치", "Defeat {0} enemies"), 100, 10, 99, (100, 180), 6),
-    (("젤리 조각 {0}개 사용", "Spend {0} jelly pieces"), 25, 5, 99, (80, 150), 4),
-    (("젤리 조각 {0}개 사용", "Spend {0} jelly pieces"), 50, 10, 99, (120, 220), 6),
+    (("손패 다시 뽑기 {0}회", "Reroll the hand {0} {time|times}"), 4, 5, 99, (50, 100), 3),
+    (("손패 다시 뽑기 {0}회", "Reroll the hand {0} {time|times}"), 6, 10, 99, (80, 150), 5),
+    (("상점 새로고침 {0}회", "Refresh the store {0} {time|times}"), 4, 5, 99, (50, 100), 3),
+    (("상점 새로고침 {0}회", "Refresh the store {0} {time|times}"), 6, 10, 99, (80, 150), 5),
+    (("개미 {0}마리 소환", "Summon {0} {ant|ants}"), 15, 5, 99, (60, 120), 4),
+    (("개미 {0}마리 소환", "Summon {0} {ant|ants}"), 25, 10, 99, (100, 180), 6),
+    (("주문서 {0}장 사용", "Use {0} {scroll|scrolls}"), 6, 10, 99, (100, 180), 6),
+    (("지휘관 스킬 {0}회 사용", "Use commander skills {0} {time|times}"), 3, 5, 99, (60, 120), 4),
+    (("적 {0}마리 처치", "Defeat {0} {enemy|enemies}"), 60, 5, 99, (60, 120), 4),
+    (("적 {0}마리 처치", "Defeat {0} {enemy|enemies}"), 100, 10, 99, (100, 180), 6),
+    (("젤리 조각 {0}개 사용", "Spend {0} jelly {piece|pieces}"), 25, 5, 99, (80, 150), 4),
+    (("젤리 조각 {0}개 사용", "Spend {0} jelly {piece|pieces}"), 50, 10, 99, (120, 220), 6),
 ]
+
+# The red jelly the first commander's Regroup costs, as the tutorial's step 8 says it.
+REGROUP_COST = COMMANDERS[0]["skills"][1][1].split("/")[0]
 
 TUTORIAL = [  # messages per step (Korean, English); the first message of step 0 greets the player by name
     [("{0}님, 개미 왕국에 오신 것을 환영합니다!", "Welcome to the ant kingdom, {0}!"),
@@ -1322,7 +1331,8 @@ TUTORIAL = [  # messages per step (Korean, English); the first message of step 0
     [("카드를 눌러 선택하세요.", "Tap a card to select it.")],
     [("왼쪽이나 오른쪽 버튼으로 개미를 소환하세요.", "Use the left or right button to summon an ant.")],
     [("붉은 젤리로 손패를 다시 뽑을 수 있습니다.", "You can spend red jelly to reroll your hand.")],
-    [("지휘관 스킬로 손패를 무료로 다시 뽑아 보세요.", "Use the commander skill to reroll for free.")],
+    [("지휘관 스킬 '재정비'를 써 보세요. 붉은 젤리 %s개로 다시 뽑기 비용 없이 손패를 다시 뽑습니다." % REGROUP_COST,
+      "Use the commander skill Regroup: for %s red jelly it redraws your hand without the reroll price." % REGROUP_COST)],
     [("준비가 되면 웨이브를 시작하세요!", "When you are ready, start the wave!")],
     [("웨이브를 막아냈습니다! 상점을 열어 볼까요?", "Wave cleared! Let's open the store.")],
     [("새로고침으로 상품을 바꿀 수 있습니다.", "Refresh to change the offers.")],
@@ -1337,7 +1347,8 @@ TUTORIAL = [  # messages per step (Korean, English); the first message of step 0
     [("합성 버튼으로 더 강한 카드를 만드세요.", "Compose them into a stronger card.")],
     [("시너지 목록을 열어 보세요.", "Open the synergy list.")],
     [("시너지를 확인했다면 닫아 주세요.", "Close it when you are done.")],
-    [("마지막 웨이브입니다. 시작하세요!", "This is the last wave. Start it!")],
+    [("다음 웨이브를 시작하세요. 이 웨이브를 막아내면 튜토리얼이 끝납니다!",
+      "Start the next wave. Hold it off to finish the tutorial!")],
     [("훌륭합니다! 이제 왕국을 지킬 준비가 되었습니다.", "Well done! You are ready to defend the kingdom.")],
 ]
 
@@ -1350,7 +1361,7 @@ SAVE_TABLES = [("SaveTime", "base"), ("Base", "base"), ("Money", "base"), ("Accu
 
 def build_misc():
     chart("BattleMission", [row(Code=i, Objective=obj, Min_Wave=lo, Max_Wave=hi, Reward_RJ=joined(rj), Reward_JP=jp,
-                                **loc("Name", nk.format(obj), ne.format(obj)))
+                                **loc("Name", nk.format(obj), counted(ne, obj)))
                             for i, ((nk, ne), obj, lo, hi, rj, jp) in enumerate(MISSIONS)])
     chart("Chat_SystemMessage", [
         row(Kind=kind, **loc("Format", "{0}님이 {1} {2} %s을(를) 획득했습니다!" % k, "{0} found a {1} {2} %s!" % e))

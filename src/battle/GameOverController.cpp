@@ -51,7 +51,6 @@ std::string NameOfNation(const nlohmann::json* chart, int row) {
   return ChartCell::Text(chart, row, "Name_" + LanguageManager::Get_Nation_Name());
 }
 
-std::string TwoDigits(int n) { return n < 10 && n >= 0 ? "0" + std::to_string(n) : std::to_string(n); }
 
 // The result paces itself in unscaled time: the battle's speed setting and a pause do not reach it.
 float FrameTime() { return engine::Time::unscaledDeltaTime(); }
@@ -82,10 +81,7 @@ GameOverController::eRewardItem GameOverController::Get_StringToRewardItem(const
 
 std::string GameOverController::Get_PlayTimeText(int t, bool isTutorial) {
   if (isTutorial) return "00";
-  if (t > 3600) return engine::Format("{0} : {1} : {2}", TwoDigits(t / 3600), TwoDigits(t / 60 - (t / 3600) * 60),
-                                      TwoDigits(t % 60));
-  if (t > 60) return engine::Format("{0} : {1}", TwoDigits(t / 60), TwoDigits(t % 60));
-  return TwoDigits(t);
+  return UtilManager::CalcTimeToString(t);
 }
 
 std::string GameOverController::Get_GainText(const stExpGain& gain) {

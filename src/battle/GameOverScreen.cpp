@@ -43,6 +43,10 @@ const engine::Color kPanel{0.12f, 0.14f, 0.2f, 1};
 const engine::Color kButton{0.85f, 0.35f, 0.25f, 1};
 const engine::Color kGold{1, 0.85f, 0.3f, 1};
 const engine::Color kBarBack{0.05f, 0.05f, 0.08f, 1};
+// The statistics popup's captions: red jelly spent and gained, jelly pieces spent and gained; ants; scrolls.
+constexpr int kMoneyCaptions[] = {10510, 10511, 10512, 10513};
+constexpr int kAntsCaption = 10514;
+constexpr int kScrollsCaption = 10515;
 
 using widgets::Label;
 using widgets::Node;
@@ -139,15 +143,22 @@ GameOver_MoreInformation* Build_MoreInformation(engine::Object* panel) {
   const char* money[] = {"UseRedJelly", "ObtainRedJelly", "UseJellyPiece", "ObtainJellyPiece"};
   engine::Text** moneyTexts[] = {&popup->m_useRedJellyText, &popup->m_obtainRedJellyText,
                                  &popup->m_useJellyPieceText, &popup->m_obtainJellyPieceText};
-  for (int i = 0; i < 4; ++i) *moneyTexts[i] = Label(o, money[i], {-330, 240.0f - 40 * i}, {200, 32}, 20);
+  for (int i = 0; i < 4; ++i) {
+    const float y = 240.0f - 40 * i;
+    Label(o, std::string(money[i]) + "_Caption", {-320, y}, {220, 32}, 20, LanguageManager::Get_Text(kMoneyCaptions[i]),
+          engine::TextAnchor::MiddleLeft);
+    *moneyTexts[i] = Label(o, money[i], {-150, y}, {110, 32}, 20, "", engine::TextAnchor::MiddleRight);
+  }
   for (size_t i = 0; i < popup->m_arrKillText.size(); ++i)
     popup->m_arrKillText[i] = Label(o, "Kill_" + std::to_string(i), {-330, 60.0f - 40 * i}, {200, 32}, 20);
-  engine::Object* ants = Node(o, "AntContent", {150, 150}, {520, 260});
+  Label(o, "AntCaption", {150, 270}, {520, 28}, 20, LanguageManager::Get_Text(kAntsCaption));
+  engine::Object* ants = Node(o, "AntContent", {150, 120}, {520, 260});
   auto* grid = ants->AddComponent<engine::GridLayoutGroup>();
   grid->cellSize = {80, 96};
   popup->m_antContent = ants;
   popup->m_antRowFactory = Build_AntRow;
-  engine::Object* scrolls = Node(o, "ScrollContent", {150, -140}, {520, 240});
+  Label(o, "ScrollCaption", {150, -30}, {520, 28}, 20, LanguageManager::Get_Text(kScrollsCaption));
+  engine::Object* scrolls = Node(o, "ScrollContent", {150, -170}, {520, 240});
   scrolls->AddComponent<engine::VerticalLayoutGroup>();
   popup->m_scrollContent = scrolls;
   popup->m_scrollRowFactory = Build_ScrollRow;

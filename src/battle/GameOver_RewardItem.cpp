@@ -95,7 +95,7 @@ bool GameOver_RewardItem::Init_Card() {
   const auto [code, amount] = draws.front();
   if (code == GachaManager::kGoldKey) return Init_Gold(amount);
   if (m_itemImage) m_itemImage->sprite = engine::Format("Icon_Ant_{0}", code);
-  if (m_numText) m_numText->gameObject()->SetActive(false);
+  if (m_numText) m_numText->text = "x" + UtilManager::CalcMoneyToString(amount);
   Show_Corner("SoulStone", "");
   Send_ItemGet(platform::ItemCategory::Material, engine::Format("Ant_{0}", code));
   return true;

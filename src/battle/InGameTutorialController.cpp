@@ -27,6 +27,9 @@ using Dir = GameManager::eDirection;
 constexpr const char* kChartName = "Tutorial";
 constexpr int kTransparentSteps[] = {2, 20};
 constexpr int kNoControlSteps[] = {1, 3, 4, 17, 22};
+// The commander detail panel fills the screen's middle with its skills at the top: these steps' messages
+// sit at the bottom edge, under the panel's contents.
+constexpr int kLowMessageSteps[] = {0, 1};
 constexpr int kPurchaseStep = 12;
 constexpr int kPurchases = 2;
 constexpr int kSpawnStep = 6;
@@ -130,6 +133,7 @@ void InGameTutorialController::Set_MessageTappable(bool on) {
   if (m_arrowText) m_arrowText->gameObject()->SetActive(on);
   if (m_messageText) m_messageText->fontSize = on ? kReadFontSize : kReminderFontSize;
   engine::Object* place = on ? m_messageReadTr : m_messageReminderTr;
+  if (m_messageLowTr && Is_In(m_nTutorial_Index, kLowMessageSteps)) place = m_messageLowTr;
   auto* from = place ? place->GetComponent<engine::RectTransform>() : nullptr;
   auto* to = m_messagePanel->GetComponent<engine::RectTransform>();
   if (!from || !to) return;

@@ -64,6 +64,7 @@ class InGameTutorialController : public engine::Behaviour, public engine::SceneS
   engine::Text* m_arrowText = nullptr;
   engine::Object* m_messageReadTr = nullptr;      // where the panel waits for a tap
   engine::Object* m_messageReminderTr = nullptr;  // where it stays while the whole screen is open
+  engine::Object* m_messageLowTr = nullptr;       // both, for the steps over the commander detail panel
 
   // The controls each step raises, set with the scene or registered by their parts.
   engine::Object* m_commanderDetailBtnTr = nullptr;  // by the first commander tile at step 0

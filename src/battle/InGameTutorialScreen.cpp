@@ -43,6 +43,7 @@ void Build_Message(engine::Object* canvas, InGameTutorialController* tutorial) {
   // Both places keep the panel's pivot in its centre, where its text and arrow are measured from.
   tutorial->m_messageReadTr = Place(canvas, "MessageRead", {0.5f, 1}, {0, -162}, {820, 124});
   tutorial->m_messageReminderTr = Place(canvas, "MessageReminder", {0, 0.5f}, {151, -30}, {270, 150});
+  tutorial->m_messageLowTr = Place(canvas, "MessageLow", {0.5f, 0}, {0, 58}, {820, 96});
   engine::Object* o = Place(canvas, "MessagePanel", {0.5f, 1}, {0, -162}, {820, 124});
   o->AddComponent<engine::Image>()->color = kMessagePanel;
   o->AddComponent<engine::CanvasGroup>();

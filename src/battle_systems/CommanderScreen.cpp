@@ -29,6 +29,8 @@ constexpr int kCanvasOrder = 20;  // over the battle screen and the hand
 constexpr Vec2 kTileSize{220, 300};
 constexpr Vec2 kStartCardSize{64, 64};
 constexpr int kUniqueIcons = 6;
+// What the skill explanation's three numbers are: red jelly, jelly pieces, cooldown in seconds.
+constexpr int kSkillCostCaptions[] = {104, 105, 10516};
 const engine::Color kShade{0, 0, 0, 0.85f};
 const engine::Color kPanel{0.12f, 0.14f, 0.2f, 1};
 const engine::Color kButton{0.85f, 0.35f, 0.25f, 1};
@@ -109,11 +111,14 @@ CommanderUnitDetail* Build_UnitDetail(engine::Object* parent) {
 void Build_Explanations(engine::Object* o, CommanderDetailPanel* panel) {
   panel->m_skillExpPanel = Node(o, "SkillExp", {0, 0}, {360, 180});
   panel->m_skillExpPanel->AddComponent<engine::Image>()->color = kShade;
-  panel->m_skillNameText = Label(panel->m_skillExpPanel, "Name", {0, 60}, {340, 30}, 22);
-  panel->m_skillExpText = Label(panel->m_skillExpPanel, "Exp", {0, 0}, {340, 80}, 16);
-  for (size_t i = 0; i < panel->m_arrSkillCostText.size(); ++i)
-    panel->m_arrSkillCostText[i] =
-        Label(panel->m_skillExpPanel, "Cost_" + std::to_string(i), {-110.0f + 110 * i, -65}, {100, 26}, 18);
+  panel->m_skillNameText = Label(panel->m_skillExpPanel, "Name", {0, 65}, {340, 30}, 22);
+  panel->m_skillExpText = Label(panel->m_skillExpPanel, "Exp", {0, 12}, {340, 70}, 16);
+  for (size_t i = 0; i < panel->m_arrSkillCostText.size(); ++i) {
+    const float x = -115.0f + 115 * static_cast<float>(i);
+    Label(panel->m_skillExpPanel, "CostCaption_" + std::to_string(i), {x, -42}, {112, 22}, 14,
+          LanguageManager::Get_Text(kSkillCostCaptions[i]));
+    panel->m_arrSkillCostText[i] = Label(panel->m_skillExpPanel, "Cost_" + std::to_string(i), {x, -68}, {100, 26}, 18);
+  }
   panel->m_skillExpPanel->SetActive(false);
   panel->m_characteristicExpPanel = Node(o, "CharacteristicExp", {0, 0}, {360, 120});
   panel->m_characteristicExpPanel->AddComponent<engine::Image>()->color = kShade;

@@ -93,9 +93,9 @@ void AchievementObject::Refresh_Progress() {
   const int progress = achievement ? achievement->Get_Progress() : 0;
   const int target = Get_Target(level);
   if (m_progressText)
-    m_progressText->text = engine::Format("{0} / {1}", UtilManager::CalcMoneyToString(progress),
-                                          UtilManager::CalcMoneyToString(target));
-  if (m_progressBar) m_progressBar->setFillAmount(target > 0 ? static_cast<float>(progress) / target : 1.0f);
+    m_progressText->text = engine::Format("{0} / {1}", UtilManager::CalcMoneyToString(std::min(progress, target)),
+                                          UtilManager::CalcMoneyToString(target));  // a goal met reads full, never past it
+  if (m_progressBar) m_progressBar->setFillAmount(target > 0 ? std::min(1.0f, static_cast<float>(progress) / target) : 1.0f);
   const bool isClaimable = Get_IsClaimable();
   if (m_getButton) m_getButton->interactable = isClaimable;
   shop_ui::Show(m_lockObj, !isClaimable);

@@ -1,5 +1,7 @@
 #include "social/QuestObject.h"
 
+#include <algorithm>
+
 #include "core/data/ChartCell.h"
 #include "core/data/ItemCodeManager.h"
 #include "core/data/LanguageManager.h"
@@ -50,9 +52,9 @@ void QuestObject::Refresh_Progress() {
   const int progress = quest ? quest->Get_Progress() : 0;
   const int target = Get_Objective();
   if (m_progressText)
-    m_progressText->text = engine::Format("{0} / {1}", UtilManager::CalcMoneyToString(progress),
-                                          UtilManager::CalcMoneyToString(target));
-  if (m_progressBar) m_progressBar->setFillAmount(target > 0 ? static_cast<float>(progress) / target : 1.0f);
+    m_progressText->text = engine::Format("{0} / {1}", UtilManager::CalcMoneyToString(std::min(progress, target)),
+                                          UtilManager::CalcMoneyToString(target));  // a goal met reads full, never past it
+  if (m_progressBar) m_progressBar->setFillAmount(target > 0 ? std::min(1.0f, static_cast<float>(progress) / target) : 1.0f);
   const bool isComplete = quest && quest->Get_IsComplete();
   shop_ui::Show(m_checkObj, isComplete);
   const bool isClaimable = Get_IsClaimable();

@@ -6,6 +6,7 @@
 #include "battle/GameOverFixture.h"
 #include "battle/GameOver_MoreInformation.h"
 #include "battle/GameOver_RewardItem.h"
+#include "core/services/UtilManager.h"
 #include "core/ui/CanvasGroupController.h"
 #include "engine/Animator.h"
 #include "engine/ui/Image.h"
@@ -13,14 +14,9 @@
 namespace hgtest {
 namespace {
 
-TEST(GameOverPlayTimeTest, SecondsAloneUpToAMinuteThenMinutesThenHours) {
-  struct Case {
-    int seconds;
-    std::string text;
-  };
-  for (const Case& c : {Case{0, "00"}, Case{5, "05"}, Case{60, "60"}, Case{61, "01 : 01"}, Case{3600, "60 : 00"},
-                        Case{3601, "01 : 00 : 01"}, Case{36000 + 59, "10 : 00 : 59"}})
-    EXPECT_EQ(GameOverController::Get_PlayTimeText(c.seconds, false), c.text) << c.seconds;
+TEST(GameOverPlayTimeTest, ThePlayTimeIsWrittenAsEveryTimeIsAndTheTutorialsAsZero) {
+  for (int seconds : {0, 45, 61, 3601})
+    EXPECT_EQ(GameOverController::Get_PlayTimeText(seconds, false), UtilManager::CalcTimeToString(seconds)) << seconds;
   EXPECT_EQ(GameOverController::Get_PlayTimeText(3601, true), "00");
 }
 
@@ -101,6 +97,11 @@ TEST_F(GameOverTest, RewardEntriesAppearATenthOfASecondApartThenTheGoldCounts) {
   }
   // The card draws come first, then the other entries in list order.
   EXPECT_EQ(ShownRewards()[0]->m_cornerImage->sprite, "SoulStone");
+  // A card piece says how many pieces it gave.
+  const engine::Text* pieces = ShownRewards()[0]->m_numText;
+  EXPECT_TRUE(pieces->gameObject()->activeInHierarchy());
+  EXPECT_GT(pieces->text.size(), 1u);
+  EXPECT_EQ(pieces->text[0], 'x') << pieces->text;
   EXPECT_EQ(ShownRewards()[2]->m_numText->text, "+1,500");
   // The counter then climbs for about a second and ends on the grouped total.
   Frames(8, kStep);

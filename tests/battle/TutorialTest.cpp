@@ -13,6 +13,7 @@
 #include "battle/GameOverController.h"
 #include "battle/GameSceneFixture.h"
 #include "battle/InGameTutorialController.h"
+#include "battle/MoneyController.h"
 #include "battle/UnitSkeletons.h"
 #include "battle/WaveController.h"
 #include "battle_systems/CardController.h"
@@ -35,6 +36,11 @@ using Dir = GameManager::eDirection;
 constexpr const char* kNickname = "Ari<b>";
 
 engine::Vec2 Centre(engine::Object* o) { return engine::RectTransform::Of(o)->ScreenRect().center(); }
+
+bool Overlap(engine::Object* a, engine::Object* b) {
+  const engine::Rect p = engine::RectTransform::Of(a)->ScreenRect(), q = engine::RectTransform::Of(b)->ScreenRect();
+  return p.x < q.x + q.width && q.x < p.x + p.width && p.y < q.y + q.height && q.y < p.y + p.height;
+}
 
 class TutorialTest : public hgtest::GameSceneFixture {
  protected:
@@ -148,8 +154,18 @@ TEST_F(TutorialTest, AFreshPlayerIsLedThroughAllStepsToTheTutorialVictory) {
   EXPECT_EQ(detail->parent()->path(), "CommanderCanvas/CommanderSelectPanel/CommandList/Tiles/CommandPanel")
       << "back under its tile";
 
+  // 1: the message that asks for a look at the skills lies clear of them, read and then as a reminder.
+  auto clearOfSkills = [](const char* when) {
+    engine::Object* message = engine::UI::FindObject("TutorialCanvas/MessagePanel");
+    ASSERT_NE(message, nullptr) << when;
+    for (const char* skill : {"Skill_0", "Skill_1"})
+      EXPECT_FALSE(Overlap(message, Path((std::string("CommanderCanvas/CommanderSelectPanel/DetailPanel/") + skill).c_str())))
+          << when << ": the message covers " << skill;
+  };
+  clearOfSkills("read");
   Read_Messages(1);
   Expect_Open(1);
+  clearOfSkills("reminder");
   ASSERT_TRUE(engine::UI::Click("CommanderCanvas/CommanderSelectPanel/DetailPanel/CloseBtn"));
 
   Read_Messages(2);
@@ -206,12 +222,19 @@ TEST_F(TutorialTest, AFreshPlayerIsLedThroughAllStepsToTheTutorialVictory) {
   ASSERT_TRUE(Tap(reroll));
   ASSERT_EQ(Step(), 8);
   ASSERT_TRUE(RunUntil([hand] { return !hand->Get_IsCardReroll(); })) << "the skill refuses while a reroll runs";
+  // 8: the message names the red jelly the skill's reroll really costs, in both languages.
+  const std::string skillKor = ChartCell::Text(chart, row, "Msg_0_Kor"), skillEng = ChartCell::Text(chart, row, "Msg_0_Eng");
   Read_Messages(8);
   ASSERT_EQ(Tutorial()->Get_RaisedControls().size(), 1u);
   engine::Object* skill = Tutorial()->Get_RaisedControls()[0];
   EXPECT_EQ(skill, commander->m_arrSkillBtn[1]->gameObject()) << "commander 0's active skill rerolls";
+  const int jellyBefore = hub->m_moneyController->Get_RedJelly();
   Touch(skill);
   ASSERT_TRUE(Reach(9));
+  const std::string spent = std::to_string(jellyBefore - hub->m_moneyController->Get_RedJelly());
+  EXPECT_NE(spent, "0");
+  EXPECT_NE(skillKor.find(spent), std::string::npos) << skillKor;
+  EXPECT_NE(skillEng.find(spent), std::string::npos) << skillEng;
 
   // 9: the wave's start shows the field without moving on; its clear does.
   Read_Messages(9);
@@ -293,6 +316,11 @@ TEST_F(TutorialTest, AFreshPlayerIsLedThroughAllStepsToTheTutorialVictory) {
   ASSERT_TRUE(engine::UI::Click("SynergyCanvas/SynergyPanel/Box/CloseBtn"));
 
   // 23: as 9; its clear leads to the last step, whose victory takes the result's tutorial branch.
+  // 23: the message calls the wave the last only when the stage has no wave after it.
+  const std::string lastKor = ChartCell::Text(chart, row, "Msg_0_Kor"), lastEng = ChartCell::Text(chart, row, "Msg_0_Eng");
+  const bool isLast = hub->m_waveController->Get_Curr_Wave() == hub->m_waveController->Get_Last_Wave();
+  EXPECT_EQ(lastKor.find("마지막") != std::string::npos, isLast) << lastKor;
+  EXPECT_EQ(lastEng.find("last") != std::string::npos, isLast) << lastEng;
   Read_Messages(23);
   Expect_Raised(23, {start});
   ASSERT_TRUE(RunUntil([start] { return start->activeInHierarchy(); })) << "the button returns after the clear banner";

@@ -128,7 +128,7 @@ TEST_F(StageInformationTest, ThePlayersNumbersAreGroupedAndShowADashUntilThereIs
   };
   const Case cases[] = {
       {0, 0, INT_MAX, {"3", "-", "-", "-"}},
-      {1234, 56789, 1500, {"3", "1,234", "56,789", "1,500"}},
+      {1234, 3601, 169, {"3", "1,234", "01 : 00 : 01", "02 : 49"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clears);
@@ -156,8 +156,8 @@ TEST_F(StageInformationTest, TheRewardListShowsEachEntryAndHidesTheRestWhenAStag
            (item->m_levelText->gameObject()->activeSelf() ? " " + item->m_levelText->text : "") +
            (item->m_QObj->activeSelf() ? " ?" : "");
   };
-  EXPECT_EQ(view(card->m_listItem[0]), "Gold white");
-  EXPECT_EQ(view(card->m_listItem[1]), "RandomCard white");
+  EXPECT_EQ(view(card->m_listItem[0]), "Gold white 420~610");
+  EXPECT_EQ(view(card->m_listItem[1]), "RandomCard white x1~2");
   EXPECT_EQ(view(card->m_listItem[2]), "Box_1 black LV 0 ?");
   EXPECT_TRUE(UtilManager::Instance().OnCurrEscape == UtilManager::void_void(card, &StageInformation::OnClick_Close));
 
@@ -192,7 +192,7 @@ TEST_F(StageInformationTest, TheRankingPagesThroughEveryRowAndKeepsTheTopThreeAn
 
   Refresh(card);
   EXPECT_EQ(counting_->pages, 3);  // 27 rows in pages of ten
-  EXPECT_EQ(ShownNames(card), (std::vector<std::string>{"<b>Tag</b> 1,500", "P1 2,100", "P2 2,200"}));
+  EXPECT_EQ(ShownNames(card), (std::vector<std::string>{"<b>Tag</b> 25 : 00", "P1 35 : 00", "P2 36 : 40"}));
   EXPECT_EQ(card->m_arrStageInfo_Rank[0]->m_commanderImage->sprite, "Commander_2");
   EXPECT_EQ(MyPlace(card), "7");
   EXPECT_EQ(card->m_myRank_CommanderImage->sprite, "Commander_1");
@@ -206,7 +206,7 @@ TEST_F(StageInformationTest, TheOperatorLeftOutIsTheOneTheSettingNames) {
   AddRow("GM0001", BattleColumn(0, 0, 1000));
   StageInformation* card = OpenCard(0, 0);
   Refresh(card);
-  EXPECT_EQ(ShownNames(card), (std::vector<std::string>{"GM0001 1,000"}));
+  EXPECT_EQ(ShownNames(card), (std::vector<std::string>{"GM0001 16 : 40"}));
 }
 
 // Stage keys must not run together: main 1 with sub-stage 10 and main 11 with sub-stage 0 are two stages.
@@ -223,7 +223,7 @@ TEST_F(StageInformationTest, EachStageHasItsOwnRankingAndRefreshAndIsAskedOnce) 
   card->OnClick_Refresh_Rank();  // pressed again while the first page is on its way
   Refresh(card);
   EXPECT_EQ(counting_->pages, 1);
-  EXPECT_EQ(ShownNames(card), (std::vector<std::string>{"Ann 3,000", "Bob 3,500"}));
+  EXPECT_EQ(ShownNames(card), (std::vector<std::string>{"Ann 50 : 00", "Bob 58 : 20"}));
   EXPECT_EQ(MyPlace(card), "-");  // the player has not won it
   EXPECT_EQ(card->m_stageInfo_BestPlayTimeTxt->text, "-");
 
@@ -231,13 +231,13 @@ TEST_F(StageInformationTest, EachStageHasItsOwnRankingAndRefreshAndIsAskedOnce) 
   EXPECT_TRUE(card->m_rankRefreshButton->interactable);
   EXPECT_TRUE(ShownNames(card).empty());
   Refresh(card);
-  EXPECT_EQ(ShownNames(card), (std::vector<std::string>{"Bob 4,000"}));
+  EXPECT_EQ(ShownNames(card), (std::vector<std::string>{"Bob 01 : 06 : 40"}));
 
   card->Open(1, 10, {});
   card->OnClick_Refresh_Rank();
   EXPECT_EQ(counting_->pages, 2);
   EXPECT_FALSE(card->m_rankRefreshButton->interactable);
-  EXPECT_EQ(ShownNames(card), (std::vector<std::string>{"Ann 3,000", "Bob 3,500"}));
+  EXPECT_EQ(ShownNames(card), (std::vector<std::string>{"Ann 50 : 00", "Bob 58 : 20"}));
 }
 
 // A failed page ends the chain with a toast. With nothing gathered the stage stays unranked and its
@@ -250,7 +250,7 @@ TEST_F(StageInformationTest, AFailedPageShowsAToastAndCanBeRetriedWhenItGathered
   };
   const Case cases[] = {
       {1, {}, true},
-      {2, {"P1 1,100", "P2 1,200", "P3 1,300"}, false},
+      {2, {"P1 18 : 20", "P2 20 : 00", "P3 21 : 40"}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.failingPage);
@@ -268,7 +268,7 @@ TEST_F(StageInformationTest, AFailedPageShowsAToastAndCanBeRetriedWhenItGathered
     EXPECT_EQ(card->m_rankRefreshButton->gameObject()->GetComponent<engine::Image>()->color.r, c.canRetry ? 1.0f : 0.5f);
     if (!c.canRetry) continue;
     Refresh(card);
-    EXPECT_EQ(ShownNames(card), (std::vector<std::string>{"P1 1,100", "P2 1,200", "P3 1,300"}));
+    EXPECT_EQ(ShownNames(card), (std::vector<std::string>{"P1 18 : 20", "P2 20 : 00", "P3 21 : 40"}));
   }
 }
 

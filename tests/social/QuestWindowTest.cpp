@@ -34,6 +34,12 @@ TEST_F(QuestWindowTest, APersonClaimsAFinishedDailyQuestAndSeesTheReward) {
   EXPECT_FALSE(Shown(QuestRow(101)->gameObject()));  // the weekly one waits on its tab
   EXPECT_EQ(row->m_progressText->text, "30 / 30");
   EXPECT_FALSE(Shown(row->m_lockObj));
+  // Going past the goal still reads as the goal met.
+  P().Add_Stamina(20);
+  ASSERT_TRUE(P().Minus_Stamina(20));
+  ASSERT_GT(P().Find_Quest(1)->Get_Progress(), 30);
+  row->Refresh_Progress();
+  EXPECT_EQ(row->m_progressText->text, "30 / 30");
   link_.saves.clear();
 
   Press(row->m_getButton);

@@ -1,5 +1,6 @@
 #include "core/services/UtilManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -107,6 +108,13 @@ std::string UtilManager::CalcMoneyToString(float value) {
 std::string UtilManager::CalcMoneyToString(const std::string& digits) {
   if (digits == "0") return "0";
   return GroupThousands(digits);
+}
+
+std::string UtilManager::CalcTimeToString(long long seconds) {
+  const long long t = std::max(0LL, seconds);
+  auto two = [](long long n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); };
+  if (t > 3600) return two(t / 3600) + " : " + two(t / 60 % 60) + " : " + two(t % 60);
+  return two(t / 60) + " : " + two(t % 60);
 }
 
 std::string UtilManager::FormatBytes(uint64_t bytes) {

@@ -61,6 +61,9 @@ class UtilManager : public engine::Behaviour, public engine::Service<UtilManager
   static std::string CalcMoneyToString(const std::string& digits);
   /// A short size text: "1.5 KB", "5 MB", "1024 Bytes"; a count equal to a unit falls to the next one.
   static std::string FormatBytes(uint64_t bytes);
+  /// A duration as the game writes every time: "MM : SS", or "HH : MM : SS" past an hour; each number has
+  /// at least two digits and a negative duration counts as 0.
+  static std::string CalcTimeToString(long long seconds);
 
  protected:
   void Awake() override;

@@ -17,7 +17,7 @@ void Show(engine::Object* o, bool on) {
 void StageInfo_Rank::Init(const UtilManager::stRankInfo& info) {
   if (m_commanderImage) m_commanderImage->sprite = engine::Format("Commander_{0}", info.sEtc);
   if (m_nameText) m_nameText->setOutsideText(info.sName);
-  if (m_scoreText) m_scoreText->text = UtilManager::CalcMoneyToString(info.nScore);
+  if (m_scoreText) m_scoreText->text = UtilManager::CalcTimeToString(info.nScore);  // the best time
   Show(m_fullObj, true);
   Show(m_emptyObj, false);
 }

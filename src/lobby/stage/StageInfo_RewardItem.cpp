@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/data/ChartCell.h"
+#include "core/services/UtilManager.h"
 #include "engine/Format.h"
 #include "engine/Object.h"
 #include "engine/Property.h"
@@ -13,6 +14,14 @@ namespace {
 
 void Show(engine::Object* o, bool on) {
   if (o) o->SetActive(on);
+}
+
+/// The amount range of fields 1 and 2 ("300~450", or "300" when both are equal); empty without field 1.
+std::string AmountText(const std::vector<std::string>& fields) {
+  if (fields.size() < 2) return "";
+  const std::string low = UtilManager::CalcMoneyToString(fields[1]);
+  if (fields.size() < 3 || fields[2] == fields[1]) return low;
+  return low + "~" + UtilManager::CalcMoneyToString(fields[2]);
 }
 
 }  // namespace
@@ -27,7 +36,10 @@ void StageInfo_RewardItem::Init(const std::string& sData) {
       m_itemImage->sprite = kind == "GOLD" ? "Gold" : "RandomCard";
       m_itemImage->color = engine::Color::White();
     }
-    Show(level, false);
+    // The amount the victory pays: gold, or how many card pieces are drawn.
+    const std::string amount = AmountText(fields);
+    if (m_levelText) m_levelText->text = kind == "CARD" && !amount.empty() ? "x" + amount : amount;
+    Show(level, !amount.empty());
   } else if (kind == "BOX") {
     if (m_itemImage) {
       m_itemImage->sprite = "Box_1";

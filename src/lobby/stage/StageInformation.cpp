@@ -88,9 +88,10 @@ void StageInformation::Init_StageInfo() {
   SetText(m_stageInfo_TotalWaveTxt, ChartCell::Text(m_jd_StageInfo, m_nSubStage, "WaveNum"));
   const Stage_Info* record = Player::Instance().Get_StageInfo(m_nMainStage);
   SetText(m_stageInfo_ClearCountTxt, CountText(record ? record->Get_ClearCount(m_nSubStage) : 0));
-  SetText(m_stageInfo_TotalPlayTimeTxt, CountText(record ? record->Get_Accumulate_PlayTime(m_nSubStage) : 0));
+  const int total = record ? record->Get_Accumulate_PlayTime(m_nSubStage) : 0;
+  SetText(m_stageInfo_TotalPlayTimeTxt, total <= 0 ? "-" : UtilManager::CalcTimeToString(total));
   const int best = record ? record->Get_Best_PlayTime(m_nSubStage) : Stage_Info::kNoBestTime;
-  SetText(m_stageInfo_BestPlayTimeTxt, best == Stage_Info::kNoBestTime ? "-" : UtilManager::CalcMoneyToString(best));
+  SetText(m_stageInfo_BestPlayTimeTxt, best == Stage_Info::kNoBestTime ? "-" : UtilManager::CalcTimeToString(best));
 }
 
 StageInfo_RewardItem* StageInformation::RewardItem(size_t index) {

@@ -63,7 +63,7 @@ void Account_Profile::Refresh_ProfileIcon() {
 
 void Account_Profile::Init_Accumulate() {
   const Player& player = Player::Instance();
-  SetNumber(m_playTimeText, player.Get_PlayTime());
+  SetText(m_playTimeText, UtilManager::CalcTimeToString(player.Get_PlayTime()));
   SetNumber(m_usageGoldText, player.Get_AccumulateGold());
   SetNumber(m_usageRBJText, player.Get_AccumulateRBJ());
   SetNumber(m_usageStaminaText, player.Get_AccumulateStamina());

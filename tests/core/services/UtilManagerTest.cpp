@@ -127,6 +127,23 @@ TEST_F(UtilManagerTest, CallbacksCompareByIdentity) {
   EXPECT_TRUE(UtilManager::void_void() == nullptr);
 }
 
+TEST_F(UtilManagerTest, TimeTextsAreMinutesAndSecondsThenHoursEachWithTwoDigits) {
+  struct Case {
+    long long seconds;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{{0, "00 : 00"},
+                                         {5, "00 : 05"},
+                                         {60, "01 : 00"},
+                                         {169, "02 : 49"},
+                                         {3600, "60 : 00"},
+                                         {3601, "01 : 00 : 01"},
+                                         {36000 + 59, "10 : 00 : 59"},
+                                         {100LL * 3600 + 61, "100 : 01 : 01"},
+                                         {-5, "00 : 00"}})
+    EXPECT_EQ(UtilManager::CalcTimeToString(c.seconds), c.text) << c.seconds;
+}
+
 TEST_F(UtilManagerTest, MoneyTexts) {
   struct Case {
     long long value;
