@@ -2,6 +2,7 @@
 // the version rule, the push setting and the token repair.
 #include "server/BackendManager.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <mutex>
@@ -14,7 +15,9 @@
 #include "server/AnalyticsManager.h"
 #include "server/save/SaveDriver.h"
 #include "engine/DateTimeText.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/RealClock.h"
 #include "engine/WallClock.h"
 #include "platform/Prefs.h"
 
@@ -80,6 +83,38 @@ void BackendManager::RunToSlot(std::function<backend::BackendResult(backend::Bac
   });
 }
 
+bool BackendManager::Async_Startup(Operation op, Answer handler) {
+  if (m_startupCall) return false;
+  auto call = std::make_shared<StartupCall>();
+  m_startupCall = call;
+  m_onStartupAnswer = std::move(handler);
+  m_startupCallStart = engine::RealClock::Seconds();
+  // The completion holds the call, so a late answer has somewhere to go once the poll has let it go.
+  RunToSlot(std::move(op), &call->answer, &call->done, [call] {});
+  return true;
+}
+
+void BackendManager::Poll_Startup() {
+  if (!m_startupCall) return;
+  const double waited = engine::RealClock::Seconds() - m_startupCallStart;
+  backend::BackendResult answer;
+  if (m_startupCall->done.load(std::memory_order_acquire)) {
+    answer = m_startupCall->answer;
+  } else if (waited >= m_startupBudgetLeft) {
+    answer = backend::BackendResult::Fail(
+        "503", "Timeout", engine::Format("the server gave no answer within the start-up's {0} seconds",
+                                         static_cast<int>(kStartupBudgetSeconds)));
+    engine::Log::Warning("start-up: {0}", answer.ToString());
+  } else {
+    return;
+  }
+  m_startupBudgetLeft = std::max(0.0, m_startupBudgetLeft - waited);
+  m_startupCall.reset();
+  Answer handler = std::move(m_onStartupAnswer);
+  m_onStartupAnswer = nullptr;
+  if (handler) handler(answer);
+}
+
 // --- The poll ------------------------------------------------------------------------------------
 
 BackendManager::BackendManager() : m_saveDriver(std::make_unique<SaveDriver>(*this)) {
@@ -101,6 +136,7 @@ void BackendManager::FixedUpdate() {
     }
     for (const auto& line : lines) engine::Log::Debug(line);
   }
+  Poll_Startup();
   // Each step clears its flag (acquiring what the completion wrote) before it reads the slot.
   auto take = [](std::atomic<bool>& flag) { return flag.exchange(false, std::memory_order_acq_rel); };
 
@@ -190,10 +226,14 @@ void BackendManager::Async_Insert_Log(const std::string& _sLogType, backend::Par
   }, nullptr);
 }
 
-int BackendManager::Check_ServerStatus() {
-  backend::BackendService* service = Get_Service();
-  if (!service) return 3;
-  backend::BackendResult answer = service->GetServerStatus();
+void BackendManager::Check_ServerStatus(std::function<void(int)> handler) {
+  Async_Startup([](backend::BackendService& s) { return s.GetServerStatus(); },
+                [handler = std::move(handler)](const backend::BackendResult& answer) {
+                  if (handler) handler(Read_ServerStatus(answer));
+                });
+}
+
+int BackendManager::Read_ServerStatus(const backend::BackendResult& answer) {
   if (!answer.isSuccess || !answer.returnValue.is_object()) return 3;
   const nlohmann::json& status = answer.returnValue.value("serverStatus", nlohmann::json());
   // A number or text outside int's range is an unknown status, like a failed request.
@@ -230,12 +270,6 @@ BackendManager::eVersionCheck BackendManager::Read_VersionAnswer(const backend::
              : eVersionCheck::E_OLD_VERSION;
 }
 
-bool BackendManager::Check_ClientVersion_Equal_BackendVersion() {
-  backend::BackendService* service = Get_Service();
-  if (!service) return false;
-  return Read_VersionAnswer(service->GetLatestClientVersion()) == eVersionCheck::E_PASSED;
-}
-
 bool BackendManager::Async_Check_ClientVersion(std::function<void(eVersionCheck)> handler) {
   if (m_onAsyncVersion) return false;
   m_onAsyncVersion = std::move(handler);
@@ -245,8 +279,10 @@ bool BackendManager::Async_Check_ClientVersion(std::function<void(eVersionCheck)
 }
 
 void BackendManager::Check_Version() {
-  bool passed = Check_ClientVersion_Equal_BackendVersion();
-  if (m_onCheckVersion) m_onCheckVersion(passed);
+  Async_Startup([](backend::BackendService& s) { return s.GetLatestClientVersion(); },
+                [this](const backend::BackendResult& answer) {
+                  if (m_onCheckVersion) m_onCheckVersion(Read_VersionAnswer(answer) == eVersionCheck::E_PASSED);
+                });
 }
 
 bool BackendManager::Get_CloudMessage() const { return platform::Prefs::GetString(kCloudMessageKey, "On") == "On"; }
@@ -285,15 +321,13 @@ void BackendManager::AuthorizeFederation(const std::string& _sIdToken, const std
             &m_bro, &m_isSuccess_SignUp);
 }
 
-backend::BackendResult BackendManager::Get_UserInfo() {
-  backend::BackendService* service = Get_Service();
-  return service ? service->GetAccount() : backend::BackendResult::Fail("503", "NoService", "no backend client");
+bool BackendManager::Get_UserInfo(Answer handler) {
+  return Async_Startup([](backend::BackendService& s) { return s.GetAccount(); }, std::move(handler));
 }
 
-backend::BackendResult BackendManager::Check_NicknameDuplication(const std::string& _sNickname) {
-  backend::BackendService* service = Get_Service();
-  return service ? service->CheckNicknameFree(_sNickname)
-                 : backend::BackendResult::Fail("503", "NoService", "no backend client");
+bool BackendManager::Check_NicknameDuplication(const std::string& _sNickname, Answer handler) {
+  return Async_Startup([_sNickname](backend::BackendService& s) { return s.CheckNicknameFree(_sNickname); },
+                       std::move(handler));
 }
 
 void BackendManager::Async_Create_Nickname(const std::string& _sNickname) {

@@ -74,31 +74,43 @@ TEST_F(BackendManagerTest, VersionRule) {
   for (const auto& c : cases) EXPECT_EQ(BackendManager::Version_Passes(c.server, "1.1.10"), c.passes) << c.server;
 
   BackendManager& bm = BackendManager::Instance();
-  service_->AdminSetSetting("version", "1.1.9c0");
   std::vector<bool> reported;
   bm.Set_VersionHandler([&](bool ok) { reported.push_back(ok); });
-  bm.Check_Version();
+  auto check = [&] {
+    const size_t before = reported.size();
+    bm.Check_Version();
+    for (int i = 0; i < 100 && reported.size() == before; ++i) {
+      service_->WaitForPendingCalls();
+      FixedStep();
+    }
+  };
+  service_->AdminSetSetting("version", "1.1.9c0");
+  check();
   service_->AdminSetSetting("version", "1.1.10c0");
-  EXPECT_TRUE(bm.Check_ClientVersion_Equal_BackendVersion());
+  check();
   service_->Faults().FailNext("GetLatestClientVersion", 1, "500");
-  bm.Check_Version();
-  EXPECT_EQ(reported, (std::vector<bool>{false, false}));
+  check();
+  EXPECT_EQ(reported, (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(BackendManagerTest, ServerStatusIsTheServersOrThreeOnFailure) {
-  BackendManager& bm = BackendManager::Instance();
-  EXPECT_EQ(bm.Check_ServerStatus(), 0);
+  auto status = [&] { return BackendManager::Read_ServerStatus(service_->GetServerStatus()); };
+  EXPECT_EQ(status(), 0);
   service_->AdminSetSetting("serverStatus", "2");
-  EXPECT_EQ(bm.Check_ServerStatus(), 2);
+  EXPECT_EQ(status(), 2);
   service_->AdminSetSetting("serverStatus", "closed");
-  EXPECT_EQ(bm.Check_ServerStatus(), 3);
+  EXPECT_EQ(status(), 3);
   service_->AdminSetSetting("serverStatus", "99999999999");  // past int: unknown, not wrapped round
-  EXPECT_EQ(bm.Check_ServerStatus(), 3);
+  EXPECT_EQ(status(), 3);
   service_->AdminSetSetting("serverStatus", "0");
   service_->Faults().FailNext("GetServerStatus", 1, "503");
-  EXPECT_EQ(bm.Check_ServerStatus(), 3);
+  EXPECT_EQ(status(), 3);
+  // Without a client the check still answers, at the next fixed step.
   BackendManager::Set_Service(nullptr);
-  EXPECT_EQ(bm.Check_ServerStatus(), 3);
+  int said = -1;
+  BackendManager::Instance().Check_ServerStatus([&said](int s) { said = s; });
+  for (int i = 0; i < 3 && said < 0; ++i) FixedStep();
+  EXPECT_EQ(said, 3);
 }
 
 TEST_F(BackendManagerTest, ServerTimeAndItsFallbackShareTheUtcBase) {
