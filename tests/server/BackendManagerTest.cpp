@@ -14,7 +14,9 @@
 #include "platform/GamesSignIn.h"
 #include "platform/Prefs.h"
 #include "core/data/ChartManager.h"
+#include "engine/RealClock.h"
 #include "support/EngineTest.h"
+#include "support/MainThreadCalls.h"
 
 namespace {
 
@@ -111,6 +113,49 @@ TEST_F(BackendManagerTest, ServerStatusIsTheServersOrThreeOnFailure) {
   BackendManager::Instance().Check_ServerStatus([&said](int s) { said = s; });
   for (int i = 0; i < 3 && said < 0; ++i) FixedStep();
   EXPECT_EQ(said, 3);
+}
+
+// The start-up's requests share one budget of real time: what one waited is gone for the next.
+TEST_F(BackendManagerTest, TheStartUpsRequestsShareOneBudgetOfRealTime) {
+  backend::LocalBackendOptions o;
+  o.dataFolder = (folder_ / "held").string();
+  auto held = std::make_shared<hgtest::MainThreadCalls>(o);
+  ASSERT_TRUE(held->Initialize().isSuccess);
+  BackendManager::Set_Service(held);
+  double now = 0;
+  engine::RealClock::SetSource([&now] { return now; });
+  BackendManager& bm = BackendManager::Instance();
+  int status = -1;
+  held->Hold("GetServerStatus");
+  bm.Check_ServerStatus([&status](int s) { status = s; });
+  held->WaitUntilIdleOrHeld();
+  ASSERT_TRUE(held->Held());
+  now = 3;
+  FixedStep();
+  held->Release();
+  held->WaitUntilIdleOrHeld();
+  FixedStep();
+  EXPECT_EQ(status, 0) << "answered after 3 of the 5 seconds";
+
+  std::vector<bool> reported;
+  bm.Set_VersionHandler([&](bool ok) { reported.push_back(ok); });
+  held->Hold("GetLatestClientVersion");
+  bm.Check_Version();
+  EXPECT_FALSE(bm.Async_Startup([](backend::BackendService& s) { return s.GetAccount(); }, nullptr))
+      << "one at a time";
+  held->WaitUntilIdleOrHeld();
+  ASSERT_TRUE(held->Held());
+  now = 4.9;
+  FixedStep();
+  EXPECT_TRUE(reported.empty());
+  now = 5;
+  FixedStep();
+  EXPECT_EQ(reported, std::vector<bool>{false}) << "the 2 seconds left are spent";
+  held->Release();
+  held->WaitUntilIdleOrHeld();
+  FixedStep();
+  EXPECT_EQ(reported, std::vector<bool>{false}) << "the late answer is dropped";
+  BackendManager::Set_Service(nullptr);
 }
 
 TEST_F(BackendManagerTest, ServerTimeAndItsFallbackShareTheUtcBase) {

@@ -384,7 +384,6 @@ TEST_F(LoginSequenceTest, AServerThatNeverAnswersEndsEachStepAtItsNoticeOnceTheB
 // The embedded backend's start-up asks nothing on the frame, and each step it used to wait on takes one
 // hand-over of the poll (and the first-time insert and the load no more than they took).
 TEST_F(LoginSequenceTest, TheEmbeddedStartUpAsksNothingOnTheFrameAndTakesOnlyTheHandOvers) {
-  constexpr int kNewPlayerFramesBefore = 1000, kSavedPlayerFramesBefore = 1000;
   Launch();
   service_->Clear();
   const int newPlayer = FramesToTap();
@@ -393,13 +392,13 @@ TEST_F(LoginSequenceTest, TheEmbeddedStartUpAsksNothingOnTheFrameAndTakesOnlyThe
   service_->Clear();
   const int savedPlayer = FramesToTap();
   EXPECT_EQ(StartUpCalls(), std::vector<std::string>{});
-  // Before the requests left the frame: server status, version, account, nickname and the first-player
-  // test answered in the frame that asked; each now takes one more fixed step.
-  std::printf("FRAMES new %d saved %d\n", newPlayer, savedPlayer);
+  // While the server status, version, account, nickname and first-player checks answered in the frame
+  // that asked, the road took 136 frames for a new player and 101 for a saved one; each check now adds
+  // one fixed step of the poll (50 a second: at most two frames of 60).
   EXPECT_GT(newPlayer, 0);
-  EXPECT_LE(newPlayer, kNewPlayerFramesBefore + 5);
+  EXPECT_LE(newPlayer, 136 + 2 * 5);
   EXPECT_GT(savedPlayer, 0);
-  EXPECT_LE(savedPlayer, kSavedPlayerFramesBefore + 4);
+  EXPECT_LE(savedPlayer, 101 + 2 * 4);
 }
 
 TEST_F(LoginSequenceTest, TheServersSettingsStopTheStartUpAtTheirNotices) {
