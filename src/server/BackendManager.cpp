@@ -136,19 +136,11 @@ void BackendManager::FixedUpdate() {
     }
     for (const auto& line : lines) engine::Log::Debug(line);
   }
+  // The start-up's own requests (initialisation and sign-in among them) come first, one at a time.
   Poll_Startup();
   // Each step clears its flag (acquiring what the completion wrote) before it reads the slot.
   auto take = [](std::atomic<bool>& flag) { return flag.exchange(false, std::memory_order_acq_rel); };
 
-  if (take(m_isSuccess_ConnectToServer)) {
-    if (m_startupHandler) m_startupHandler->Handle_ConnectToServer(m_bro);
-  }
-  if (take(m_isSuccess_SignUp)) {
-    if (m_bro.isSuccess && m_bro.returnValue.is_object() && m_bro.returnValue.contains("inDate") &&
-        m_bro.returnValue["inDate"].is_string())
-      m_sUserIndate = m_bro.returnValue["inDate"].get<std::string>();
-    if (m_startupHandler) m_startupHandler->Handle_SignUp(m_bro);
-  }
   if (take(m_isSuccess_Nickname)) {
     if (m_startupHandler) m_startupHandler->Handle_Nickname(m_bro);
   }
@@ -281,7 +273,7 @@ bool BackendManager::Async_Check_ClientVersion(std::function<void(eVersionCheck)
 void BackendManager::Check_Version() {
   Async_Startup([](backend::BackendService& s) { return s.GetLatestClientVersion(); },
                 [this](const backend::BackendResult& answer) {
-                  if (m_onCheckVersion) m_onCheckVersion(Read_VersionAnswer(answer) == eVersionCheck::E_PASSED);
+                  if (m_onCheckVersion) m_onCheckVersion(Read_VersionAnswer(answer));
                 });
 }
 
@@ -311,14 +303,24 @@ void BackendManager::Repair_AccessToken(backend::BackendService& service) {
 
 // --- Start-up requests ---------------------------------------------------------------------------
 
+// The first request of the start-up: the budget starts whole.
 void BackendManager::ConnectToServer() {
-  RunToSlot([](backend::BackendService& s) { return s.Initialize(); }, &m_bro, &m_isSuccess_ConnectToServer);
+  m_startupBudgetLeft = kStartupBudgetSeconds;
+  Async_Startup([](backend::BackendService& s) { return s.Initialize(); },
+                [this](const backend::BackendResult& answer) {
+                  if (m_startupHandler) m_startupHandler->Handle_ConnectToServer(answer);
+                });
 }
 
 void BackendManager::AuthorizeFederation(const std::string& _sIdToken, const std::string& _sFederation,
                                          const std::string& _sEtc) {
-  RunToSlot([=](backend::BackendService& s) { return s.AuthorizeFederation(_sIdToken, _sFederation, _sEtc); },
-            &m_bro, &m_isSuccess_SignUp);
+  Async_Startup([=](backend::BackendService& s) { return s.AuthorizeFederation(_sIdToken, _sFederation, _sEtc); },
+                [this](const backend::BackendResult& answer) {
+                  const nlohmann::json& value = answer.returnValue;
+                  if (answer.isSuccess && value.is_object() && value.contains("inDate") && value["inDate"].is_string())
+                    m_sUserIndate = value["inDate"].get<std::string>();
+                  if (m_startupHandler) m_startupHandler->Handle_SignUp(answer);
+                });
 }
 
 bool BackendManager::Get_UserInfo(Answer handler) {

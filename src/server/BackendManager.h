@@ -64,8 +64,6 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
 
   // --- Start-up steps: one shared result slot, each step's flag raised after the slot is written ---
   backend::BackendResult m_bro;
-  std::atomic<bool> m_isSuccess_ConnectToServer{false};
-  std::atomic<bool> m_isSuccess_SignUp{false};
   std::atomic<bool> m_isSuccess_Nickname{false};
   std::atomic<bool> m_isSuccess_GetChart{false};
 
@@ -100,11 +98,11 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   static int Read_ServerStatus(const backend::BackendResult& answer);
   /// The start-up's server status check; the status reaches the handler at a fixed step.
   void Check_ServerStatus(std::function<void(int)> handler);
-  /// The start-up version check; its outcome goes to the version handler at a fixed step.
-  void Check_Version();
-  void Set_VersionHandler(std::function<void(bool)> handler) { m_onCheckVersion = std::move(handler); }
   /// What the server says of this client's version; an unreachable server is never an old version.
   enum class eVersionCheck { E_PASSED, E_OLD_VERSION, E_NO_ANSWER };
+  /// The start-up version check; its outcome goes to the version handler at a fixed step.
+  void Check_Version();
+  void Set_VersionHandler(std::function<void(eVersionCheck)> handler) { m_onCheckVersion = std::move(handler); }
   static eVersionCheck Read_VersionAnswer(const backend::BackendResult& answer);
   /// The version check on the worker (the stage panel asks it before a battle); the answer reaches the
   /// handler at a fixed step. False, and the handler is dropped, while another check is on its way.
@@ -119,9 +117,11 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   static void Repair_AccessToken(backend::BackendService& service);
 
   // --- Start-up requests (answers reach the start-up handler through the poll) ---
-  /// Initialises the client; the initialisation step of the poll reports whether it succeeded.
+  /// Initialises the client as the start-up's first request (its budget starts whole); the start-up
+  /// handler gets the answer at a fixed step.
   void ConnectToServer();
-  /// Federated sign-in with the platform's id token; answer at the sign-in step.
+  /// Federated sign-in with the platform's id token, as a start-up request; the start-up handler gets
+  /// the answer at a fixed step.
   void AuthorizeFederation(const std::string& _sIdToken, const std::string& _sFederation, const std::string& _sEtc);
   /// The account row, handed to the handler at a fixed step: returned value "row" with "inDate" and
   /// "nickname". False, and nothing asked, while another start-up request is on its way.
@@ -176,7 +176,7 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   std::unique_ptr<SaveDriver> m_saveDriver;
   IBackendStartupHandler* m_startupHandler = nullptr;
   IBackendLoadHandler* m_loadHandler = nullptr;
-  std::function<void(bool)> m_onCheckVersion;
+  std::function<void(eVersionCheck)> m_onCheckVersion;
   std::function<void(eVersionCheck)> m_onAsyncVersion;  // set while a check is on its way
   std::vector<std::pair<std::string, std::string>> m_downloadedCharts;  // name, JSON text; written by the worker
 };

@@ -76,8 +76,9 @@ TEST_F(BackendManagerTest, VersionRule) {
   for (const auto& c : cases) EXPECT_EQ(BackendManager::Version_Passes(c.server, "1.1.10"), c.passes) << c.server;
 
   BackendManager& bm = BackendManager::Instance();
-  std::vector<bool> reported;
-  bm.Set_VersionHandler([&](bool ok) { reported.push_back(ok); });
+  using Said = BackendManager::eVersionCheck;
+  std::vector<Said> reported;
+  bm.Set_VersionHandler([&](Said said) { reported.push_back(said); });
   auto check = [&] {
     const size_t before = reported.size();
     bm.Check_Version();
@@ -92,7 +93,8 @@ TEST_F(BackendManagerTest, VersionRule) {
   check();
   service_->Faults().FailNext("GetLatestClientVersion", 1, "500");
   check();
-  EXPECT_EQ(reported, (std::vector<bool>{false, true, false}));
+  // A failed request is no answer, never an old version.
+  EXPECT_EQ(reported, (std::vector<Said>{Said::E_OLD_VERSION, Said::E_PASSED, Said::E_NO_ANSWER}));
 }
 
 TEST_F(BackendManagerTest, ServerStatusIsTheServersOrThreeOnFailure) {
@@ -137,8 +139,9 @@ TEST_F(BackendManagerTest, TheStartUpsRequestsShareOneBudgetOfRealTime) {
   FixedStep();
   EXPECT_EQ(status, 0) << "answered after 3 of the 5 seconds";
 
-  std::vector<bool> reported;
-  bm.Set_VersionHandler([&](bool ok) { reported.push_back(ok); });
+  using Said = BackendManager::eVersionCheck;
+  std::vector<Said> reported;
+  bm.Set_VersionHandler([&](Said said) { reported.push_back(said); });
   held->Hold("GetLatestClientVersion");
   bm.Check_Version();
   EXPECT_FALSE(bm.Async_Startup([](backend::BackendService& s) { return s.GetAccount(); }, nullptr))
@@ -150,11 +153,11 @@ TEST_F(BackendManagerTest, TheStartUpsRequestsShareOneBudgetOfRealTime) {
   EXPECT_TRUE(reported.empty());
   now = 5;
   FixedStep();
-  EXPECT_EQ(reported, std::vector<bool>{false}) << "the 2 seconds left are spent";
+  EXPECT_EQ(reported, std::vector<Said>{Said::E_NO_ANSWER}) << "the 2 seconds left are spent";
   held->Release();
   held->WaitUntilIdleOrHeld();
   FixedStep();
-  EXPECT_EQ(reported, std::vector<bool>{false}) << "the late answer is dropped";
+  EXPECT_EQ(reported, std::vector<Said>{Said::E_NO_ANSWER}) << "the late answer is dropped";
   BackendManager::Set_Service(nullptr);
 }
 
@@ -223,28 +226,28 @@ TEST_F(BackendManagerTest, AnswersOfOneFixedStepAreHandledInThePollsOrder) {
   bm.Set_LoadHandler(&handler);
   FixedStep();
 
-  // Raised in reverse order; handled initialisation first and the load last.
+  // Raised in reverse order, with the initialisation's answer come in as well: the start-up's own
+  // request is handled first and the load last.
+  bm.ConnectToServer();
+  service_->WaitForPendingCalls();
   bm.m_isSuccessLoadData.store(true, std::memory_order_release);
   bm.m_isSuccessLoadTable.store(true, std::memory_order_release);
   bm.m_isFirstTimeUserDataInsert.store(true, std::memory_order_release);
   bm.m_isSuccess_GetChart.store(true, std::memory_order_release);
   bm.m_isSuccess_Nickname.store(true, std::memory_order_release);
-  bm.m_isSuccess_SignUp.store(true, std::memory_order_release);
-  bm.m_isSuccess_ConnectToServer.store(true, std::memory_order_release);
   FixedStep();
-  EXPECT_EQ(handler.calls, (std::vector<std::string>{"connect-failed", "signup ", "nickname", "chart", "insert",
-                                                     "table", "load"}));
+  EXPECT_EQ(handler.calls, (std::vector<std::string>{"connect", "nickname", "chart", "insert", "table", "load"}));
   handler.calls.clear();
   FixedStep();
   EXPECT_TRUE(handler.calls.empty());  // flags went down as they were handled
 
-  // Real answers from the worker: both arrive before the step and keep the same order.
-  bm.ConnectToServer();
+  // Real answers from the worker: the sign-in, a start-up request, and the nickname asked after it both
+  // arrive before the step and keep the same order.
   bm.AuthorizeFederation(IdToken("u2"), "local-games", "");
+  bm.Async_Create_Nickname("second");
   service_->WaitForPendingCalls();
-  ASSERT_TRUE(bm.m_isSuccess_ConnectToServer.load() && bm.m_isSuccess_SignUp.load());
   FixedStep();
-  EXPECT_EQ(handler.calls, (std::vector<std::string>{"connect", "signup 201"}));
+  EXPECT_EQ(handler.calls, (std::vector<std::string>{"signup 201", "nickname"}));
   EXPECT_FALSE(bm.m_sUserIndate.empty());
 }
 

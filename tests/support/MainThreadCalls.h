@@ -65,6 +65,11 @@ class MainThreadCalls : public backend::LocalBackend {
     });
   }
 
+  Result Initialize() override { return Note("Initialize"), LocalBackend::Initialize(); }
+  Result AuthorizeFederation(const std::string& idToken, const std::string& federation,
+                             const std::string& etc) override {
+    return Note("AuthorizeFederation"), LocalBackend::AuthorizeFederation(idToken, federation, etc);
+  }
   Result GetServerStatus() override { return Note("GetServerStatus"), LocalBackend::GetServerStatus(); }
   Result GetLatestClientVersion() override {
     return Note("GetLatestClientVersion"), LocalBackend::GetLatestClientVersion();

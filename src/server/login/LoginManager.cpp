@@ -75,7 +75,7 @@ void LoginManager::Awake() {
   SoundManager::Instance().Init();
   BackendManager& backend = Backend();
   backend.Set_StartupHandler(this);
-  backend.Set_VersionHandler([this](bool passed) { Complete_CheckVersion(passed); });
+  backend.Set_VersionHandler([this](BackendManager::eVersionCheck said) { Complete_CheckVersion(said); });
   backend.Get_SaveDriver().Set_DataLoadListener(this);
 }
 
@@ -195,8 +195,10 @@ void LoginManager::Complete_ConnectToServer(bool _isSuccess) {
   Backend().Check_Version();
 }
 
-void LoginManager::Complete_CheckVersion(bool _isSuccess) {
-  if (!_isSuccess) {
+// A server that gave no answer is unreachable, not newer: only its answer sends the player to the store.
+void LoginManager::Complete_CheckVersion(BackendManager::eVersionCheck said) {
+  if (said == BackendManager::eVersionCheck::E_NO_ANSWER) return Quit_NoClient();
+  if (said == BackendManager::eVersionCheck::E_OLD_VERSION) {
     Open_NoticePanel(Text(kOldVersion), UtilManager::void_void(this, &LoginManager::Open_Store));
     return;
   }

@@ -67,7 +67,7 @@ class LoginManager : public engine::Behaviour, public IBackendStartupHandler, pu
 
   // --- Continuations ---
   void Complete_ConnectToServer(bool _isSuccess);
-  void Complete_CheckVersion(bool _isSuccess);
+  void Complete_CheckVersion(BackendManager::eVersionCheck said);
   void Complete_ChartLoad();
   void Complete_DownloadBundle(bool _isSuccess, AssetBundleManager::eUrlType _eType);
   void Complete_FirstUserDataInsert(const backend::BackendResult& answer) override;

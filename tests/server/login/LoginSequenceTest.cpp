@@ -211,7 +211,7 @@ TEST_F(LoginSequenceTest, EachStagesFailureEndsAtItsNoticeAndWritesNothing) {
     bool newPlayer = false;  // another platform user, who has no rows yet
   };
   const Case cases[] = {
-      {"Initialize", "500", 9052},         {"GetServerStatus", "500", 1},      {"GetLatestClientVersion", "500", 17},
+      {"Initialize", "500", 9052},         {"GetServerStatus", "500", 1},      {"GetLatestClientVersion", "500", 9052},
       {"AuthorizeFederation", "500", 3}, {"GetAccount", "500", 3},
       {"CheckNicknameFree", "500", 8, true}, {"SetNickname", "500", 21, true}, {"GetChartList", "500", 13},
       {"ReadRowsOf", "500", 27},         {"WriteTables", "500", 26, true},   {"ReadTables", "500", 27},
@@ -336,7 +336,8 @@ TEST_F(LoginSequenceTest, AServerThatNeverAnswersEndsEachStepAtItsNoticeOnceTheB
     bool dropEquipmentRow = false;  // the saved player has no row of the current equipment table
   };
   const Case cases[] = {
-      {"GetServerStatus", 0, 1},        {"GetLatestClientVersion", 0, 17},
+      {"Initialize", 0, 9052},          {"GetServerStatus", 0, 1},
+      {"GetLatestClientVersion", 0, 9052}, {"AuthorizeFederation", 2, 3},
       {"GetAccount", 2, 3},             {"CheckNicknameFree", 2, 8, "os-user-3"},
       {"ReadRowsOf", 22, 27},           {"Insert", 25, 27, "os-user-1", true},
   };
