@@ -42,6 +42,7 @@ class RemoteBackend : public BackendService {
   std::string Address() const override { return options_.url; }
   void Async(Operation operation, Completion completion) override;
   void WaitForPendingCalls() override;
+  bool WaitForPendingCallsFor(std::chrono::milliseconds limit) override { return worker_.WaitUntilIdleFor(limit); }
   /// Once the grace is over, gives up what is queued and the request on its way (its connection is
   /// shut); stops the chat poll and leaves the channel to the server's lease.
   void Shutdown(std::chrono::milliseconds grace) override;
