@@ -84,9 +84,12 @@ int RunApplication(int argc, char** argv) {
   engine::Random::InitState(options.seed ? *options.seed : engine::Random::EntropySeed());
   // Without a desktop a screenshot is drawn offscreen; otherwise no desktop (or --headless) means no drawing.
   bool display = !options.headless && SdlSession::DisplayAvailable();
-  if (options.autoPlay) return RunAutoPlay(options);
-  if (!options.screenshot.empty()) return RunWindow(options, !display);
-  return display ? RunWindow(options, false) : RunHeadless(options);
+  int code = options.autoPlay               ? RunAutoPlay(options)
+             : !options.screenshot.empty() ? RunWindow(options, !display)
+             : display                     ? RunWindow(options, false)
+                                           : RunHeadless(options);
+  ShutdownBackend();
+  return code;
 }
 
 }  // namespace app

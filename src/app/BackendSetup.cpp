@@ -1,5 +1,6 @@
 #include "app/BackendSetup.h"
 
+#include <chrono>
 #include <memory>
 
 #include "backend/LocalBackend.h"
@@ -35,6 +36,12 @@ void InstallBackend(const std::string& flag) {
   if (url.empty()) return InstallLocalBackend();
   engine::Log::Info("backend: playing on the shared server at {0}", url);
   InstallRemoteBackend(url);
+}
+
+void ShutdownBackend() {
+  // Long enough for the last save to reach a slow server that answers; a silent one is not waited for.
+  constexpr std::chrono::milliseconds kGrace{5000};
+  if (backend::BackendService* service = BackendManager::Get_Service()) service->Shutdown(kGrace);
 }
 
 void InstallLocalPayment(const std::shared_ptr<backend::BackendService>& service) {

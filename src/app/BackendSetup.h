@@ -18,6 +18,9 @@ void InstallRemoteBackend(const std::string& url);
 /// The shared server's address when one is given (the flag, else the setting "backend"), else the
 /// embedded backend.
 void InstallBackend(const std::string& flag);
+/// At the program's end: the backend's calls still on their way get a moment to complete, then are given
+/// up, so that a server that does not answer never holds the exit.
+void ShutdownBackend();
 /// Installs the local payment provider, which ends each purchase as the service's payment setting says.
 void InstallLocalPayment(const std::shared_ptr<backend::BackendService>& service);
 

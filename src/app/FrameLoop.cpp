@@ -10,8 +10,11 @@
 
 namespace app {
 
+// A server that holds a request unanswered does not hold the frames: the game's own time-outs, in real
+// time, still come.
 bool HeadlessDriver::BeginFrame() {
-  if (backend::BackendService* service = BackendManager::Get_Service()) service->WaitForPendingCalls();
+  if (backend::BackendService* service = BackendManager::Get_Service())
+    service->WaitForPendingCallsFor(std::chrono::milliseconds(1000));
   if (AssetBundleManager::HasInstance())
     AssetBundleManager::Instance().WaitForDownload(std::chrono::milliseconds(100));
   return true;

@@ -18,8 +18,8 @@ class FrameDriver {
   virtual void EndFrame() {}
 };
 
-/// A run without a window: each frame first waits, bounded, for the backend's calls and a running asset
-/// download, so what a headless run reaches does not depend on how fast the machine is.
+/// A run without a window: each frame first waits, bounded (a second at most), for the backend's calls
+/// and a running asset download, so what a headless run reaches does not depend on how fast the machine is.
 class HeadlessDriver : public FrameDriver {
  public:
   bool BeginFrame() override;

@@ -3,6 +3,7 @@
 // Nothing in the game may assume the service is in-process: a networked client implements the same calls.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +61,17 @@ class BackendService {
   virtual void Async(Operation operation, Completion completion) = 0;
   /// Returns once every call made so far has completed and its completion has run.
   virtual void WaitForPendingCalls() = 0;
+  /// WaitForPendingCalls for at most the limit (a service whose calls stay in this process waits for
+  /// them all); false when some were still on their way then.
+  virtual bool WaitForPendingCallsFor(std::chrono::milliseconds limit) {
+    (void)limit;
+    WaitForPendingCalls();
+    return true;
+  }
+  /// At the program's end: the calls queued and on their way get the grace to complete, then are given
+  /// up, so that waiting for them ends soon; their completions still run, with failures nobody reads.
+  /// Later calls fail at once.
+  virtual void Shutdown(std::chrono::milliseconds grace) { (void)grace; }
 
   // --- Server records ---
   /// "serverStatus": "0" open, "1" and "2" closed with a notice of their own.

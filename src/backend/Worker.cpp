@@ -61,4 +61,10 @@ void Worker::WaitUntilIdle() {
   idle_.wait(lock, [this] { return unfinished_ == 0; });
 }
 
+bool Worker::WaitUntilIdleFor(std::chrono::milliseconds limit) {
+  if (OnWorker()) return true;
+  std::unique_lock lock(mutex_);
+  return idle_.wait_for(lock, limit, [this] { return unfinished_ == 0; });
+}
+
 }  // namespace backend

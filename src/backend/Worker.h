@@ -1,6 +1,7 @@
 // One thread that runs posted tasks in order; the local backend's connection lives on it.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -22,6 +23,8 @@ class Worker {
   /// Waits until every task posted so far, and every task those post, has run; returns at once when
   /// none is queued or running (or when called on the worker, where waiting would never end).
   void WaitUntilIdle();
+  /// WaitUntilIdle for at most the limit; false when tasks were still queued or running then.
+  bool WaitUntilIdleFor(std::chrono::milliseconds limit);
   bool OnWorker() const { return std::this_thread::get_id() == thread_.get_id(); }
 
  private:

@@ -2,6 +2,7 @@
 // the version rule, the push setting and the token repair.
 #include "server/BackendManager.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <mutex>
@@ -14,7 +15,9 @@
 #include "server/AnalyticsManager.h"
 #include "server/save/SaveDriver.h"
 #include "engine/DateTimeText.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/RealClock.h"
 #include "engine/WallClock.h"
 #include "platform/Prefs.h"
 
@@ -80,6 +83,38 @@ void BackendManager::RunToSlot(std::function<backend::BackendResult(backend::Bac
   });
 }
 
+bool BackendManager::Async_Startup(Operation op, Answer handler) {
+  if (m_startupCall) return false;
+  auto call = std::make_shared<StartupCall>();
+  m_startupCall = call;
+  m_onStartupAnswer = std::move(handler);
+  m_startupCallStart = engine::RealClock::Seconds();
+  // The completion holds the call, so a late answer has somewhere to go once the poll has let it go.
+  RunToSlot(std::move(op), &call->answer, &call->done, [call] {});
+  return true;
+}
+
+void BackendManager::Poll_Startup() {
+  if (!m_startupCall) return;
+  const double waited = engine::RealClock::Seconds() - m_startupCallStart;
+  backend::BackendResult answer;
+  if (m_startupCall->done.load(std::memory_order_acquire)) {
+    answer = m_startupCall->answer;
+  } else if (waited >= m_startupBudgetLeft) {
+    answer = backend::BackendResult::Fail(
+        "503", "Timeout", engine::Format("the server gave no answer within the start-up's {0} seconds",
+                                         static_cast<int>(kStartupBudgetSeconds)));
+    engine::Log::Warning("start-up: {0}", answer.ToString());
+  } else {
+    return;
+  }
+  m_startupBudgetLeft = std::max(0.0, m_startupBudgetLeft - waited);
+  m_startupCall.reset();
+  Answer handler = std::move(m_onStartupAnswer);
+  m_onStartupAnswer = nullptr;
+  if (handler) handler(answer);
+}
+
 // --- The poll ------------------------------------------------------------------------------------
 
 BackendManager::BackendManager() : m_saveDriver(std::make_unique<SaveDriver>(*this)) {
@@ -101,18 +136,11 @@ void BackendManager::FixedUpdate() {
     }
     for (const auto& line : lines) engine::Log::Debug(line);
   }
+  // The start-up's own requests (initialisation and sign-in among them) come first, one at a time.
+  Poll_Startup();
   // Each step clears its flag (acquiring what the completion wrote) before it reads the slot.
   auto take = [](std::atomic<bool>& flag) { return flag.exchange(false, std::memory_order_acq_rel); };
 
-  if (take(m_isSuccess_ConnectToServer)) {
-    if (m_startupHandler) m_startupHandler->Handle_ConnectToServer(m_bro);
-  }
-  if (take(m_isSuccess_SignUp)) {
-    if (m_bro.isSuccess && m_bro.returnValue.is_object() && m_bro.returnValue.contains("inDate") &&
-        m_bro.returnValue["inDate"].is_string())
-      m_sUserIndate = m_bro.returnValue["inDate"].get<std::string>();
-    if (m_startupHandler) m_startupHandler->Handle_SignUp(m_bro);
-  }
   if (take(m_isSuccess_Nickname)) {
     if (m_startupHandler) m_startupHandler->Handle_Nickname(m_bro);
   }
@@ -190,10 +218,14 @@ void BackendManager::Async_Insert_Log(const std::string& _sLogType, backend::Par
   }, nullptr);
 }
 
-int BackendManager::Check_ServerStatus() {
-  backend::BackendService* service = Get_Service();
-  if (!service) return 3;
-  backend::BackendResult answer = service->GetServerStatus();
+void BackendManager::Check_ServerStatus(std::function<void(int)> handler) {
+  Async_Startup([](backend::BackendService& s) { return s.GetServerStatus(); },
+                [handler = std::move(handler)](const backend::BackendResult& answer) {
+                  if (handler) handler(Read_ServerStatus(answer));
+                });
+}
+
+int BackendManager::Read_ServerStatus(const backend::BackendResult& answer) {
   if (!answer.isSuccess || !answer.returnValue.is_object()) return 3;
   const nlohmann::json& status = answer.returnValue.value("serverStatus", nlohmann::json());
   // A number or text outside int's range is an unknown status, like a failed request.
@@ -230,12 +262,6 @@ BackendManager::eVersionCheck BackendManager::Read_VersionAnswer(const backend::
              : eVersionCheck::E_OLD_VERSION;
 }
 
-bool BackendManager::Check_ClientVersion_Equal_BackendVersion() {
-  backend::BackendService* service = Get_Service();
-  if (!service) return false;
-  return Read_VersionAnswer(service->GetLatestClientVersion()) == eVersionCheck::E_PASSED;
-}
-
 bool BackendManager::Async_Check_ClientVersion(std::function<void(eVersionCheck)> handler) {
   if (m_onAsyncVersion) return false;
   m_onAsyncVersion = std::move(handler);
@@ -245,8 +271,10 @@ bool BackendManager::Async_Check_ClientVersion(std::function<void(eVersionCheck)
 }
 
 void BackendManager::Check_Version() {
-  bool passed = Check_ClientVersion_Equal_BackendVersion();
-  if (m_onCheckVersion) m_onCheckVersion(passed);
+  Async_Startup([](backend::BackendService& s) { return s.GetLatestClientVersion(); },
+                [this](const backend::BackendResult& answer) {
+                  if (m_onCheckVersion) m_onCheckVersion(Read_VersionAnswer(answer));
+                });
 }
 
 bool BackendManager::Get_CloudMessage() const { return platform::Prefs::GetString(kCloudMessageKey, "On") == "On"; }
@@ -275,25 +303,33 @@ void BackendManager::Repair_AccessToken(backend::BackendService& service) {
 
 // --- Start-up requests ---------------------------------------------------------------------------
 
+// The first request of the start-up: the budget starts whole.
 void BackendManager::ConnectToServer() {
-  RunToSlot([](backend::BackendService& s) { return s.Initialize(); }, &m_bro, &m_isSuccess_ConnectToServer);
+  m_startupBudgetLeft = kStartupBudgetSeconds;
+  Async_Startup([](backend::BackendService& s) { return s.Initialize(); },
+                [this](const backend::BackendResult& answer) {
+                  if (m_startupHandler) m_startupHandler->Handle_ConnectToServer(answer);
+                });
 }
 
 void BackendManager::AuthorizeFederation(const std::string& _sIdToken, const std::string& _sFederation,
                                          const std::string& _sEtc) {
-  RunToSlot([=](backend::BackendService& s) { return s.AuthorizeFederation(_sIdToken, _sFederation, _sEtc); },
-            &m_bro, &m_isSuccess_SignUp);
+  Async_Startup([=](backend::BackendService& s) { return s.AuthorizeFederation(_sIdToken, _sFederation, _sEtc); },
+                [this](const backend::BackendResult& answer) {
+                  const nlohmann::json& value = answer.returnValue;
+                  if (answer.isSuccess && value.is_object() && value.contains("inDate") && value["inDate"].is_string())
+                    m_sUserIndate = value["inDate"].get<std::string>();
+                  if (m_startupHandler) m_startupHandler->Handle_SignUp(answer);
+                });
 }
 
-backend::BackendResult BackendManager::Get_UserInfo() {
-  backend::BackendService* service = Get_Service();
-  return service ? service->GetAccount() : backend::BackendResult::Fail("503", "NoService", "no backend client");
+bool BackendManager::Get_UserInfo(Answer handler) {
+  return Async_Startup([](backend::BackendService& s) { return s.GetAccount(); }, std::move(handler));
 }
 
-backend::BackendResult BackendManager::Check_NicknameDuplication(const std::string& _sNickname) {
-  backend::BackendService* service = Get_Service();
-  return service ? service->CheckNicknameFree(_sNickname)
-                 : backend::BackendResult::Fail("503", "NoService", "no backend client");
+bool BackendManager::Check_NicknameDuplication(const std::string& _sNickname, Answer handler) {
+  return Async_Startup([_sNickname](backend::BackendService& s) { return s.CheckNicknameFree(_sNickname); },
+                       std::move(handler));
 }
 
 void BackendManager::Async_Create_Nickname(const std::string& _sNickname) {

@@ -45,6 +45,11 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
  public:
   using ServerLink::TimePoint;
   using ServerLink::void_void;
+  using Operation = std::function<backend::BackendResult(backend::BackendService&)>;
+  using Answer = std::function<void(const backend::BackendResult&)>;
+
+  /// The real time, in seconds, that the start-up's requests may wait for their answers in all.
+  static constexpr double kStartupBudgetSeconds = 5.0;
 
   /// The client every request goes through; the program installs it before start-up, tests install theirs.
   static void Set_Service(std::shared_ptr<backend::BackendService> service);
@@ -59,8 +64,6 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
 
   // --- Start-up steps: one shared result slot, each step's flag raised after the slot is written ---
   backend::BackendResult m_bro;
-  std::atomic<bool> m_isSuccess_ConnectToServer{false};
-  std::atomic<bool> m_isSuccess_SignUp{false};
   std::atomic<bool> m_isSuccess_Nickname{false};
   std::atomic<bool> m_isSuccess_GetChart{false};
 
@@ -91,15 +94,15 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   nlohmann::json Get_SaveRecord(const std::string& _sColumnName) override;
   /// Writes a server log record of the type, with "Client Version" added; the answer is not examined.
   void Async_Insert_Log(const std::string& _sLogType, backend::Param _param = backend::Param::object()) override;
-  /// The server status (0 go on, 1 and 2 have notices), or 3 when the request fails.
-  int Check_ServerStatus();
-  /// The start-up version check; its outcome goes to the version handler.
-  void Check_Version();
-  void Set_VersionHandler(std::function<void(bool)> handler) { m_onCheckVersion = std::move(handler); }
-  /// The version rule as a blocking test (start-up only).
-  bool Check_ClientVersion_Equal_BackendVersion();
+  /// The server status of the answer (0 go on, 1 and 2 have notices), or 3 when the request failed.
+  static int Read_ServerStatus(const backend::BackendResult& answer);
+  /// The start-up's server status check; the status reaches the handler at a fixed step.
+  void Check_ServerStatus(std::function<void(int)> handler);
   /// What the server says of this client's version; an unreachable server is never an old version.
   enum class eVersionCheck { E_PASSED, E_OLD_VERSION, E_NO_ANSWER };
+  /// The start-up version check; its outcome goes to the version handler at a fixed step.
+  void Check_Version();
+  void Set_VersionHandler(std::function<void(eVersionCheck)> handler) { m_onCheckVersion = std::move(handler); }
   static eVersionCheck Read_VersionAnswer(const backend::BackendResult& answer);
   /// The version check on the worker (the stage panel asks it before a battle); the answer reaches the
   /// handler at a fixed step. False, and the handler is dropped, while another check is on its way.
@@ -114,14 +117,18 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   static void Repair_AccessToken(backend::BackendService& service);
 
   // --- Start-up requests (answers reach the start-up handler through the poll) ---
-  /// Initialises the client; the initialisation step of the poll reports whether it succeeded.
+  /// Initialises the client as the start-up's first request (its budget starts whole); the start-up
+  /// handler gets the answer at a fixed step.
   void ConnectToServer();
-  /// Federated sign-in with the platform's id token; answer at the sign-in step.
+  /// Federated sign-in with the platform's id token, as a start-up request; the start-up handler gets
+  /// the answer at a fixed step.
   void AuthorizeFederation(const std::string& _sIdToken, const std::string& _sFederation, const std::string& _sEtc);
-  /// The account row (blocking): returned value "row" with "inDate" and "nickname".
-  backend::BackendResult Get_UserInfo();
-  /// Whether the nickname is free (blocking): success when free, "409" when taken.
-  backend::BackendResult Check_NicknameDuplication(const std::string& _sNickname);
+  /// The account row, handed to the handler at a fixed step: returned value "row" with "inDate" and
+  /// "nickname". False, and nothing asked, while another start-up request is on its way.
+  bool Get_UserInfo(Answer handler);
+  /// Whether the nickname is free, handed to the handler at a fixed step: success when free, "409" when
+  /// taken. False, and nothing asked, while another start-up request is on its way.
+  bool Check_NicknameDuplication(const std::string& _sNickname, Answer handler);
   /// Sets the account's nickname; answer at the nickname step.
   void Async_Create_Nickname(const std::string& _sNickname);
   /// Downloads the chart list and every chart into the local store; answer at the charts step.
@@ -137,6 +144,14 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   /// The save and load driver: first-player test, first-time insert, load, and the saves' state.
   SaveDriver& Get_SaveDriver() { return *m_saveDriver; }
 
+  /// Runs a start-up request on the client's worker and hands its answer to the handler at a fixed step.
+  /// The start-up's requests share one budget of real time: once it is spent, the handler gets a "503"
+  /// failure and the answer that comes later is dropped. One at a time: false, and nothing asked, while
+  /// another is on its way.
+  bool Async_Startup(Operation op, Answer handler);
+  /// True while a start-up request is on its way.
+  bool Get_IsStartupWaiting() const { return m_startupCall != nullptr; }
+
   /// Runs a request on the client's worker; the completion stores the answer, runs `beforeFlag` when given
   /// (still on the worker), then raises the flag. Without a client the flag goes up at once with a failure.
   void RunToSlot(std::function<backend::BackendResult(backend::BackendService&)> op, backend::BackendResult* slot,
@@ -146,10 +161,22 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   void FixedUpdate() override;
 
  private:
+  /// One start-up request on its way: the worker writes the answer, then raises the flag.
+  struct StartupCall {
+    backend::BackendResult answer;
+    std::atomic<bool> done{false};
+  };
+  /// Hands the start-up request's answer, or its "503" once the budget is spent, to its handler.
+  void Poll_Startup();
+
+  std::shared_ptr<StartupCall> m_startupCall;  // set while one is on its way
+  Answer m_onStartupAnswer;
+  double m_startupCallStart = 0;                // engine::RealClock's reading when it was asked
+  double m_startupBudgetLeft = kStartupBudgetSeconds;
   std::unique_ptr<SaveDriver> m_saveDriver;
   IBackendStartupHandler* m_startupHandler = nullptr;
   IBackendLoadHandler* m_loadHandler = nullptr;
-  std::function<void(bool)> m_onCheckVersion;
+  std::function<void(eVersionCheck)> m_onCheckVersion;
   std::function<void(eVersionCheck)> m_onAsyncVersion;  // set while a check is on its way
   std::vector<std::pair<std::string, std::string>> m_downloadedCharts;  // name, JSON text; written by the worker
 };

@@ -8,14 +8,19 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <future>
+#include <memory>
 #include <vector>
 
 #include "app/RealTimeSteps.h"
+#include "backend/remote/RemoteBackend.h"
 #include "core/player/TimeManager.h"
 #include "engine/RealClock.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
 #include "platform/Prefs.h"
+#include "server/BackendManager.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/PlayerFixture.h"
 
 namespace {
@@ -133,6 +138,25 @@ TEST_F(FrameLoopTest, AHeadlessRunKeepsAClockNoLaterThanTheWallClock) {
   EXPECT_GE(TimeManager::SecondsBetween(start, TimeManager::Instance().Get_Curr_DateTime()), 589);
   EXPECT_LE(KeptClock(), wall);
   EXPECT_GE(KeptClock(), start);
+}
+
+// A headless frame waits for the backend's calls, but not for a server that holds one unanswered: the
+// frames go on, so the start-up's real-time budget can run out and show its notice.
+TEST_F(FrameLoopTest, AHeadlessFrameDoesNotWaitForAServerThatNeverAnswers) {
+  hgtest::LoopbackHttpServer server;
+  server.Set("/api/GetServerTime", {200, std::string(256, ' ') + "{}", true});  // half, then silence
+  backend::RemoteBackendOptions o;
+  o.url = server.Url("");
+  auto client = std::make_shared<backend::RemoteBackend>(o);
+  BackendManager::Set_Service(client);
+  client->Async([](backend::BackendService& s) { return s.GetServerTime(); }, nullptr);
+  ASSERT_TRUE(server.WaitUntilPaused(std::chrono::seconds(5)));
+  app::HeadlessDriver driver;
+  auto frame = std::async(std::launch::async, [&driver] { return driver.BeginFrame(); });
+  EXPECT_EQ(frame.wait_for(std::chrono::seconds(3)), std::future_status::ready) << "the frame waited for the server";
+  frame.wait();
+  BackendManager::Set_Service(nullptr);
+  client->Shutdown(std::chrono::milliseconds(0));
 }
 
 }  // namespace

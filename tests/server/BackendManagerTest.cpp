@@ -14,7 +14,9 @@
 #include "platform/GamesSignIn.h"
 #include "platform/Prefs.h"
 #include "core/data/ChartManager.h"
+#include "engine/RealClock.h"
 #include "support/EngineTest.h"
+#include "support/MainThreadCalls.h"
 
 namespace {
 
@@ -74,31 +76,89 @@ TEST_F(BackendManagerTest, VersionRule) {
   for (const auto& c : cases) EXPECT_EQ(BackendManager::Version_Passes(c.server, "1.1.10"), c.passes) << c.server;
 
   BackendManager& bm = BackendManager::Instance();
+  using Said = BackendManager::eVersionCheck;
+  std::vector<Said> reported;
+  bm.Set_VersionHandler([&](Said said) { reported.push_back(said); });
+  auto check = [&] {
+    const size_t before = reported.size();
+    bm.Check_Version();
+    for (int i = 0; i < 100 && reported.size() == before; ++i) {
+      service_->WaitForPendingCalls();
+      FixedStep();
+    }
+  };
   service_->AdminSetSetting("version", "1.1.9c0");
-  std::vector<bool> reported;
-  bm.Set_VersionHandler([&](bool ok) { reported.push_back(ok); });
-  bm.Check_Version();
+  check();
   service_->AdminSetSetting("version", "1.1.10c0");
-  EXPECT_TRUE(bm.Check_ClientVersion_Equal_BackendVersion());
+  check();
   service_->Faults().FailNext("GetLatestClientVersion", 1, "500");
-  bm.Check_Version();
-  EXPECT_EQ(reported, (std::vector<bool>{false, false}));
+  check();
+  // A failed request is no answer, never an old version.
+  EXPECT_EQ(reported, (std::vector<Said>{Said::E_OLD_VERSION, Said::E_PASSED, Said::E_NO_ANSWER}));
 }
 
 TEST_F(BackendManagerTest, ServerStatusIsTheServersOrThreeOnFailure) {
-  BackendManager& bm = BackendManager::Instance();
-  EXPECT_EQ(bm.Check_ServerStatus(), 0);
+  auto status = [&] { return BackendManager::Read_ServerStatus(service_->GetServerStatus()); };
+  EXPECT_EQ(status(), 0);
   service_->AdminSetSetting("serverStatus", "2");
-  EXPECT_EQ(bm.Check_ServerStatus(), 2);
+  EXPECT_EQ(status(), 2);
   service_->AdminSetSetting("serverStatus", "closed");
-  EXPECT_EQ(bm.Check_ServerStatus(), 3);
+  EXPECT_EQ(status(), 3);
   service_->AdminSetSetting("serverStatus", "99999999999");  // past int: unknown, not wrapped round
-  EXPECT_EQ(bm.Check_ServerStatus(), 3);
+  EXPECT_EQ(status(), 3);
   service_->AdminSetSetting("serverStatus", "0");
   service_->Faults().FailNext("GetServerStatus", 1, "503");
-  EXPECT_EQ(bm.Check_ServerStatus(), 3);
+  EXPECT_EQ(status(), 3);
+  // Without a client the check still answers, at the next fixed step.
   BackendManager::Set_Service(nullptr);
-  EXPECT_EQ(bm.Check_ServerStatus(), 3);
+  int said = -1;
+  BackendManager::Instance().Check_ServerStatus([&said](int s) { said = s; });
+  for (int i = 0; i < 3 && said < 0; ++i) FixedStep();
+  EXPECT_EQ(said, 3);
+}
+
+// The start-up's requests share one budget of real time: what one waited is gone for the next.
+TEST_F(BackendManagerTest, TheStartUpsRequestsShareOneBudgetOfRealTime) {
+  backend::LocalBackendOptions o;
+  o.dataFolder = (folder_ / "held").string();
+  auto held = std::make_shared<hgtest::MainThreadCalls>(o);
+  ASSERT_TRUE(held->Initialize().isSuccess);
+  BackendManager::Set_Service(held);
+  double now = 0;
+  engine::RealClock::SetSource([&now] { return now; });
+  BackendManager& bm = BackendManager::Instance();
+  int status = -1;
+  held->Hold("GetServerStatus");
+  bm.Check_ServerStatus([&status](int s) { status = s; });
+  held->WaitUntilIdleOrHeld();
+  ASSERT_TRUE(held->Held());
+  now = 3;
+  FixedStep();
+  held->Release();
+  held->WaitUntilIdleOrHeld();
+  FixedStep();
+  EXPECT_EQ(status, 0) << "answered after 3 of the 5 seconds";
+
+  using Said = BackendManager::eVersionCheck;
+  std::vector<Said> reported;
+  bm.Set_VersionHandler([&](Said said) { reported.push_back(said); });
+  held->Hold("GetLatestClientVersion");
+  bm.Check_Version();
+  EXPECT_FALSE(bm.Async_Startup([](backend::BackendService& s) { return s.GetAccount(); }, nullptr))
+      << "one at a time";
+  held->WaitUntilIdleOrHeld();
+  ASSERT_TRUE(held->Held());
+  now = 4.9;
+  FixedStep();
+  EXPECT_TRUE(reported.empty());
+  now = 5;
+  FixedStep();
+  EXPECT_EQ(reported, std::vector<Said>{Said::E_NO_ANSWER}) << "the 2 seconds left are spent";
+  held->Release();
+  held->WaitUntilIdleOrHeld();
+  FixedStep();
+  EXPECT_EQ(reported, std::vector<Said>{Said::E_NO_ANSWER}) << "the late answer is dropped";
+  BackendManager::Set_Service(nullptr);
 }
 
 TEST_F(BackendManagerTest, ServerTimeAndItsFallbackShareTheUtcBase) {
@@ -166,28 +226,28 @@ TEST_F(BackendManagerTest, AnswersOfOneFixedStepAreHandledInThePollsOrder) {
   bm.Set_LoadHandler(&handler);
   FixedStep();
 
-  // Raised in reverse order; handled initialisation first and the load last.
+  // Raised in reverse order, with the initialisation's answer come in as well: the start-up's own
+  // request is handled first and the load last.
+  bm.ConnectToServer();
+  service_->WaitForPendingCalls();
   bm.m_isSuccessLoadData.store(true, std::memory_order_release);
   bm.m_isSuccessLoadTable.store(true, std::memory_order_release);
   bm.m_isFirstTimeUserDataInsert.store(true, std::memory_order_release);
   bm.m_isSuccess_GetChart.store(true, std::memory_order_release);
   bm.m_isSuccess_Nickname.store(true, std::memory_order_release);
-  bm.m_isSuccess_SignUp.store(true, std::memory_order_release);
-  bm.m_isSuccess_ConnectToServer.store(true, std::memory_order_release);
   FixedStep();
-  EXPECT_EQ(handler.calls, (std::vector<std::string>{"connect-failed", "signup ", "nickname", "chart", "insert",
-                                                     "table", "load"}));
+  EXPECT_EQ(handler.calls, (std::vector<std::string>{"connect", "nickname", "chart", "insert", "table", "load"}));
   handler.calls.clear();
   FixedStep();
   EXPECT_TRUE(handler.calls.empty());  // flags went down as they were handled
 
-  // Real answers from the worker: both arrive before the step and keep the same order.
-  bm.ConnectToServer();
+  // Real answers from the worker: the sign-in, a start-up request, and the nickname asked after it both
+  // arrive before the step and keep the same order.
   bm.AuthorizeFederation(IdToken("u2"), "local-games", "");
+  bm.Async_Create_Nickname("second");
   service_->WaitForPendingCalls();
-  ASSERT_TRUE(bm.m_isSuccess_ConnectToServer.load() && bm.m_isSuccess_SignUp.load());
   FixedStep();
-  EXPECT_EQ(handler.calls, (std::vector<std::string>{"connect", "signup 201"}));
+  EXPECT_EQ(handler.calls, (std::vector<std::string>{"signup 201", "nickname"}));
   EXPECT_FALSE(bm.m_sUserIndate.empty());
 }
 

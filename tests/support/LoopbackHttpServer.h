@@ -66,6 +66,11 @@ class LoopbackHttpServer {
   }
   int Requests() const { return requests_; }
   bool Paused() const { return paused_; }
+  /// Waits until an answer is paused halfway (at most the limit).
+  bool WaitUntilPaused(std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lock(mu_);
+    return cv_.wait_for(lock, limit, [this] { return paused_.load(); });
+  }
 
  private:
   void Serve() {
@@ -113,6 +118,7 @@ class LoopbackHttpServer {
     {
       std::unique_lock<std::mutex> lock(mu_);
       paused_ = true;
+      cv_.notify_all();
       cv_.wait_for(lock, std::chrono::seconds(5), [this] { return resumed_; });
       paused_ = false;
     }

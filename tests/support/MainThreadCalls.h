@@ -1,7 +1,10 @@
 // An embedded backend that records every request made on the thread that built it (the main thread):
-// the frame must never wait on one, so the lobby and battle tests expect none while they run.
+// the frame must never wait on one, so the lobby and battle tests expect none while they run. It can also
+// hold a request made off the main thread, as a server that takes it and does not answer, until released.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -26,6 +29,47 @@ class MainThreadCalls : public backend::LocalBackend {
     calls_.clear();
   }
 
+  /// The next request of that name made off the main thread waits where it is made until Release (at
+  /// most 30 seconds, so that a test that forgets it still ends).
+  void Hold(std::string name) {
+    std::lock_guard lock(mutex_);
+    hold_ = std::move(name);
+  }
+  bool Held() {
+    std::lock_guard lock(mutex_);
+    return held_;
+  }
+  /// Lets the held request go on, once it has (at most 10 seconds).
+  void Release() {
+    std::unique_lock lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+    changed_.wait_for(lock, std::chrono::seconds(10), [this] { return !held_; });
+  }
+  /// Waits until every asynchronous call asked so far has completed, or one is held (at most 10 seconds).
+  void WaitUntilIdleOrHeld() {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, std::chrono::seconds(10), [this] { return running_ == 0 || held_; });
+  }
+
+  void Async(Operation operation, Completion completion) override {
+    {
+      std::lock_guard lock(mutex_);
+      ++running_;
+    }
+    LocalBackend::Async(std::move(operation), [this, completion = std::move(completion)](const Result& answer) {
+      if (completion) completion(answer);
+      std::lock_guard lock(mutex_);
+      --running_;
+      changed_.notify_all();
+    });
+  }
+
+  Result Initialize() override { return Note("Initialize"), LocalBackend::Initialize(); }
+  Result AuthorizeFederation(const std::string& idToken, const std::string& federation,
+                             const std::string& etc) override {
+    return Note("AuthorizeFederation"), LocalBackend::AuthorizeFederation(idToken, federation, etc);
+  }
   Result GetServerStatus() override { return Note("GetServerStatus"), LocalBackend::GetServerStatus(); }
   Result GetLatestClientVersion() override {
     return Note("GetLatestClientVersion"), LocalBackend::GetLatestClientVersion();
@@ -34,6 +78,9 @@ class MainThreadCalls : public backend::LocalBackend {
   Result CheckAccessToken() override { return Note("CheckAccessToken"), LocalBackend::CheckAccessToken(); }
   Result RefreshAccessToken() override { return Note("RefreshAccessToken"), LocalBackend::RefreshAccessToken(); }
   Result GetAccount() override { return Note("GetAccount"), LocalBackend::GetAccount(); }
+  Result CheckNicknameFree(const std::string& nickname) override {
+    return Note("CheckNicknameFree"), LocalBackend::CheckNicknameFree(nickname);
+  }
   Result ReadOwnRows(const std::string& table, int limit) override {
     return Note("ReadOwnRows"), LocalBackend::ReadOwnRows(table, limit);
   }
@@ -61,14 +108,24 @@ class MainThreadCalls : public backend::LocalBackend {
 
  private:
   void Note(const char* name) {
-    if (std::this_thread::get_id() != main_) return;
-    std::lock_guard lock(mutex_);
-    calls_.push_back(name);
+    std::unique_lock lock(mutex_);
+    if (std::this_thread::get_id() == main_) return calls_.push_back(name);
+    if (hold_ != name) return;
+    hold_.clear();
+    held_ = true;
+    changed_.notify_all();
+    changed_.wait_for(lock, std::chrono::seconds(30), [this] { return released_; });
+    held_ = released_ = false;
+    changed_.notify_all();
   }
 
   std::thread::id main_ = std::this_thread::get_id();
   std::mutex mutex_;
   std::vector<std::string> calls_;
+  std::condition_variable changed_;
+  std::string hold_;
+  bool held_ = false, released_ = false;
+  int running_ = 0;  // asynchronous calls asked and not yet completed
 };
 
 }  // namespace hgtest

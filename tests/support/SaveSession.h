@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,8 +104,15 @@ class SaveSession {
   }
   /// The start-up's data step: the first-player test, the insert for a new player, then the load. The
   /// load's answer, or the failed insert's or test's.
+  /// The first-player test, pumped until it has answered (a failed read when it does not in 100 rounds).
+  SaveDriver::eFirstTimeUser FirstTimeUser() {
+    std::optional<SaveDriver::eFirstTimeUser> said;
+    Driver().Check_FirstTimeUser([&said](SaveDriver::eFirstTimeUser s) { said = s; });
+    PumpUntil([&] { return said.has_value(); });
+    return said.value_or(SaveDriver::eFirstTimeUser::E_READ_FAILED);
+  }
   backend::BackendResult LoadPlayer() {
-    SaveDriver::eFirstTimeUser first = Driver().Check_FirstTimeUser();
+    SaveDriver::eFirstTimeUser first = FirstTimeUser();
     if (first == SaveDriver::eFirstTimeUser::E_READ_FAILED) return Driver().m_broFirstTimeUser;
     if (first == SaveDriver::eFirstTimeUser::E_NEW_PLAYER) {
       Driver().Start_DataSave_FirstTimeUser();

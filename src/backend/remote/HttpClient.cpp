@@ -2,6 +2,7 @@
 #include "backend/remote/HttpClient.h"
 
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <curl/curl.h>
 
@@ -26,6 +27,14 @@ int Progress(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 int KeepSocket(void* client, curl_socket_t fd, curlsocktype) {
   static_cast<std::atomic<int>*>(client)->store(fd);
   return CURL_SOCKOPT_OK;
+}
+
+// The kept number is forgotten before the socket closes, so that an interrupt never shuts a socket
+// that later took the same number.
+int CloseSocket(void* client, curl_socket_t fd) {
+  int kept = fd;
+  static_cast<std::atomic<int>*>(client)->compare_exchange_strong(kept, -1);
+  return ::close(fd);
 }
 
 // Set once for the process, before any thread uses curl.
@@ -81,6 +90,8 @@ HttpAnswer HttpClient::Post(const std::string& url, const std::string& body, con
   curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
   curl_easy_setopt(curl_, CURLOPT_SOCKOPTFUNCTION, KeepSocket);
   curl_easy_setopt(curl_, CURLOPT_SOCKOPTDATA, &socket_);
+  curl_easy_setopt(curl_, CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
+  curl_easy_setopt(curl_, CURLOPT_CLOSESOCKETDATA, &socket_);
   CURLcode code = curl_easy_perform(curl_);
   curl_slist_free_all(list);
   answer.curlCode = code;

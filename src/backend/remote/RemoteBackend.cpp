@@ -31,14 +31,31 @@ RemoteBackend::RemoteBackend(RemoteBackendOptions options) : options_(std::move(
   deviceToken_ = options_.deviceToken.empty() ? "remote-push-" + RandomToken().substr(0, 32) : options_.deviceToken;
 }
 
-// A client that goes away leaves its chat channel, so the channel's member count stays true.
+// A client that goes away leaves its chat channel, so the channel's member count stays true; what it
+// still had on its way nobody waits for.
 RemoteBackend::~RemoteBackend() {
-  bool joined;
-  {
-    std::lock_guard lock(chatMutex_);
-    joined = !channel_.empty();
+  if (!abandon_) {
+    Abandon();
+    abandon_ = false;
+    bool joined;
+    {
+      std::lock_guard lock(chatMutex_);
+      joined = !channel_.empty();
+    }
+    if (joined) LeaveChannel();
   }
-  if (joined) LeaveChannel();
+  StopChatPoll();
+}
+
+void RemoteBackend::Abandon() {
+  abandon_ = true;
+  http_.Interrupt();
+  worker_.WaitUntilIdle();
+}
+
+void RemoteBackend::Shutdown(std::chrono::milliseconds grace) {
+  worker_.WaitUntilIdleFor(grace);
+  Abandon();
   StopChatPoll();
 }
 
@@ -62,6 +79,8 @@ BackendResult RemoteBackend::Send(remote::HttpClient& http, const char* name, co
   }
   BackendResult result;
   for (int attempt = 0;; ++attempt) {
+    if (cancel && cancel->load())
+      return attempt ? result : Unreachable(options_.url, "the request was given up before it was sent");
     std::string token = AccessToken();
     std::vector<std::string> headers;
     if (!token.empty()) headers.push_back("Authorization: Bearer " + token);
@@ -90,7 +109,7 @@ BackendResult RemoteBackend::Send(remote::HttpClient& http, const char* name, co
 
 BackendResult RemoteBackend::Call(const char* name, json args, Repeat repeat) {
   BackendResult result;
-  worker_.RunAndWait([&] { result = Send(http_, name, args, repeat, options_.timeoutMs, nullptr); });
+  worker_.RunAndWait([&] { result = Send(http_, name, args, repeat, options_.timeoutMs, &abandon_); });
   return result;
 }
 

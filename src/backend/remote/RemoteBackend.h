@@ -42,6 +42,10 @@ class RemoteBackend : public BackendService {
   std::string Address() const override { return options_.url; }
   void Async(Operation operation, Completion completion) override;
   void WaitForPendingCalls() override;
+  bool WaitForPendingCallsFor(std::chrono::milliseconds limit) override { return worker_.WaitUntilIdleFor(limit); }
+  /// Once the grace is over, gives up what is queued and the request on its way (its connection is
+  /// shut); stops the chat poll and leaves the channel to the server's lease.
+  void Shutdown(std::chrono::milliseconds grace) override;
   BackendResult GetServerStatus() override;
   BackendResult GetLatestClientVersion() override;
   BackendResult GetServerTime() override;
@@ -106,11 +110,14 @@ class RemoteBackend : public BackendService {
   void StopChatPoll();
   void ChatPollLoop();
   void Wait(int ms, const std::atomic<bool>* cancel);
+  /// Ends the worker's requests, queued and on their way, as given up, and waits until it is idle.
+  void Abandon();
 
   RemoteBackendOptions options_;
   std::string deviceToken_;
   std::atomic<bool> initialized_{false};
   std::atomic<bool> reachable_{true};
+  std::atomic<bool> abandon_{false};  // the worker's requests end unsent or unanswered
 
   std::mutex tokenMutex_;
   std::string access_, refresh_;

@@ -6,6 +6,7 @@
 #include "core/data/ChartManager.h"
 #include "core/data/LanguageManager.h"
 #include "core/player/Player.h"
+#include "core/services/Callback.h"
 #include "core/services/ClickEffectManager.h"
 #include "core/services/SoundManager.h"
 #include "engine/Format.h"
@@ -49,6 +50,9 @@ std::string PercentText(double value) {
 
 void OpenPage(const char* address) { platform::Links::Open(address); }
 
+// A handler of a start-up answer: skipped when the scene is gone before the answer comes.
+using Answer = Callback<const backend::BackendResult&>;
+
 /// The backend's answer for a name another player holds ("409") or that it does not take ("400").
 bool IsRefusedName(const backend::BackendResult& free) { return free.statusCode == "409" || free.statusCode == "400"; }
 }  // namespace
@@ -71,7 +75,7 @@ void LoginManager::Awake() {
   SoundManager::Instance().Init();
   BackendManager& backend = Backend();
   backend.Set_StartupHandler(this);
-  backend.Set_VersionHandler([this](bool passed) { Complete_CheckVersion(passed); });
+  backend.Set_VersionHandler([this](BackendManager::eVersionCheck said) { Complete_CheckVersion(said); });
   backend.Get_SaveDriver().Set_DataLoadListener(this);
 }
 
@@ -106,6 +110,10 @@ void LoginManager::Enable_StatusText(bool enable) {
 }
 
 bool LoginManager::Get_IsStatusShown() const { return m_statusText && m_statusText->gameObject()->activeSelf(); }
+
+bool LoginManager::Get_IsWaiting() const {
+  return BackendManager::HasInstance() && BackendManager::Instance().Get_IsStartupWaiting();
+}
 
 void LoginManager::Stop(const std::string& text) {
   m_sStopText = text;
@@ -172,13 +180,14 @@ void LoginManager::Handle_ConnectToServer(const backend::BackendResult& answer) 
     return Open_NoticePanel(engine::Format(Text(kDamagedStore), answer.message),
                             UtilManager::void_void([] { UtilManager::Instance().Exit_Game(); }));
   if (!answer.isSuccess) return Quit_NoClient();
-  switch (Backend().Check_ServerStatus()) {
-    case 0: break;
-    case 1: return Quit_Notice(kMaintenance);
-    case 2: return Quit_Notice(kUnavailable);
-    default: return Quit_Notice(kNoStatus);
-  }
-  Complete_ConnectToServer(true);
+  Backend().Check_ServerStatus(Callback<int>(this, [this](int status) {
+    switch (status) {
+      case 0: return Complete_ConnectToServer(true);
+      case 1: return Quit_Notice(kMaintenance);
+      case 2: return Quit_Notice(kUnavailable);
+      default: return Quit_Notice(kNoStatus);
+    }
+  }));
 }
 
 void LoginManager::Complete_ConnectToServer(bool _isSuccess) {
@@ -186,8 +195,10 @@ void LoginManager::Complete_ConnectToServer(bool _isSuccess) {
   Backend().Check_Version();
 }
 
-void LoginManager::Complete_CheckVersion(bool _isSuccess) {
-  if (!_isSuccess) {
+// A server that gave no answer is unreachable, not newer: only its answer sends the player to the store.
+void LoginManager::Complete_CheckVersion(BackendManager::eVersionCheck said) {
+  if (said == BackendManager::eVersionCheck::E_NO_ANSWER) return Quit_NoClient();
+  if (said == BackendManager::eVersionCheck::E_OLD_VERSION) {
     Open_NoticePanel(Text(kOldVersion), UtilManager::void_void(this, &LoginManager::Open_Store));
     return;
   }
@@ -233,8 +244,11 @@ void LoginManager::Handle_SignUp(const backend::BackendResult& answer) {
 // An account read that fails, or has no player id, ends the road like a failed sign-in: only a readable
 // account without a nickname is a player who still needs one.
 void LoginManager::Check_Nickname() {
+  Backend().Get_UserInfo(Answer(this, [this](const backend::BackendResult& answer) { Handle_UserInfo(answer); }));
+}
+
+void LoginManager::Handle_UserInfo(backend::BackendResult info) {
   const std::string name = platform::GamesSignIn::GetUserDisplayName();
-  backend::BackendResult info = Backend().Get_UserInfo();
   const nlohmann::json* row = nullptr;
   if (info.isSuccess && info.returnValue.is_object()) {
     auto it = info.returnValue.find("row");
@@ -256,14 +270,15 @@ void LoginManager::Check_Nickname() {
     AnalyticsManager::Instance().Join();
   else
     AnalyticsManager::Instance().PlayerLogin();
-  const backend::BackendResult free = Backend().Check_NicknameDuplication(name);
-  // Another player (a second "alex" on a shared server) holds the desktop name: a nickname this player
-  // chose before stays theirs, and a new player chooses one.
-  if (IsRefusedName(free) && !nickname.empty()) {
-    Player::Instance().Set_Name(nickname);
-    return Backend().GetChartToServer(), Set_StatusText(Text(kCharts));
-  }
-  Take_Nickname(free, name);
+  Backend().Check_NicknameDuplication(name, Answer(this, [this, name, nickname](const backend::BackendResult& free) {
+    // Another player (a second "alex" on a shared server) holds the desktop name: a nickname this player
+    // chose before stays theirs, and a new player chooses one.
+    if (IsRefusedName(free) && !nickname.empty()) {
+      Player::Instance().Set_Name(nickname);
+      return Backend().GetChartToServer(), Set_StatusText(Text(kCharts));
+    }
+    Take_Nickname(free, name);
+  }));
 }
 
 void LoginManager::Take_Nickname(const backend::BackendResult& free, const std::string& name) {
@@ -287,7 +302,9 @@ bool LoginManager::Get_IsNicknameEntryOpen() const { return m_nicknameEntryPanel
 void LoginManager::OnClick_Confirm_Nickname() {
   if (!m_nicknameInput || !Get_IsNicknameEntryOpen()) return;
   const std::string name = m_nicknameInput->text();
-  Take_Nickname(Backend().Check_NicknameDuplication(name), name);
+  // A tap while the check is on its way asks nothing more.
+  Backend().Check_NicknameDuplication(
+      name, Answer(this, [this, name](const backend::BackendResult& free) { Take_Nickname(free, name); }));
 }
 
 void LoginManager::Handle_Nickname(const backend::BackendResult& answer) {
@@ -394,19 +411,21 @@ engine::Routine LoginManager::Co_After(float seconds, void (LoginManager::*next)
 
 // A read that fails is neither a new nor a known player: inserting then could add a second set of rows.
 void LoginManager::Check_DataLoad() {
-  switch (Backend().Get_SaveDriver().Check_FirstTimeUser()) {
-    case SaveDriver::eFirstTimeUser::E_NEW_PLAYER:
-      Set_StatusText(Text(kInserting));
-      StartCoroutine(Co_After(0.5f, &LoginManager::Start_FirstTimeInsert));
-      return;
-    case SaveDriver::eFirstTimeUser::E_KNOWN_PLAYER:
-      Set_StatusText(Text(kLoading));
-      StartCoroutine(Co_After(0.5f, &LoginManager::Start_Load));
-      return;
-    case SaveDriver::eFirstTimeUser::E_READ_FAILED:
-      Quit_Notice(kLoadFailed);
-      return;
-  }
+  Backend().Get_SaveDriver().Check_FirstTimeUser(Callback<SaveDriver::eFirstTimeUser>(this, [this](SaveDriver::eFirstTimeUser said) {
+    switch (said) {
+      case SaveDriver::eFirstTimeUser::E_NEW_PLAYER:
+        Set_StatusText(Text(kInserting));
+        StartCoroutine(Co_After(0.5f, &LoginManager::Start_FirstTimeInsert));
+        return;
+      case SaveDriver::eFirstTimeUser::E_KNOWN_PLAYER:
+        Set_StatusText(Text(kLoading));
+        StartCoroutine(Co_After(0.5f, &LoginManager::Start_Load));
+        return;
+      case SaveDriver::eFirstTimeUser::E_READ_FAILED:
+        Quit_Notice(kLoadFailed);
+        return;
+    }
+  }));
 }
 
 void LoginManager::Start_FirstTimeInsert() { Backend().Get_SaveDriver().Start_DataSave_FirstTimeUser(); }

@@ -67,7 +67,7 @@ class LoginManager : public engine::Behaviour, public IBackendStartupHandler, pu
 
   // --- Continuations ---
   void Complete_ConnectToServer(bool _isSuccess);
-  void Complete_CheckVersion(bool _isSuccess);
+  void Complete_CheckVersion(BackendManager::eVersionCheck said);
   void Complete_ChartLoad();
   void Complete_DownloadBundle(bool _isSuccess, AssetBundleManager::eUrlType _eType);
   void Complete_FirstUserDataInsert(const backend::BackendResult& answer) override;
@@ -91,6 +91,8 @@ class LoginManager : public engine::Behaviour, public IBackendStartupHandler, pu
   /// The status line as shown (hidden or not).
   const std::string& Get_StatusText() const { return m_sStatus; }
   bool Get_IsStatusShown() const;
+  /// True while a request of the start-up is on its way (the status line stays shown meanwhile).
+  bool Get_IsWaiting() const;
   bool Get_IsDownloadPanelOpen() const;
   bool Get_IsDownloadBundle() const { return m_isDownloadBundle; }
   Login_TapToStart* Get_TapToStart() const { return m_tapToStart; }
@@ -131,6 +133,8 @@ class LoginManager : public engine::Behaviour, public IBackendStartupHandler, pu
   engine::Routine Co_PlatformSignIn();
   engine::Routine Co_After(float seconds, void (LoginManager::*next)());
   void Check_Nickname();
+  /// Given the account row: the player's id, then the nickname the player goes on with.
+  void Handle_UserInfo(backend::BackendResult info);
   /// Given the backend's check of the name: takes it as the player's and the account's nickname when it
   /// is free, or offers the field again with the reason.
   void Take_Nickname(const backend::BackendResult& free, const std::string& name);

@@ -10,7 +10,6 @@ namespace {
 
 constexpr const char* kPrefix = "Equipment";
 constexpr const char* kRowTable = "item_2";
-constexpr int kRowInsertAttempts = 3;
 
 /// Reads every stored entry; `replace`: an id already held gives way to the entry read here.
 void LoadList(SectionReader& in, bool replace) {
@@ -62,20 +61,11 @@ void Cloud_Equipment_2::Refresh() {
 
 void Cloud_Equipment_2::LoadToEquipment_2(SectionReader& in) { LoadList(in, true); }
 
-void Cloud_Equipment_2::CreateRow(SectionReader& in) {
-  backend::BackendService* service = BackendManager::Get_Service();
+void Cloud_Equipment_2::CreateRow(SectionReader&) {
   Cloud_Equipment placeholder;
   placeholder.FirstTimeUser();
-  const backend::Param row = {{"Equipment_2", {{"Equipment", placeholder.ToParam()}}}};
-  backend::BackendResult answer = backend::BackendResult::Fail("503", "NoService", "no backend client is installed");
-  for (int attempt = 0; service && attempt < kRowInsertAttempts; ++attempt) {
-    answer = service->Insert(kRowTable, row);
-    if (answer.isSuccess) break;
-  }
-  const nlohmann::json& value = answer.returnValue;
-  if (!answer.isSuccess || !value.is_object() || !value.contains("inDate") || !value["inDate"].is_string())
-    return in.Fail("", "has no row, and the row could not be made: " + answer.ToString());
-  BackendManager::Instance().Get_SaveDriver().Set_DataIndate(kRowTable, value["inDate"].get<std::string>());
+  BackendManager::Instance().Get_SaveDriver().Add_MissingRow(
+      "Equipment_2", kRowTable, {{"Equipment_2", {{"Equipment", placeholder.ToParam()}}}});
 }
 
 SaveSection Cloud_Equipment_2::Section() {

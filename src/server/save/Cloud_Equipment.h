@@ -43,8 +43,9 @@ class Cloud_Equipment_2 : public Cloud_EquipmentRecord {
   void Refresh() override;
   /// An id the older section loaded already is replaced by this section's entry.
   static void LoadToEquipment_2(SectionReader& in);
-  /// No stored value: inserts the player's row of "item_2" with the placeholder (a few attempts) and
-  /// records its row stamp for later saves; a failure when every attempt failed.
+  /// No stored value: the load makes the player's row of "item_2" with the placeholder (a few attempts)
+  /// once every section is read, and records its row stamp for later saves; the load fails when every
+  /// attempt failed.
   static void CreateRow(SectionReader& in);
   static SaveSection Section();
 };

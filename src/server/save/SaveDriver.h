@@ -47,8 +47,11 @@ class SaveDriver : public IBackendLoadHandler {
   /// Saves the sections (with "SaveTime" in front) in one blocking transaction; the completion runs at the
   /// next fixed step, only when the write succeeded.
   void Start_DataSave(const std::string& _sColumnName, void_void _successEvent);
-  /// A blocking read of the player's rows of the table "base"; the answer stays in m_broFirstTimeUser.
-  eFirstTimeUser Check_FirstTimeUser();
+  /// Reads the player's rows of the table "base" as a start-up request; what they say reaches the handler
+  /// at a fixed step, and the answer stays in m_broFirstTimeUser.
+  void Check_FirstTimeUser(std::function<void(eFirstTimeUser)> handler);
+  /// What the read of "base" says; a read without a list of rows becomes a failed one.
+  eFirstTimeUser Read_FirstTimeUser(const backend::BackendResult& answer);
   /// Inserts a new player's rows, one per table, holding exactly the sections the chart lists.
   void Start_DataSave_FirstTimeUser();
   /// Reads the player's row of every table and puts every section into the player state.
@@ -79,6 +82,9 @@ class SaveDriver : public IBackendLoadHandler {
   /// The player's row stamp in the table; "" when none is known.
   std::string Get_TableIndate(const std::string& _sTable) const;
   void Set_DataIndate(const std::string& _sTable, const std::string& _sIndate);
+  /// A section whose table holds no row of the player's: the row, holding the param, is made once every
+  /// section has been read, and the load ends when it is (its stamp kept for later saves) or fails.
+  void Add_MissingRow(const std::string& _sSection, const std::string& _sTable, Param _param);
 
   // --- Steps of the drivers ---
   /// The smallest key 0 to 999 the log store does not hold; the largest integer when it holds them all.
@@ -117,6 +123,11 @@ class SaveDriver : public IBackendLoadHandler {
   std::string m_sLoadTableName;
   nlohmann::json m_jd_Load;   // the stored value handed to the reader being called
   backend::BackendResult m_broFirstTimeUser;
+  struct MissingRow {
+    std::string section, table;
+    Param param;
+  };
+  std::vector<MissingRow> m_missingRows;  // the rows the load is to make, in chart order
 
  private:
   /// Refreshes the section's record and adds it to its table's parameter set and, for a logged section, a
@@ -141,6 +152,8 @@ class SaveDriver : public IBackendLoadHandler {
   /// Runs one chart row's reader; false, with the failure in `failure`, when the reader failed.
   bool Load_Section(const std::string& name, const std::string& table, const nlohmann::json& responses,
                     std::string& failure);
+  /// Makes the first missing row, then the next; ends the load with the answer after the last.
+  void Make_MissingRows(const backend::BackendResult& answer);
   void End_DataLoad(const backend::BackendResult& answer);
   /// A save that failed for good: a local error line with the reason and, in a scene with notices, the
   /// notice that ends the game (nothing it did after the last good save is kept).

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kColumnChart = "CloudData_Column";
 constexpr const char* kFirstPlayerTable = "base";
 constexpr const char* kNoRow = "null";
+constexpr int kRowInsertAttempts = 3;  // a missing row's insert is tried this many times
 
 const nlohmann::json* ArrayAt(const nlohmann::json& value, const char* key) {
   if (!value.is_object()) return nullptr;
@@ -49,10 +50,17 @@ backend::BackendResult LoadFailure(const std::string& message) {
 
 }  // namespace
 
-SaveDriver::eFirstTimeUser SaveDriver::Check_FirstTimeUser() {
-  backend::BackendService* service = BackendManager::Get_Service();
-  m_broFirstTimeUser = service ? service->ReadRowsOf(kFirstPlayerTable, m_owner.m_sUserIndate)
-                               : backend::BackendResult::Fail("503", "NoService", "no backend client is installed");
+void SaveDriver::Check_FirstTimeUser(std::function<void(eFirstTimeUser)> handler) {
+  m_owner.Async_Startup([owner = m_owner.m_sUserIndate](backend::BackendService& s) {
+    return s.ReadRowsOf(kFirstPlayerTable, owner);
+  }, [this, handler = std::move(handler)](const backend::BackendResult& answer) {
+    const eFirstTimeUser said = Read_FirstTimeUser(answer);
+    if (handler) handler(said);
+  });
+}
+
+SaveDriver::eFirstTimeUser SaveDriver::Read_FirstTimeUser(const backend::BackendResult& answer) {
+  m_broFirstTimeUser = answer;
   const nlohmann::json* rows = m_broFirstTimeUser.isSuccess ? ArrayAt(m_broFirstTimeUser.returnValue, "rows") : nullptr;
   if (!rows) {
     if (m_broFirstTimeUser.isSuccess)
@@ -106,6 +114,7 @@ void SaveDriver::Init_TabeIndate() {
 
 void SaveDriver::Start_DataLoad() {
   m_isLoaded = false;
+  m_missingRows.clear();
   Init_TabeIndate();
   if (m_dicTableIndate.empty()) return End_DataLoad(LoadFailure("the chart CloudData_Column names no table"));
   Async_GetTable(0);
@@ -167,7 +176,39 @@ void SaveDriver::Handle_LoadData(const backend::BackendResult& answer) {
     if (!Load_Section(name, ChartCell::Text(chart, row, "Table"), *responses, failure))
       return End_DataLoad(LoadFailure("the saved section \"" + name + "\" cannot be read: " + failure));
   }
-  End_DataLoad(answer);
+  Make_MissingRows(answer);
+}
+
+void SaveDriver::Add_MissingRow(const std::string& _sSection, const std::string& _sTable, Param _param) {
+  m_missingRows.push_back({_sSection, _sTable, std::move(_param)});
+}
+
+void SaveDriver::Make_MissingRows(const backend::BackendResult& answer) {
+  if (m_missingRows.empty()) return End_DataLoad(answer);
+  m_owner.Async_Startup([table = m_missingRows.front().table, param = m_missingRows.front().param](
+                            backend::BackendService& s) {
+    backend::BackendResult made;
+    for (int attempt = 0; attempt < kRowInsertAttempts; ++attempt)
+      if ((made = s.Insert(table, param)).isSuccess) break;
+    return made;
+  }, [this, answer](const backend::BackendResult& made) {
+    const MissingRow row = m_missingRows.front();
+    m_missingRows.erase(m_missingRows.begin());
+    const nlohmann::json& value = made.returnValue;
+    const std::string stamp = made.isSuccess && value.is_object() && value.contains("inDate") &&
+                                      value["inDate"].is_string()
+                                  ? value["inDate"].get<std::string>()
+                                  : "";
+    if (stamp.empty()) {
+      m_missingRows.clear();
+      const backend::BackendResult failed =
+          made.isSuccess ? backend::BackendResult::Fail("502", "BadAnswer", "the insert's answer has no inDate") : made;
+      return End_DataLoad(LoadFailure("the saved section \"" + row.section +
+                                      "\" has no row, and the row could not be made: " + failed.ToString()));
+    }
+    Set_DataIndate(row.table, stamp);
+    Make_MissingRows(answer);
+  });
 }
 
 void SaveDriver::End_DataLoad(const backend::BackendResult& answer) {

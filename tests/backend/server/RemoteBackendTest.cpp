@@ -8,7 +8,9 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -35,6 +37,55 @@ TEST(RemoteBackendTest, AServerThatCannotBeReachedIsSaidPlainly) {
   EXPECT_EQ(client.GetServerTime().errorCode, "ServerUnreachable");
   EXPECT_TRUE(client.PollChat().empty());
   EXPECT_EQ(backend::RemoteBackend({"game.example:8480"}).Initialize().statusCode, "400");  // not an address
+}
+
+// A server that takes a request and never answers it does not hold the program's end: a client shut
+// down after a moment's grace, or dropped, gives up the request on its way and those queued behind it
+// (their completions see failures), while one the server answered in time keeps its answer.
+TEST(RemoteBackendTest, AClientAtItsEndGivesUpTheRequestsAServerLeavesUnanswered) {
+  const std::string answered = R"({"isSuccess":true,"statusCode":"200","returnValue":{"utcTime":"now"}})";
+  struct Case {
+    const char* how;
+    bool shutDown;  // Shutdown before the drop
+  };
+  for (const Case& c : {Case{"shut down", true}, Case{"dropped", false}}) {
+    SCOPED_TRACE(c.how);
+    hgtest::LoopbackHttpServer server;
+    server.Set("/api/GetServerTime", {200, answered, false});
+    server.Set("/api/GetServerStatus", {200, std::string(256, ' ') + answered, true});  // half, then silence
+    backend::RemoteBackendOptions o;
+    o.url = server.Url("");
+    auto client = std::make_unique<backend::RemoteBackend>(o);
+    std::mutex mutex;
+    std::vector<BackendResult> answers;
+    auto ask = [&](BackendResult (backend::BackendService::*call)()) {
+      client->Async([call](backend::BackendService& s) { return (s.*call)(); }, [&](const BackendResult& r) {
+        std::lock_guard lock(mutex);
+        answers.push_back(r);
+      });
+    };
+    ask(&backend::BackendService::GetServerTime);
+    ask(&backend::BackendService::GetServerStatus);
+    ask(&backend::BackendService::GetServerTime);
+    ASSERT_TRUE(server.WaitUntilPaused(std::chrono::seconds(5)));
+
+    // Done on a thread of its own, so that a client that waits for the server fails here instead of hanging.
+    auto ended = std::async(std::launch::async, [&] {
+      if (c.shutDown) {
+        client->Shutdown(std::chrono::milliseconds(100));
+        EXPECT_EQ(client->GetServerTime().statusCode, "503") << "a call after the end fails at once";
+      }
+      client.reset();
+    });
+    ASSERT_EQ(ended.wait_for(std::chrono::seconds(3)), std::future_status::ready) << "the client waited for the server";
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_TRUE(answers[0].isSuccess) << answers[0].ToString();
+    for (size_t i = 1; i < answers.size(); ++i) {
+      EXPECT_FALSE(answers[i].isSuccess);
+      EXPECT_EQ(answers[i].statusCode, "503") << answers[i].ToString();
+    }
+    EXPECT_EQ(server.Requests(), 2) << "the queued request was never sent";
+  }
 }
 
 // A request that timed out may still have been done by the server: a sign-in (it finds or makes the

@@ -22,6 +22,7 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/RealClock.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -39,6 +40,7 @@
 #include "support/AssetPackageFixture.h"
 #include "support/EngineTest.h"
 #include "support/Files.h"
+#include "support/MainThreadCalls.h"
 #include "support/PlayerTexts.h"
 #include "support/TempFolder.h"
 
@@ -61,7 +63,7 @@ class LoginSequenceTest : public hgtest::EngineTest {
     backend::LocalBackendOptions o;
     o.dataFolder = temp_.File("backend");
     o.chartFolder = HG_SOURCE_DIR "/data/charts";
-    service_ = std::make_shared<backend::LocalBackend>(o);
+    service_ = std::make_shared<hgtest::MainThreadCalls>(o);
     BackendManager::Set_Service(service_);
   }
   void TearDown() override {
@@ -90,11 +92,27 @@ class LoginSequenceTest : public hgtest::EngineTest {
   /// condition holds; false when it does not within 1000 frames.
   bool RunUntil(const std::function<bool()>& done) {
     for (int i = 0; i < 1000 && !done(); ++i) {
-      service_->WaitForPendingCalls();
+      service_->WaitUntilIdleOrHeld();
       AssetBundleManager::Instance().WaitForDownload(std::chrono::milliseconds(2000));
       Frames(1);
     }
     return done();
+  }
+  /// The requests made on the main thread, but for the day clock's server time (the clock's own).
+  std::vector<std::string> StartUpCalls() {
+    std::vector<std::string> calls = service_->Calls();
+    std::erase(calls, "GetServerTime");
+    return calls;
+  }
+  /// Runs the start-up, counting its frames, to the tap panel; -1 when it stops before.
+  int FramesToTap() {
+    int frames = 0;
+    bool tap = RunUntil([&] {
+      ++frames;
+      if (Login().Get_IsDownloadPanelOpen()) Login().OnClick_DownloadBundle();
+      return TapOpen() || Stopped();
+    }) && TapOpen();
+    return tap ? frames : -1;
   }
   bool Stopped() { return LoginManager::Instance && !Login().Get_StopText().empty(); }
   bool TapOpen() { return LoginManager::Instance && Login().Get_TapToStart()->Get_IsOpen(); }
@@ -127,7 +145,7 @@ class LoginSequenceTest : public hgtest::EngineTest {
   }
 
   hgtest::TempFolder temp_;
-  std::shared_ptr<backend::LocalBackend> service_;
+  std::shared_ptr<hgtest::MainThreadCalls> service_;
 };
 
 TEST_F(LoginSequenceTest, ANewPlayerGoesToTheFirstBattleAndTheSavedPlayerToTheLobby) {
@@ -221,7 +239,7 @@ TEST_F(LoginSequenceTest, EachStagesFailureEndsAtItsNoticeAndWritesNothing) {
     bool newPlayer = false;  // another platform user, who has no rows yet
   };
   const Case cases[] = {
-      {"Initialize", "500", 9052},         {"GetServerStatus", "500", 1},      {"GetLatestClientVersion", "500", 17},
+      {"Initialize", "500", 9052},         {"GetServerStatus", "500", 1},      {"GetLatestClientVersion", "500", 9052},
       {"AuthorizeFederation", "500", 3}, {"GetAccount", "500", 3},
       {"CheckNicknameFree", "500", 8, true}, {"SetNickname", "500", 21, true}, {"GetChartList", "500", 13},
       {"ReadRowsOf", "500", 27},         {"WriteTables", "500", 26, true},   {"ReadTables", "500", 27},
@@ -255,7 +273,7 @@ TEST_F(LoginSequenceTest, ADamagedPlayerStoreStopsAtANoticeNamingItAndIsLeftAsIt
     backend::LocalBackendOptions o;
     o.dataFolder = temp_.File("backend");
     o.chartFolder = HG_SOURCE_DIR "/data/charts";
-    service_ = std::make_shared<backend::LocalBackend>(o);
+    service_ = std::make_shared<hgtest::MainThreadCalls>(o);
     BackendManager::Set_Service(service_);
     return bytes;
   };
@@ -309,6 +327,7 @@ TEST_F(LoginSequenceTest, ATakenDesktopNameOpensTheNicknameFieldAndTheChosenName
     while (!field->text().empty()) field->Backspace();
     field->AppendText(name);
     ASSERT_TRUE(engine::UI::Click("LoginCanvas/NicknameEntryPanel/OK"));
+    ASSERT_TRUE(RunUntil([&] { return !Login().Get_IsWaiting(); }));
   };
   type("ALEX");  // the same name in other letters is still taken
   EXPECT_TRUE(entryOpen());
@@ -329,6 +348,86 @@ TEST_F(LoginSequenceTest, ATakenDesktopNameOpensTheNicknameFieldAndTheChosenName
   Launch("os-user-1", "alex");
   ASSERT_TRUE(RunToTap()) << Login().Get_StopText();
   EXPECT_EQ(Player::Instance().Get_Name(), "alex");
+}
+
+// Against a server that takes each request and never answers, every step the start-up waits on is asked
+// off the frame, keeps the status line shown while it is on its way, and ends at the step's notice with
+// "503" once the start-up's few seconds of real time are spent; the answer that comes later changes nothing.
+TEST_F(LoginSequenceTest, AServerThatNeverAnswersEndsEachStepAtItsNoticeOnceTheBudgetIsSpent) {
+  Launch();
+  ASSERT_TRUE(RunToTap()) << Login().Get_StopText();  // a saved player and the package on the device
+  struct Case {
+    const char* call;
+    int status;  // the status line shown meanwhile
+    int notice;
+    const char* user = "os-user-1";
+    bool dropEquipmentRow = false;  // the saved player has no row of the current equipment table
+  };
+  const Case cases[] = {
+      {"Initialize", 0, 9052},          {"GetServerStatus", 0, 1},
+      {"GetLatestClientVersion", 0, 9052}, {"AuthorizeFederation", 2, 3},
+      {"GetAccount", 2, 3},             {"CheckNicknameFree", 2, 8, "os-user-3"},
+      {"ReadRowsOf", 22, 27},           {"Insert", 25, 27, "os-user-1", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    if (c.dropEquipmentRow) {
+      platform::SqliteDatabase db;
+      ASSERT_TRUE(db.Open(service_->DatabasePath()));
+      ASSERT_TRUE(db.Run("DELETE FROM row_data WHERE tbl = 'item_2'", {}, nullptr)) << db.LastError();
+    }
+    Launch(c.user, c.user == std::string("os-user-3") ? "Third" : "Tester");
+    double now = 1000;
+    engine::RealClock::SetSource([&now] { return now; });
+    service_->Clear();
+    service_->Hold(c.call);
+    ASSERT_TRUE(RunUntil([&] { return service_->Held() || Stopped() || TapOpen(); }));
+    ASSERT_TRUE(service_->Held()) << Login().Get_StopText();
+    engine::Log::ClearCaptured();
+
+    now += BackendManager::kStartupBudgetSeconds - 0.5;  // within the budget: the step goes on waiting
+    Frames(30);
+    EXPECT_TRUE(Login().Get_IsWaiting());
+    EXPECT_TRUE(Login().Get_IsStatusShown());
+    EXPECT_EQ(Login().Get_StatusText(), Text(c.status));
+    EXPECT_FALSE(Stopped()) << Login().Get_StopText();
+
+    now += 0.5;
+    Frames(2);  // at least one fixed step
+    if (!Stopped()) service_->Release();
+    ASSERT_TRUE(Stopped());
+    EXPECT_EQ(Login().Get_StopText().rfind(Text(c.notice), 0), 0u) << Login().Get_StopText();
+    EXPECT_TRUE(engine::Log::CapturedContains("503")) << "the step ended as a request answered \"503\"";
+    EXPECT_FALSE(Login().Get_IsWaiting());
+
+    const std::string stop = Login().Get_StopText();
+    service_->Release();
+    service_->WaitUntilIdleOrHeld();
+    Frames(10);
+    EXPECT_EQ(Login().Get_StopText(), stop) << "the late answer is dropped";
+    EXPECT_FALSE(TapOpen());
+    EXPECT_EQ(StartUpCalls(), std::vector<std::string>{}) << "no request waited on the main thread";
+  }
+}
+
+// The embedded backend's start-up asks nothing on the frame, and each step it used to wait on takes one
+// hand-over of the poll (and the first-time insert and the load no more than they took).
+TEST_F(LoginSequenceTest, TheEmbeddedStartUpAsksNothingOnTheFrameAndTakesOnlyTheHandOvers) {
+  Launch();
+  service_->Clear();
+  const int newPlayer = FramesToTap();
+  EXPECT_EQ(StartUpCalls(), std::vector<std::string>{});
+  Launch();
+  service_->Clear();
+  const int savedPlayer = FramesToTap();
+  EXPECT_EQ(StartUpCalls(), std::vector<std::string>{});
+  // While the server status, version, account, nickname and first-player checks answered in the frame
+  // that asked, the road took 136 frames for a new player and 101 for a saved one; each check now adds
+  // one fixed step of the poll (50 a second: at most two frames of 60).
+  EXPECT_GT(newPlayer, 0);
+  EXPECT_LE(newPlayer, 136 + 2 * 5);
+  EXPECT_GT(savedPlayer, 0);
+  EXPECT_LE(savedPlayer, 101 + 2 * 4);
 }
 
 TEST_F(LoginSequenceTest, TheServersSettingsStopTheStartUpAtTheirNotices) {

@@ -57,15 +57,15 @@ TEST_F(SaveTest, TheFirstTimeInsertCreatesExactlyTheListedSectionsAndTheLoadRead
 // second set of new-player rows over a player's data.
 TEST_F(SaveTest, TheFirstPlayerTestTakesOnlyAnEmptySuccessfulReadForANewPlayer) {
   using E = SaveDriver::eFirstTimeUser;
-  EXPECT_EQ(Driver().Check_FirstTimeUser(), E::E_NEW_PLAYER);
+  EXPECT_EQ(S().FirstTimeUser(), E::E_NEW_PLAYER);
   S().Service().Faults().FailNext("ReadRowsOf", 1, "500");
-  EXPECT_EQ(Driver().Check_FirstTimeUser(), E::E_READ_FAILED) << "a failed read is not a new player";
+  EXPECT_EQ(S().FirstTimeUser(), E::E_READ_FAILED) << "a failed read is not a new player";
   EXPECT_FALSE(Driver().m_broFirstTimeUser.message.empty());
 
   NewPlayer();
   P().Add_Gold(77);
   ASSERT_TRUE(S().SaveAndWait("Money"));
-  EXPECT_EQ(Driver().Check_FirstTimeUser(), E::E_KNOWN_PLAYER);
+  EXPECT_EQ(S().FirstTimeUser(), E::E_KNOWN_PLAYER);
   for (const char* status : {"500", "401", "503"}) {
     Restart();
     S().Service().Faults().FailNext("ReadRowsOf", 1, status);

@@ -120,7 +120,7 @@ TEST_F(SaveKillTest, AKilledSaveLeavesEverySectionFromOneWholeSave) {
     ASSERT_FALSE(session_->userIndate.empty());
     session_->StartRun();
     const size_t rows = Rows("SELECT in_date FROM row_data WHERE owner = ?", {session_->userIndate}).size();
-    if (Driver().Check_FirstTimeUser() == SaveDriver::eFirstTimeUser::E_NEW_PLAYER) {
+    if (session_->FirstTimeUser() == SaveDriver::eFirstTimeUser::E_NEW_PLAYER) {
       ASSERT_EQ(rows, 0u) << "round " << round << ": the first-time insert is all or nothing";
       ASSERT_EQ(committed, 0);
     } else {
