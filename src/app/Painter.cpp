@@ -180,6 +180,7 @@ void Painter::FreeText(CachedText& t) {
 void Painter::BeginFrame() {
   ++frame_;
   clips_.clear();
+  placeholders_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (frame_ % 60 != 0) return;
   for (auto it = solids_.begin(); it != solids_.end();) {
@@ -323,6 +324,7 @@ engine::Color Painter::ColorFor(std::string_view name) {
 }
 
 void Painter::DrawPlaceholder(const PaintRect& r, std::string_view name, std::string_view detail, float alpha) {
+  placeholders_.emplace_back(name);
   engine::Color fill = ColorFor(name);
   fill.a = 0.8f * alpha;
   FillRect(r, fill);

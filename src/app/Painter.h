@@ -84,6 +84,8 @@ class Painter {
   void DrawPlaceholder(const PaintRect& r, std::string_view name, std::string_view detail = {}, float alpha = 1);
   /// A stable colour for a name, so the same missing art always looks the same.
   static engine::Color ColorFor(std::string_view name);
+  /// The names of the placeholders drawn since the frame began: art that is missing shows here.
+  const std::vector<std::string>& placeholdersThisFrame() const { return placeholders_; }
 
   /// Translucent rectangles blended and images copied straight onto the target so far (the rest went
   /// to the renderer).
@@ -166,6 +168,7 @@ class Painter {
   std::vector<int> indices_;
   int64_t frame_ = 0;
   int64_t directFills_ = 0, directCopies_ = 0;
+  std::vector<std::string> placeholders_;
   TextImage none_;
 };
 
