@@ -9,6 +9,7 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -332,14 +333,17 @@ class Tour {
     }
   }
 
-  /// Leaves a window by the back key, as a phone's player would.
-  void Close(const std::string& screen, Object* panel) {
+  /// Leaves a window by the back key, as a phone's player would; when that leaves it open, by its close
+  /// button (`closeName`, else one of the usual names).
+  void Close(const std::string& screen, Object* panel, const char* closeName = nullptr) {
     if (!panel) return;
     engine::ObjectRef ref = panel->ref();
     Back();
     if (ref.live() && ref.live()->activeInHierarchy()) {
       Find(screen, "back key", "the back key leaves " + PathOf(panel) + " open");
-      for (const char* name : {"Close", "CloseBtn", "Button_Close", "ExitButton"})
+      std::vector<const char*> names{"Close", "CloseBtn", "Button_Close", "ExitButton"};
+      if (closeName) names.insert(names.begin(), closeName);
+      for (const char* name : names)
         if (Tap(app::bot::ShownBelow(panel, name))) break;
     }
   }
@@ -395,6 +399,14 @@ class Tour {
     }
     Look("battle", nullptr);
     Hud_Windows();
+    // The replacement, once the first wave's ants stand between waves.
+    if (play([] { return app::bot::Shown("AidButtonCanvas/ReplaceBtn") != nullptr; }, kBattleFrames)) {
+      Frames(kSettleFrames);
+      Hud_Window({"battle/replacement", "", "ReplaceCanvas/ReplacePanel", "CloseBtn"},
+                 app::bot::Shown("AidButtonCanvas/ReplaceBtn"));
+    } else {
+      Find("battle/replacement", "reached", "no wave ended with the replacement offered");
+    }
     const bool ended = play([] {
       return app::bot::Tappable(app::bot::ShownBelow(app::bot::Shown("GameOverCanvas/ResultPanel"), "Button_Home"));
     }, kBattleFrames);
@@ -406,31 +418,79 @@ class Tour {
     return true;
   }
 
-  /// Each window a HUD button of the battle opens, left by the back key.
+  /// A battle window: its HUD button, the panel the button opens and, when the back key leaves it open,
+  /// the panel's own close button.
+  struct HudWindow {
+    const char* screen;
+    const char* button;
+    const char* panel;
+    const char* close;
+  };
+
+  /// The windows the HUD opens while a wave is made ready. The replacement opens only between waves, once
+  /// ants have fought: it is looked at after the first wave.
   void Hud_Windows() {
-    std::vector<std::string> buttons;
-    std::vector<engine::Selectable*> all;
-    for (const char* canvas : {"BattleCanvas", "StoreCanvas", "ScrollCanvas", "SynergyCanvas", "RelicCanvas",
-                               "CardCanvas", "OptionCanvas", "InGameOptionCanvas"})
-      if (Object* root = app::bot::Shown(canvas)) root->GetComponentsInChildren(all);
-    for (engine::Selectable* s : all) {
-      Object* o = s->gameObject();
-      if (!o->activeInHierarchy() || !app::bot::Tappable(o)) continue;
-      const std::string& n = o->name();
-      if (n == "StartWave" || n.starts_with("Card_")) continue;  // these play the battle, not open a window
-      buttons.push_back(PathOf(o));
+    static const HudWindow kWindows[] = {
+        {"battle/store", "StoreCanvas/StoreBtn", "StoreCanvas/StorePanel", "CloseBtn"},
+        {"battle/scrolls", "ScrollCanvas/ScrollBtn", "ScrollCanvas/ScrollInfoPanel", "CloseBtn"},
+        {"battle/synergies", "SynergyCanvas/SynergyBtn", "SynergyCanvas/SynergyPanel", "CloseBtn"},
+        {"battle/relics", "RelicCanvas/RelicBtn", "RelicCanvas/RelicPanel", "CloseBtn"},
+    };
+    for (const HudWindow& w : kWindows) Hud_Window(w, app::bot::Shown(w.button));
+    // The enemies' preview shows on the side they come from.
+    Object* enemies = app::bot::Shown("AidButtonCanvas/EnemyInfoBtn_L");
+    if (!enemies) enemies = app::bot::Shown("AidButtonCanvas/EnemyInfoBtn_R");
+    Hud_Window({"battle/enemies", "", "AI_InfoCanvas/EnemyInfoPanel", "CloseBtn"}, enemies);
+    Object* options = Open("battle/options", app::bot::Shown("AidButtonCanvas/OptionBtn"), "OptionCanvas/OptionPanel");
+    if (!options) return;
+    Look("battle/options", options);
+    Object* surrender = Open("battle/options/surrender", app::bot::ShownBelow(options, "SurrenderBtn"),
+                             "OptionCanvas/OptionPanel/SurrenderPanel");
+    if (surrender) {
+      Look("battle/options/surrender", surrender);
+      Close("battle/options/surrender", surrender, "CancelBtn");
     }
-    for (const std::string& path : buttons) {
-      Object* button = app::bot::Shown(path);
-      if (!button) continue;  // a window opened before hid it
-      const std::string screen = "battle/" + button->name();
-      if (!Tap(button)) continue;
-      Object* panel = TopPanel();
-      if (!panel) continue;  // a button that acts in place
-      Look(screen, panel);
-      Tabs(screen, panel);
-      Close(screen, panel);
+    Close("battle/options", options, "CloseBtn");
+  }
+
+  void Hud_Window(const HudWindow& w, Object* button) {
+    Object* panel = Open(w.screen, button, w.panel);
+    if (!panel) return;
+    Look(w.screen, panel);
+    Tabs(w.screen, panel);
+    Close(w.screen, panel, w.close);
+  }
+
+  /// Taps a button as a player does, at its centre, or where it shows when something covers its centre,
+  /// and returns the panel it opens (nullptr, with a finding, when none opens).
+  Object* Open(const std::string& screen, Object* button, const std::string& panelPath) {
+    if (!button) {
+      Find(screen, "opens", "its button is not shown");
+      return nullptr;
     }
+    if (!Tap(button)) {
+      engine::UI::Hit hit = engine::UI::Raycast(app::bot::Centre(button));
+      Find(screen, "opens", "its button takes no tap at its centre (" + (hit.object ? PathOf(hit.object) : "nothing") + ")");
+      const std::optional<engine::Vec2> shown = ShownPoint(button);
+      if (!shown) return nullptr;
+      tap_ = *shown;
+      Frames(kSettleFrames);
+    }
+    Object* panel = app::bot::Shown(panelPath);
+    if (!panel) Find(screen, "opens", "a tap on its button opens no " + panelPath);
+    return panel;
+  }
+
+  /// A point of the button where a tap reaches it, when there is one.
+  static std::optional<engine::Vec2> ShownPoint(const Object* button) {
+    auto* rect = button->GetComponent<engine::RectTransform>();
+    auto* control = button->GetComponent<engine::Selectable>();
+    if (!rect || !control || !control->IsInteractable()) return std::nullopt;
+    const engine::Rect area = rect->ScreenRect();
+    for (float y = area.y + 2; y < area.y + area.height; y += 4)
+      for (float x = area.x + 2; x < area.x + area.width; x += 4)
+        if (engine::UI::Raycast({x, y}).selectable == control) return engine::Vec2{x, y};
+    return std::nullopt;
   }
 
   // ---- looking at a screen
@@ -524,12 +584,26 @@ class Tour {
     auto* rect = panel->GetComponent<engine::RectTransform>();
     if (!rect) return;
     const engine::Rect area = rect->ScreenRect();
+    // Where each widget lies in the drawing order, and the first drawn widget of the panel.
+    std::map<const Object*, size_t> drawnAt;
+    size_t panelStart = list_.ui().size();
+    for (size_t i = 0; i < list_.ui().size(); ++i) {
+      drawnAt[list_.ui()[i].object] = i;
+      if (panelStart == list_.ui().size() && IsBelow(list_.ui()[i].object, panel)) panelStart = i;
+    }
+    auto above = [&](const Object* o) {
+      auto at = drawnAt.find(o);
+      return at != drawnAt.end() && at->second > panelStart;
+    };
     std::set<std::string> intruders;
     for (float y = area.y + kGridStep / 2; y < area.y + area.height; y += kGridStep)
       for (float x = area.x + kGridStep / 2; x < area.x + area.width; x += kGridStep) {
         engine::UI::Hit hit = engine::UI::Raycast({x, y});
+        // A control outside the panel, or anything of another panel that lies over it and swallows the tap.
         if (hit.selectable && !IsBelow(hit.selectable->gameObject(), panel))
           intruders.insert(hit.selectable->gameObject()->name());
+        else if (!hit.selectable && hit.object && !IsBelow(hit.object, panel) && above(hit.object))
+          intruders.insert(hit.object->name() + " (over it)");
       }
     for (const std::string& n : intruders) over += (over.empty() ? "" : ", ") + n;
     if (!over.empty()) Find(screen, "outside tap", over);

@@ -25,6 +25,7 @@ struct Expected {
   const char* screen;
   const char* check;
   const char* reason;
+  bool always = true;  // false: the fault shows in some runs only (the bot's timing decides)
 };
 const std::vector<Expected> kExpectedFailures = {
     {"*", "start-up/language", "back key", "the back key leaves it open"},
@@ -35,6 +36,7 @@ const std::vector<Expected> kExpectedFailures = {
     {"*", "tutorial/step 8", "placeholder", "no art for Ant_0_SkeletonData, Ant_1001_SkeletonData, Ant_100_SkeletonData ..."},
     {"*", "tutorial/step 9", "placeholder", "no art for Ant_0_SkeletonData, Ant_1001_SkeletonData, Ant_1_SkeletonData ..."},
     {"*", "tutorial/step 9", "tap at centre", "covered: FrontLineBtn_L (LeftSpawnBtn, FrontLineBtn_R (RightSpawnBt, OptionBtn (CardSelectPanel) ..."},
+    {"*", "tutorial/step 13", "outside tap", "MessagePanel takes taps over the panel when it opens with it", false},
     {"*", "tutorial/step 13", "placeholder", "no art for Ant_0_SkeletonData, Ant_1001_SkeletonData, Ant_100_SkeletonData ..."},
     {"*", "tutorial/step 17", "placeholder", "no art for Ant_0_SkeletonData, Ant_1001_SkeletonData, Ant_1_SkeletonData ..."},
     {"*", "tutorial/step 17", "outside tap", "RelicBtn take taps over the panel"},
@@ -74,6 +76,26 @@ const std::vector<Expected> kExpectedFailures = {
     {"*", "battle/opening hand", "outside tap", "Card_0, Card_1, Card_2 ... take taps over the panel"},
     {"*", "battle", "placeholder", "no art for Ant_0_SkeletonData, Ant_1001_SkeletonData, Ant_1_SkeletonData ..."},
     {"*", "battle", "tap at centre", "covered: ConfirmBtn (nothing)"},
+    {"*", "battle/store", "placeholder", "no art for Ant_*_SkeletonData, CardEdge_0, CommanderSkill_0_0, Icon_Lock ..."},
+    {"*", "battle/store", "tap at centre", "each locked slot's Lock cover lies over its DetailBtn"},
+    {"*", "battle/store", "outside tap", "RelicBtn is drawn and takes taps above the store's dimming"},
+    {"*", "battle/store", "back key", "the back key leaves the store open"},
+    {"*", "battle/scrolls", "placeholder", "no art for Ant_*_SkeletonData, CommanderSkill_0_0, Icon_Active ..."},
+    {"*", "battle/scrolls", "outside tap", "RelicBtn, StoreBtn take taps above the list's dimming"},
+    {"*", "battle/synergies", "placeholder", "no art for Ant_*_SkeletonData, CharacteristicPanel_0, CommanderSkill_0_0 ..."},
+    {"*", "battle/synergies", "outside tap", "RelicBtn, ScrollBtn, StoreBtn take taps above the panel's dimming"},
+    {"*", "battle/synergies/Tab_0", "placeholder", "no art for Ant_*_SkeletonData, CharacteristicPanel_0 ..."},
+    {"*", "battle/synergies/Tab_1", "placeholder", "no art for Ant_*_SkeletonData, CharacteristicPanel_0 ..."},
+    {"*", "battle/synergies/Tab_2", "placeholder", "no art for Ant_*_SkeletonData, CharacteristicPanel_0 ..."},
+    {"*", "battle/synergies/Tab_3", "placeholder", "no art for Ant_*_SkeletonData, CharacteristicPanel_0 ..."},
+    {"*", "battle/synergies/Tab_4", "placeholder", "no art for Ant_*_SkeletonData, CharacteristicPanel_0 ..."},
+    {"*", "battle/relics", "placeholder", "no art for Ant_*_SkeletonData, CommanderSkill_0_0, Icon_Active ..."},
+    {"*", "battle/relics", "outside tap", "RelicBtn is built after its panel and stays above the dimming"},
+    {"*", "battle/enemies", "placeholder", "no art for Ant_*_SkeletonData, Enemy_0_SkeletonData, CommanderSkill_0_0 ..."},
+    {"*", "battle/enemies", "outside tap", "RelicBtn, ScrollBtn, StoreBtn, SynergyBtn take taps above the preview's dimming"},
+    {"*", "battle/options", "placeholder", "no art for Ant_*_SkeletonData, CommanderSkill_0_0, Icon_Active ..."},
+    {"*", "battle/options/surrender", "placeholder", "no art for Ant_*_SkeletonData, CommanderSkill_0_0, Icon_Active ..."},
+    {"*", "battle/replacement", "placeholder", "no art for Ant_*_SkeletonData, CommanderSkill_0_0, Icon_Active ..."},
     {"*", "battle/result", "placeholder", "no art for Ant_1001_SkeletonData, Ant_1_SkeletonData, Ant_2000_SkeletonData ..."},
     {"ko", "start-up/download", "text table", "not from the table: 'Hillguard', 'OK', 'Ver 1.1.10' ..."},
     {"ko", "start-up", "text table", "not from the table: 'Hillguard', 'Language', 'Tap to start' ..."},
@@ -112,6 +134,19 @@ const std::vector<Expected> kExpectedFailures = {
     {"ko", "battle/commander", "text table", "not from the table: 'II', 'OK', 'RELIC' ..."},
     {"ko", "battle/opening hand", "text table", "not from the table: 'II', 'OK', 'RELIC' ..."},
     {"ko", "battle", "text table", "not from the table: 'ENEMIES', 'II', 'OK' ..."},
+    {"ko", "battle/store", "text table", "literals in code: 'BUY', 'i', 'Lv.0', 'X' and the HUD's 'STORE', 'RELIC' ..."},
+    {"ko", "battle/scrolls", "text table", "literals in code: 'SCROLLS', 'X' and the HUD's 'SCROLL', 'START' ..."},
+    {"ko", "battle/synergies", "text table", "literals in code: the tabs 'ALL', 'OTHER' ..., 'No.{n}', 'X' ..."},
+    {"ko", "battle/synergies/Tab_0", "text table", "literals in code: the tabs 'ALL', 'OTHER' ..., 'No.{n}' ..."},
+    {"ko", "battle/synergies/Tab_1", "text table", "literals in code: the tabs 'ALL', 'OTHER' ..., 'No.{n}' ..."},
+    {"ko", "battle/synergies/Tab_2", "text table", "literals in code: the tabs 'ALL', 'OTHER' ..., 'No.{n}' ..."},
+    {"ko", "battle/synergies/Tab_3", "text table", "literals in code: the tabs 'ALL', 'OTHER' ..., 'No.{n}' ..."},
+    {"ko", "battle/synergies/Tab_4", "text table", "literals in code: the tabs 'ALL', 'OTHER' ..., 'No.{n}' ..."},
+    {"ko", "battle/relics", "text table", "literals in code: 'RELICS', 'LOCK', 'X' and the HUD's ..."},
+    {"ko", "battle/enemies", "text table", "literals in code: 'ENEMIES', 'X', the count 'x1' ..."},
+    {"ko", "battle/options", "text table", "literals in code: 'Music', 'SURRENDER', 'CONTINUE', 'LOCK'; the title composed in code"},
+    {"ko", "battle/options/surrender", "text table", "literals in code: 'SURRENDER?', 'YES', 'NO' ..."},
+    {"ko", "battle/replacement", "text table", "literals in code: 'LEFT', 'RIGHT', 'SWAP SIDES', 'SELL'; toasts composed in code"},
     {"ko", "battle/result", "text table", "not from the table: 'FRONT', 'HOME', 'II' ..."},
 };
 
@@ -145,7 +180,7 @@ void Tour(const std::string& language) {
   for (const hgtest::TourFinding& f : found)
     EXPECT_TRUE(expected(f)) << language << " " << f.screen << " [" << f.check << "]: " << f.detail;
   for (const Expected& e : kExpectedFailures) {
-    if (e.language != std::string("*") && e.language != language) continue;
+    if (!e.always || (e.language != std::string("*") && e.language != language)) continue;
     const bool still = std::any_of(found.begin(), found.end(), [&](const hgtest::TourFinding& f) {
       return f.screen == e.screen && f.check == e.check;
     });
