@@ -18,6 +18,7 @@ import colorsys
 import json
 import math
 import os
+import re
 import struct
 import sys
 import zlib
@@ -133,6 +134,17 @@ def hue(code, salt, saturation=0.55, value=0.9):
 
 def shade(color, k):
     return tuple(max(0, min(255, int(c * k))) for c in color[:3])
+
+
+def box_types():
+    """One past the largest box type a chart's reward names ("BOX/<type>/...")."""
+    largest = 0
+    for name in os.listdir(CHARTS):
+        if name.endswith(".json"):
+            with open(os.path.join(CHARTS, name), encoding="utf-8") as f:
+                for m in re.finditer(r"BOX/(\d+)", f.read()):
+                    largest = max(largest, int(m.group(1)))
+    return largest + 1
 
 
 def rows(chart):
@@ -555,7 +567,7 @@ def game_pictures():
             out[f"RuneEmpty_{color}_{form}"] = empty
     for level in range(6):
         out[f"BoxKey_{level}"] = key_icon(level)
-    for kind in range(4):
+    for kind in range(box_types()):
         out[f"BoxSymbol_{kind}"] = icon("", "", hue(kind, 0.2, 0.6, 0.9), "star", 32)[1]
     for kind in range(3):
         out[f"EnergyDrink_{kind}"] = icon("", "E" + str(kind + 1), hue(kind, 0.55), "drop")[1]
@@ -619,7 +631,9 @@ def sprites():
     out.update(hp_bar_sprites())
     for name, c in (icon("RJ", "RJ", (220, 40, 60), "drop"), icon("JP", "JP", (250, 150, 40), "square"),
                     icon("Gold", "G", (250, 200, 40)), icon("RBJ", "RB", (200, 80, 220), "drop"),
-                    icon("Star", "", (255, 210, 60), "star"), person_icon(), check_mark()):
+                    icon("Star", "", (255, 210, 60), "star"), icon("SoulStone", "SS", (120, 200, 255), "drop"),
+                    icon("Icon_Equipment", "EQ", (150, 160, 180), "square"),
+                    icon("Icon_Relic", "RL", (230, 170, 60), "square"), person_icon(), check_mark()):
         out[name] = c
     for grade in range(4):
         out[f"Scroll_{grade}"] = icon("", "S", GRADES[grade], "square")[1]

@@ -9,6 +9,7 @@
 #include "app/BotFinger.h"
 #include "app/BotScreen.h"
 #include "app/FrameLoop.h"
+#include "app/Screenshot.h"
 #include "app/StartScene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -179,10 +180,11 @@ class AutoPlayDriver : public HeadlessDriver {
 
 int RunAutoPlay(const Options& options) {
   LoginManager::s_onStep = [](const std::string& step) { Say(step); };
-  engine::SceneManager::LoadSceneImmediate(options.scene.empty() ? StartSceneName() : options.scene);
   AutoPlayDriver driver;
-  long long ran = RunFrameLoop(driver, options.frames >= 0 ? options.frames : kAutoFrames);
+  long long ran = 0;
+  if (EnterFirstScene(driver, options.scene)) ran = RunFrameLoop(driver, options.frames >= 0 ? options.frames : kAutoFrames);
   LoginManager::s_onStep = nullptr;
+  if (!options.screenshot.empty() && DrawAndSaveLastFrame(options, ran) != 0) return 1;
   if (driver.reachedEnd) {
     std::printf("hillguard: played %lld frames (%.0f s of game time)\n", ran, engine::Time::realtimeSinceStartup());
     return 0;

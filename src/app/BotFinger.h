@@ -13,6 +13,8 @@ class BotFinger {
   void BeginFrame();
   /// Presses the screen point (pixels, y up) in this frame and lifts the finger in the next.
   void Tap(engine::Vec2 screenPoint);
+  /// Passes a key's press or release to the game as the window's keyboard would.
+  void Key(const SDL_Event& keyEvent) { bridge_.Handle(keyEvent); }
 
   /// A person looks at the screen every few frames, and again only a moment after a tap: true in a
   /// frame in which the bot looks. A look that taps nothing calls Looked(false).

@@ -1,6 +1,8 @@
 // The one frame loop of the program: the window and the headless run differ only in their driver.
 #pragma once
 
+#include <functional>
+
 namespace app {
 
 constexpr float kFrameDelta = 1.0f / 60.0f;
@@ -29,5 +31,8 @@ class HeadlessDriver : public FrameDriver {
 /// the engine asks to quit or the driver ends the loop, then tells the game the program ends; returns
 /// the frames run.
 long long RunFrameLoop(FrameDriver& driver, long long frames);
+/// Runs frames as RunFrameLoop does until `done` holds, at most `limit` of them, and leaves the game
+/// running; true when `done` held.
+bool RunFramesUntil(FrameDriver& driver, long long limit, const std::function<bool()>& done);
 
 }  // namespace app

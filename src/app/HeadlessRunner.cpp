@@ -15,8 +15,8 @@ constexpr long long kDefaultHeadlessFrames = 60 * 60 * 10;
 }  // namespace
 
 int RunHeadless(const Options& options) {
-  engine::SceneManager::LoadSceneImmediate(options.scene.empty() ? StartSceneName() : options.scene);
   HeadlessDriver driver;
+  if (!EnterFirstScene(driver, options.scene)) return 1;
   long long ran = RunFrameLoop(driver, options.frames >= 0 ? options.frames : kDefaultHeadlessFrames);
   std::printf("hillguard: ran %lld frames (%.2f s) headless, scene '%s'\n", ran,
               engine::Time::realtimeSinceStartup(), engine::SceneManager::ActiveSceneName().c_str());

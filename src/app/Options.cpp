@@ -43,7 +43,7 @@ std::string UsageText() {
          "  --windowed           run in a window (default)\n"
          "  --fullscreen         run full screen\n"
          "  --resolution WxH     window size (default 1280x720)\n"
-         "  --screenshot FILE    write the last frame as PNG (use with --frames)\n"
+         "  --screenshot FILE    write the last frame as PNG (use with --frames, or --auto)\n"
          "  --scene NAME         start in this scene\n"
          "  --backend URL        play on the shared server at URL (http://host:port) instead of this\n"
          "                       machine's own backend; the setting \"backend\" gives one too\n";

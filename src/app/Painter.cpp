@@ -182,6 +182,7 @@ void Painter::BeginFrame() {
   ++frame_;
   fallbacks_ = 0;
   clips_.clear();
+  placeholders_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (frame_ % 60 != 0) return;
   for (auto it = solids_.begin(); it != solids_.end();) {
@@ -326,6 +327,7 @@ engine::Color Painter::ColorFor(std::string_view name) {
 
 void Painter::CountFallback(std::string_view name) {
   ++fallbacks_;
+  placeholders_.emplace_back(name);
   engine::LogOnce::Warning("Sprite '{0}' has no art: drawn as a labelled box", std::string(name));
 }
 

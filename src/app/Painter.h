@@ -85,10 +85,11 @@ class Painter {
   void DrawPlaceholder(const PaintRect& r, std::string_view name, std::string_view detail = {}, float alpha = 1);
   /// Counts a stand-in for the named sprite's missing art in this frame, and logs the name once.
   void CountFallback(std::string_view name);
-  /// The stand-ins for missing art drawn since the frame began.
+  /// The stand-ins for missing art drawn since the frame began, and their names.
   int fallbacks() const { return fallbacks_; }
   /// A stable colour for a name, so the same missing art always looks the same.
   static engine::Color ColorFor(std::string_view name);
+  const std::vector<std::string>& placeholdersThisFrame() const { return placeholders_; }
 
   /// Translucent rectangles blended and images copied straight onto the target so far (the rest went
   /// to the renderer).
@@ -172,6 +173,7 @@ class Painter {
   int64_t frame_ = 0;
   int fallbacks_ = 0;
   int64_t directFills_ = 0, directCopies_ = 0;
+  std::vector<std::string> placeholders_;
   TextImage none_;
 };
 

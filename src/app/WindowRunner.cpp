@@ -14,6 +14,7 @@
 #include "app/PackageTextures.h"
 #include "app/Presenter.h"
 #include "app/RealTimeSteps.h"
+#include "app/Screenshot.h"
 #include "app/SdlSession.h"
 #include "app/StartScene.h"
 #include "engine/AppLifecycle.h"
@@ -107,18 +108,13 @@ int RunWindow(const Options& options, bool offscreen) {
   {
     PackageTextures::UseAsSource();
     Presenter presenter(*display);
-    engine::SceneManager::LoadSceneImmediate(options.scene.empty() ? StartSceneName() : options.scene);
     WindowDriver driver(*display, presenter);
-    long long frames = options.frames >= 0 ? options.frames : offscreen ? kDefaultOffscreenFrames : -1;
-    long long ran = RunFrameLoop(driver, frames);
-    if (!options.screenshot.empty()) {
-      presenter.DrawFrame();  // a presented back buffer is gone: draw the last state again to read it
-      if (!display->SavePng(options.screenshot, error)) {
-        std::fprintf(stderr, "hillguard: could not write %s: %s\n", options.screenshot.c_str(), error.c_str());
-        code = 1;
-      } else {
-        std::printf("hillguard: wrote %s after %lld frames\n", options.screenshot.c_str(), ran);
-      }
+    if (!EnterFirstScene(driver, options.scene)) {
+      code = 1;
+    } else {
+      long long frames = options.frames >= 0 ? options.frames : offscreen ? kDefaultOffscreenFrames : -1;
+      long long ran = RunFrameLoop(driver, frames);
+      if (!options.screenshot.empty()) code = SaveLastFrame(presenter, *display, options.screenshot, ran);
     }
   }
   engine::Audio::SetDriver(nullptr);  // the mixer closes before SDL does

@@ -210,6 +210,27 @@ TEST_F(ApplicationTest, AnUnknownOrInternalSceneExitsTwoAndListsTheScenesToOpen)
   EXPECT_NE(demo.out.find("ran 2 frames"), std::string::npos) << demo.out;
 }
 
+// A screenshot of a played folder's lobby or battle shows that folder's player: the start-up loads it
+// first, and the frames counted are the scene's own. The built-in player's run writes its last frame.
+TEST_F(ApplicationTest, ScreenshotsOfTheLobbyAndTheBattleShowTheFoldersPlayerAndAutoWritesItsLastFrame) {
+  const std::string data = " --data-dir '" + DataDir() + "'";
+  const std::string autoShot = temp_.File("auto.png");
+  Outcome played = Program("--headless --auto --seed 7 --screenshot '" + autoShot + "'" + data);
+  ASSERT_EQ(played.code, 0) << played.err << played.out;
+  EXPECT_NE(played.out.find("wrote " + autoShot), std::string::npos) << played.out;
+  EXPECT_GT(std::filesystem::file_size(autoShot), 1000u);
+  for (const char* scene : {"Lobby", "Game"}) {
+    const std::string shot = temp_.File(std::string(scene) + ".png");
+    Outcome r = Program("--headless --log-level info --frames 30 --screenshot '" + shot + "' --scene " + scene + data);
+    ASSERT_EQ(r.code, 0) << scene << r.err << r.out;
+    const std::string told = r.out + r.err;
+    EXPECT_NE(told.find("Loading your player data."), std::string::npos) << scene << told;
+    EXPECT_EQ(told.find("Creating your player data."), std::string::npos) << scene << told;
+    EXPECT_NE(told.find("wrote " + shot + " after 30 frames"), std::string::npos) << scene << told;
+    EXPECT_TRUE(std::filesystem::exists(shot)) << scene;
+  }
+}
+
 TEST_F(ApplicationTest, ADisplayThatDoesNotAnswerIsSaidAndTheGameRunsHeadless) {
   Outcome r = Program("--frames 3 --data-dir '" + DataDir() + "'", "DISPLAY=:4711");
   EXPECT_EQ(r.code, 0) << r.err;

@@ -1,6 +1,6 @@
 // What a label may show that does not come from the text table, and the labels of the loaded scene.
 // A word (a run of text with a Latin or Hangul letter) comes from the table; the marks that are not words
-// are a level ("Lv.3", "[Lv.3]"), a count or a speed ("x2", "x1.5") and the glyphs that stand for an icon:
+// are a level ("Lv.3", "[Lv.3]", "LV 3", "LV.3"), a count or a speed ("x2", "x1.5", "x2,000") and the glyphs that stand for an icon:
 // "X" (close), "i" (information), "V" (a check mark) and "II" (pause); a row number ("No.3") and the
 // version mark of the start-up screen ("Ver 1.1.10").
 #pragma once
@@ -24,7 +24,7 @@ inline bool IsHangul(char32_t c) {
 inline bool IsLatin(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 inline bool IsMark(const std::string& word) {
-  static const std::regex mark(R"(\[?Lv\.\d+\]?|No\.\d+|Ver|x\d+(\.\d+)?|X|i|V|II)");
+  static const std::regex mark(R"(\[?Lv\.\d+\]?|LV(\.\d+)?|No\.\d+|Ver|x[\d,]+(\.\d+)?|X|i|V|II)");
   return std::regex_match(word, mark);
 }
 

@@ -6,8 +6,10 @@
 #include "core/data/ChartManager.h"
 #include "core/data/LanguageManager.h"
 #include "core/player/Player.h"
+#include "core/player/TimeManager.h"
 #include "core/services/Callback.h"
 #include "core/services/ClickEffectManager.h"
+#include "core/services/SceneLoadManager.h"
 #include "core/services/SoundManager.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -354,6 +356,7 @@ void LoginManager::Open_AssetBundle_DownloadPanel(AssetBundleManager::eUrlType _
   if (m_assetbundleDownloadText) m_assetbundleDownloadText->text = text;
   if (m_assetbundleDownloadPanel) m_assetbundleDownloadPanel->SetActive(true);
   Step(text);
+  if (!s_sceneAfterLoad.empty()) OnClick_DownloadBundle();
 }
 
 bool LoginManager::Get_IsDownloadPanelOpen() const {
@@ -439,6 +442,11 @@ void LoginManager::Complete_FirstUserDataInsert(const backend::BackendResult& an
 
 void LoginManager::Complete_DataLoad(const backend::BackendResult& answer) {
   if (!answer.isSuccess) return Quit_Notice(kLoadFailed);
+  if (!s_sceneAfterLoad.empty()) {
+    TimeManager::Instance().Start_DateCheckFunc();
+    SceneLoadManager::Instance().Load_Scene(s_sceneAfterLoad);
+    return;
+  }
   Enable_StatusText(false);
   if (m_tapToStart) m_tapToStart->Open();
   Step("tap to start");

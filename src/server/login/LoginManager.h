@@ -41,6 +41,9 @@ class LoginManager : public engine::Behaviour, public IBackendStartupHandler, pu
   /// Told each step of the road as the player sees it (status lines, notices and panels), for runs
   /// without a window.
   static inline std::function<void(const std::string&)> s_onStep;
+  /// A scene the command line asked for that shows the player (the lobby, the battle): the start-up takes
+  /// the package's download without asking and, once the player is loaded, goes there without the tap.
+  static inline std::string s_sceneAfterLoad;
 
   /// Builds the start-up scene: the controller, its canvas and every element.
   static void BuildScene();

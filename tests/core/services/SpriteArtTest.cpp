@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -55,6 +56,18 @@ Names Range(int count) {
   Names out;
   for (int i = 0; i < count; ++i) out.push_back(std::to_string(i));
   return out;
+}
+
+/// The box types the charts' rewards name ("BOX/<type>/..."), every type up to the largest.
+Names BoxTypes() {
+  int largest = 0;
+  const std::regex box(R"(BOX/(\d+))");
+  for (const auto& file : fs::directory_iterator(kSource / "data/charts")) {
+    const std::string text = hgtest::ReadFile(file.path().string());
+    for (std::sregex_iterator it(text.begin(), text.end(), box), end; it != end; ++it)
+      largest = std::max(largest, std::stoi((*it)[1].str()));
+  }
+  return Range(largest + 1);
 }
 
 /// The numbers n with a chart file named by the pattern ("Stage_{0}_Info").
@@ -109,7 +122,7 @@ std::vector<Family> Families() {
       {"Card_Name_#", {grades}}, {"Card_Unit_BG_#", {grades}}, {"Card_Exp_BG_#", {grades}},
       {"Card_Population_#", {grades}}, {"Icon_Class_#", {classes}}, {"Icon_AtkPoint_#", {Range(2)}},
       {"Icon_Ant_#", {ants}}, {"Weapon_#_#", {ants, grades}}, {"Relic_#", {Column("Relic_Info", "Code")}},
-      {"Box_#", {boxes}}, {"BoxKey_#", {boxes}}, {"BoxSymbol_#", {Range(4)}}, {"EnergyDrink_#", {Range(3)}},
+      {"Box_#", {boxes}}, {"BoxKey_#", {boxes}}, {"BoxSymbol_#", {BoxTypes()}}, {"EnergyDrink_#", {Range(3)}},
       {"ReinforcedStone_#", {{"RANDOM", "ALL", "0", "1", "2", "3"}}},
       {"Ticket_#_#", {{"CARD", "EQUIPMENT", "RELIC", "RUNE"}, {"1", "10"}}},
       {"Rune_#_#", {runeColors, runeForms}}, {"RuneEmpty_#_#", {runeColors, runeForms}},
@@ -133,12 +146,13 @@ void Expand(const std::string& pattern, const std::vector<Names>& slots, size_t 
 }
 
 /// The sprite names and name patterns the code sets: the literals of statements that assign an image's or
-/// a renderer's sprite, fill a list of sprite names or set the battle window's backdrop, and the sprites
+/// a renderer's sprite, fill a list of sprite names, set the battle window's backdrop or a reward's corner
+/// picture, and the sprites
 /// the screens' builders give their pictures (after the picture's own name). A literal that a
 /// number is formatted into ("X_{0}") or joined to ("X_" + n) becomes a pattern with "#" for the number;
 /// a literal compared against ("kind == \"GOLD\"") or joined to the end of a name is no name.
 std::set<std::string> CodeSprites() {
-  const std::regex statement(R"re((?:(?:->|\.)sprite\s*=|m_\w*Sprite\w*(?:\[\w+\])?\s*(?:=|\{|\.push_back\()|Set_BattlePanelBGImage\()([^;]*);)re");
+  const std::regex statement(R"re((?:(?:->|\.)sprite\s*=|m_\w*Sprite\w*(?:\[\w+\])?\s*(?:=|\{|\.push_back\()|Set_BattlePanelBGImage\(|\bShow_Corner\(|\.sLeftTop\s*=)([^;]*);)re");
   const std::regex literal(R"re((==\s*|!=\s*|\+\s*)?"([A-Za-z][A-Za-z0-9_]*(?:\{\d\}[A-Za-z0-9_]*)*)"(\s*\+)?)re");
   const std::regex builder(R"re(\bPicture\(([^;]*)\);)re");
   const std::regex slot(R"(\{\d\})");
@@ -171,7 +185,7 @@ TEST(SpriteArtTest, EverySpriteTheCodeNamesIsInTheBuiltPackage) {
   // The scan finds each kind of statement.
   for (const char* known : {"Icon_Lock", "GradePanel_Standard", "CharacteristicPanel_0", "Commander_#", "StageBlur_0",
                             "StagePreview__#", "Store_#", "CardEdge_0", "ClickEffect_3", "Icon_Deck", "Reflect_#",
-                            "LevelUp_#", "HpBar_Frame", "Victory"})
+                            "LevelUp_#", "HpBar_Frame", "Victory", "SoulStone"})
     EXPECT_TRUE(named.count(known)) << known;
   std::set<std::string> known;
   for (const Family& family : Families()) {
