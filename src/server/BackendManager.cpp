@@ -80,6 +80,12 @@ void BackendManager::RunToSlot(std::function<backend::BackendResult(backend::Bac
   });
 }
 
+void BackendManager::RunToAnswer(std::function<backend::BackendResult(backend::BackendService&)> op,
+                                 std::shared_ptr<BackendAnswer> answer) {
+  BackendAnswer* held = answer.get();
+  RunToSlot(std::move(op), &held->bro, &held->isDone, [answer = std::move(answer)] {});
+}
+
 // --- The poll ------------------------------------------------------------------------------------
 
 BackendManager::BackendManager() : m_saveDriver(std::make_unique<SaveDriver>(*this)) {
@@ -143,6 +149,12 @@ void BackendManager::FixedUpdate() {
     m_onAsyncVersion = nullptr;
     if (handler) handler(Read_VersionAnswer(m_broVersion));
   }
+  if (take(m_isSuccess_ServerTime)) {
+    const std::optional<TimePoint> time = Read_ServerTime(m_broServerTime);
+    auto handlers = std::move(m_onServerTime);
+    m_onServerTime.clear();
+    for (TimeHandler& handler : handlers) handler(time);
+  }
   if (take(m_isSuccess_DataSave_Fallback)) m_saveDriver->Handle_DataSave_Fallback(m_broSaveFallback);
   if (take(m_isSuccessLoadTable)) {
     if (m_loadHandler) m_loadHandler->Handle_LoadTable(m_broSaveNLoad);
@@ -172,11 +184,20 @@ BackendManager::TimePoint BackendManager::Get_ServerTime() {
 std::optional<BackendManager::TimePoint> BackendManager::Ask_ServerTime() {
   backend::BackendService* service = Get_Service();
   if (!service) return std::nullopt;
-  backend::BackendResult answer = service->GetServerTime();
+  return Read_ServerTime(service->GetServerTime());
+}
+
+std::optional<BackendManager::TimePoint> BackendManager::Read_ServerTime(const backend::BackendResult& answer) {
   const nlohmann::json& value = answer.returnValue;
   if (!answer.isSuccess || !value.is_object() || !value.contains("utcTime") || !value["utcTime"].is_string())
     return std::nullopt;
   return engine::ParseDateTime(value["utcTime"].get<std::string>());
+}
+
+void BackendManager::Async_Get_ServerTime(TimeHandler handler) {
+  m_onServerTime.push_back(std::move(handler));
+  if (m_onServerTime.size() > 1) return;
+  RunToSlot([](backend::BackendService& s) { return s.GetServerTime(); }, &m_broServerTime, &m_isSuccess_ServerTime);
 }
 
 // The caller's own "Client Version" stays (the per-section save logs add theirs themselves).

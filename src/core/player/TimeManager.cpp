@@ -9,6 +9,7 @@
 
 #include "core/data/ItemCodeManager.h"
 #include "core/player/Player.h"
+#include "core/services/Callback.h"
 #include "core/services/ServerLink.h"
 #include "engine/AppLifecycle.h"
 #include "engine/DateTimeText.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr int kMoneyLogSeconds = 300;
 constexpr int kResyncSeconds = 600;
 constexpr const char* kStartSave = "Money/Relic/Box/Store/Quest/Attendance";
+
+/// A server-time answer for the clock: dropped once the clock's object is gone.
+using TimeAnswer = Callback<std::optional<TimeManager::DateTime>>;
 
 TimeManager::DateTime Midnight(TimeManager::DateTime t) { return std::chrono::floor<std::chrono::days>(t); }
 
@@ -122,9 +126,18 @@ void TimeManager::OnDestroy() {
 }
 
 void TimeManager::Start_DateCheckFunc() {
-  if (m_isTickTime) return;
+  if (m_isTickTime || m_isAskingStart) return;
+  m_isAskingStart = true;
+  ServerLink::Get().Async_Get_ServerTime(TimeAnswer(this, [this](std::optional<DateTime> server) {
+    m_isAskingStart = false;
+    if (m_isTickTime) return;
+    if (!server) engine::Log::Warning("Day clock: no server time; it starts from this device's clock");
+    Start_Clock(server ? *server : engine::WallClock::Now());
+  }));
+}
+
+void TimeManager::Start_Clock(DateTime server) {
   ServerLink& link = ServerLink::Get();
-  const DateTime server = link.Get_ServerTime();
   m_sServerTime = DateTime_ToString(server);
 
   std::optional<DateTime> saved = Parse_DateTime(m_sSaveTime);
@@ -147,7 +160,6 @@ void TimeManager::Start_DateCheckFunc() {
   Sync_To_Server(std::chrono::floor<std::chrono::seconds>(server));
   m_prevTime = m_dateTime;
   player.Check_Box_Open();
-  // The clock runs whatever the save answers: a failed save is retried by the next one.
   link.Start_DataSave(kStartSave);
   m_isTickTime = true;
 }
@@ -220,8 +232,11 @@ void TimeManager::InsertLog_Money() {
 }
 
 void TimeManager::Amend_Curr_DateTime() {
-  Sync_To_Server(ServerLink::Get().Get_ServerTime());
-  Save_Local_CurrDateTime(false);
+  ServerLink::Get().Async_Get_ServerTime(TimeAnswer(this, [this](std::optional<DateTime> server) {
+    if (!server) return engine::Log::Warning("Day clock: no server time to resynchronise with; it runs on");
+    Sync_To_Server(*server);
+    Save_Local_CurrDateTime(false);
+  }));
 }
 
 void TimeManager::OnApplicationPause(bool paused) {
@@ -230,8 +245,15 @@ void TimeManager::OnApplicationPause(bool paused) {
     Save_Local_CurrDateTime(false);
     return;
   }
-  // No frames run in the background: the time away reaches the player's timers here, as at the start.
-  const DateTime server = ServerLink::Get().Get_ServerTime();
+  // No frames run in the background: the time away reaches the player's timers once the server's time
+  // arrives, as at the start.
+  ServerLink::Get().Async_Get_ServerTime(TimeAnswer(this, [this](std::optional<DateTime> server) {
+    if (!server) engine::Log::Warning("Day clock: no server time at the resume; the time away is this device's");
+    Resume_At(server ? *server : engine::WallClock::Now());
+  }));
+}
+
+void TimeManager::Resume_At(DateTime server) {
   const int gap = GapSeconds(m_dateTime, server);
   Sync_To_Server(server);
   Save_Local_CurrDateTime(false);
