@@ -29,6 +29,11 @@ constexpr const char* kStartSave = "Money/Relic/Box/Store/Quest/Attendance";
 /// A server-time answer for the clock: dropped once the clock's object is gone.
 using TimeAnswer = Callback<std::optional<TimeManager::DateTime>>;
 
+/// The server's answer brought forward by what the clock ran on since it was asked.
+TimeManager::DateTime Forward(TimeManager::DateTime server, TimeManager::DateTime askedAt, TimeManager::DateTime now) {
+  return server + std::max(now - askedAt, TimeManager::DateTime::duration::zero());
+}
+
 TimeManager::DateTime Midnight(TimeManager::DateTime t) { return std::chrono::floor<std::chrono::days>(t); }
 
 }  // namespace
@@ -232,9 +237,13 @@ void TimeManager::InsertLog_Money() {
 }
 
 void TimeManager::Amend_Curr_DateTime() {
-  ServerLink::Get().Async_Get_ServerTime(TimeAnswer(this, [this](std::optional<DateTime> server) {
+  ServerLink::Get().Async_Get_ServerTime(TimeAnswer(this, [this, askedAt = m_dateTime,
+                                                          askedReal = engine::RealClock::Seconds()](std::optional<DateTime> server) {
     if (!server) return engine::Log::Warning("Day clock: no server time to resynchronise with; it runs on");
+    const DateTime now = Forward(*server, askedAt, m_dateTime);
     Sync_To_Server(*server);
+    m_syncedRealSeconds = askedReal;  // the answer was the server's time when it was asked
+    m_dateTime = now;
     Save_Local_CurrDateTime(false);
   }));
 }
@@ -247,9 +256,10 @@ void TimeManager::OnApplicationPause(bool paused) {
   }
   // No frames run in the background: the time away reaches the player's timers once the server's time
   // arrives, as at the start.
-  ServerLink::Get().Async_Get_ServerTime(TimeAnswer(this, [this](std::optional<DateTime> server) {
+  ServerLink::Get().Async_Get_ServerTime(TimeAnswer(this, [this, askedAt = m_dateTime](std::optional<DateTime> server) {
     if (!server) engine::Log::Warning("Day clock: no server time at the resume; the time away is this device's");
-    Resume_At(server ? *server : engine::WallClock::Now());
+    // The frames since the resume ran the clock and the timers already: only the time away is a gap.
+    Resume_At(Forward(server ? *server : engine::WallClock::Now(), askedAt, m_dateTime));
   }));
 }
 
