@@ -1,7 +1,10 @@
 // An embedded backend that records every request made on the thread that built it (the main thread):
-// the frame must never wait on one, so the lobby and battle tests expect none while they run.
+// the frame must never wait on one, so the lobby and battle tests expect none while they run. Writes can
+// be held on the worker until the test lets them go, so an answer can be made to arrive late.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -47,7 +50,30 @@ class MainThreadCalls : public backend::LocalBackend {
     return Note("Update"), LocalBackend::Update(table, inDate, param);
   }
   Result WriteTables(const std::vector<backend::TableWrite>& writes) override {
-    return Note("WriteTables"), LocalBackend::WriteTables(writes);
+    Note("WriteTables");
+    Gate();
+    return LocalBackend::WriteTables(writes);
+  }
+  /// Transactions written, on any thread.
+  int Writes() {
+    std::lock_guard lock(mutex_);
+    return writes_;
+  }
+
+  /// From now on a transaction waits before it is written, until Release (or for a bounded time).
+  void Hold() {
+    std::lock_guard lock(mutex_);
+    held_ = true;
+  }
+  void Release() {
+    std::lock_guard lock(mutex_);
+    held_ = false;
+    changed_.notify_all();
+  }
+  /// Waits, bounded, until a transaction is held at the gate.
+  bool WaitUntilHolding() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(5), [this] { return holding_ > 0; });
   }
   Result ReadTables(const std::vector<backend::TableRead>& reads) override {
     return Note("ReadTables"), LocalBackend::ReadTables(reads);
@@ -66,9 +92,23 @@ class MainThreadCalls : public backend::LocalBackend {
     calls_.push_back(name);
   }
 
+  void Gate() {
+    std::unique_lock lock(mutex_);
+    ++writes_;
+    if (!held_) return;
+    ++holding_;
+    changed_.notify_all();
+    changed_.wait_for(lock, std::chrono::seconds(5), [this] { return !held_; });
+    --holding_;
+  }
+
   std::thread::id main_ = std::this_thread::get_id();
   std::mutex mutex_;
+  std::condition_variable changed_;
   std::vector<std::string> calls_;
+  int writes_ = 0;
+  int holding_ = 0;
+  bool held_ = false;
 };
 
 }  // namespace hgtest

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "core/data/ItemCodeManager.h"
 #include "core/player/Player.h"
@@ -171,8 +172,15 @@ void TimeManager::Start_Clock(DateTime server) {
 
 TimeManager::DateTime TimeManager::Get_Now() {
   // A save records the kept clock, so a headless run's saved time never runs ahead of the server's.
-  if (HasInstance() && Instance().m_isTickTime) return Instance().Get_Kept_DateTime();
-  return ServerLink::Get().Get_ServerTime();
+  if (HasInstance()) {
+    const TimeManager& clock = Instance();
+    if (clock.m_isTickTime) return clock.Get_Kept_DateTime();
+    if (clock.m_syncedServerTime != DateTime{}) return clock.Get_Synced_DateTime();
+  }
+  static bool warned = false;
+  if (!std::exchange(warned, true))
+    engine::Log::Warning("Day clock: no server time yet; this device's clock stands in for it");
+  return engine::WallClock::Now();
 }
 
 void TimeManager::Update() {
@@ -207,12 +215,12 @@ void TimeManager::Tick_Second() {
   if (m_nTimeCount % kResyncSeconds == 0) Amend_Curr_DateTime();
 }
 
-TimeManager::DateTime TimeManager::Get_Kept_DateTime() const {
+TimeManager::DateTime TimeManager::Get_Synced_DateTime() const {
   const double real = std::max(0.0, engine::RealClock::Seconds() - m_syncedRealSeconds);
-  const DateTime bound =
-      m_syncedServerTime + std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(real));
-  return std::min(m_dateTime, bound);
+  return m_syncedServerTime + std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(real));
 }
+
+TimeManager::DateTime TimeManager::Get_Kept_DateTime() const { return std::min(m_dateTime, Get_Synced_DateTime()); }
 
 void TimeManager::Sync_To_Server(DateTime server) {
   m_dateTime = m_syncedServerTime = server;

@@ -60,8 +60,11 @@ class TimeManager : public engine::Behaviour, public engine::Service<TimeManager
   /// server time plus the real time since it was taken. Frames may run faster than real time (a headless
   /// run), and a kept clock ahead of the server would count no time away at the next start.
   DateTime Get_Kept_DateTime() const;
-  /// The game's current moment without asking the server: the kept clock; before the clock runs (start-up)
-  /// the server's time, asked at the call.
+  /// The last server time plus the real time since it was taken.
+  DateTime Get_Synced_DateTime() const;
+  /// The game's current moment, never asked of the server at the call: the kept clock; before the clock
+  /// runs, the last server time plus the real time since; before any server time, this device's clock
+  /// (with a logged warning).
   static DateTime Get_Now();
   bool Get_IsTickTime() const { return m_isTickTime; }
   /// Starts the clock once, when the server's time arrives (this device's clock, with a warning, when
