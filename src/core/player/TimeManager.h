@@ -62,6 +62,9 @@ class TimeManager : public engine::Behaviour, public engine::Service<TimeManager
   DateTime Get_Kept_DateTime() const;
   /// The last server time plus the real time since it was taken.
   DateTime Get_Synced_DateTime() const;
+  /// The clock becomes the server time, and the bound of the kept clock starts from it. The start-up
+  /// gives it the server's time before the player's data is read, so the load's records count from it.
+  void Sync_To_Server(DateTime server);
   /// The game's current moment, never asked of the server at the call: the kept clock; before the clock
   /// runs, the last server time plus the real time since; before any server time, this device's clock
   /// (with a logged warning).
@@ -110,8 +113,6 @@ class TimeManager : public engine::Behaviour, public engine::Service<TimeManager
   /// The resume with the server's time: the clock ran on since the resume, so the gap is the time the
   /// app spent away alone.
   void Resume_At(DateTime server);
-  /// The clock becomes the server time, and the bound of the kept clock starts from it.
-  void Sync_To_Server(DateTime server);
 
   bool m_isAskingStart = false;
   uint64_t m_pauseListener = 0;
