@@ -10,6 +10,11 @@
 #include "core/data/ItemCodeManager.h"
 #include "core/player/TimeManager.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/InputField.h"
+#include "lobby/RuneController.h"
+#include "lobby/gear/RunePageObject.h"
+#include "lobby/gear/RunePagePanel.h"
+#include "lobby/gear/SelectRunePagePanel.h"
 #include "lobby/root/LobbyGetItemController.h"
 #include "engine/ui/UI.h"
 #include "social/AccountController.h"
@@ -185,6 +190,28 @@ TEST_F(LobbySavesOffTheFrameTest, TheAccountWindowsSavesMakeNoRequestOnTheMainTh
   Settle();
   EXPECT_EQ(calls_->Calls(), std::vector<std::string>{}) << "a save waited on the main thread";
   EXPECT_GE(calls_->Writes() - before, saves) << "each action's save was written";
+}
+
+TEST_F(LobbySavesOffTheFrameTest, ARunePageRenamedInTheRuneWindowIsSavedOffTheMainThread) {
+  P().Add_RunePage("page", {0, 0, 0, 0, 0});
+  OpenLobby();
+  Settle();
+  calls_->Clear();
+  const int before = calls_->Writes();
+  TapPath("LobbyCanvas/RuneButton");
+  TapPath("LobbyCanvas/RunePanel/Tabs/Tab_1");
+  Frames(1);
+  RunePagePanel& pages = *RuneController::Instance()->m_runePagePanel;
+  ASSERT_EQ(pages.Get_ShownTiles().size(), 1u);
+  Tap(pages.Get_ShownTiles()[0]);
+  RunePageObject& tile = *pages.m_selectRunePagePanel->Get_RunePageObject();
+  Tap(tile.m_editNameButton);
+  tile.m_nameInput->setText("Defence");
+  Tap(tile.m_editNameButton);
+  EXPECT_EQ(P().Get_List_RunePage().front().Get_Name(), "Defence");
+  Settle();
+  EXPECT_EQ(calls_->Calls(), std::vector<std::string>{});
+  EXPECT_EQ(calls_->Writes() - before, 1);
 }
 
 // The lobby goes while a save's answer is on its way; the answer is handed over later and runs nothing of
