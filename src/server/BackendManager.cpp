@@ -85,12 +85,11 @@ void BackendManager::RunToSlot(std::function<backend::BackendResult(backend::Bac
 
 bool BackendManager::Async_Startup(Operation op, Answer handler) {
   if (m_startupCall) return false;
-  auto call = std::make_shared<StartupCall>();
-  m_startupCall = call;
+  m_startupCall = std::make_shared<BackendAnswer>();
   m_onStartupAnswer = std::move(handler);
   m_startupCallStart = engine::RealClock::Seconds();
-  // The completion holds the call, so a late answer has somewhere to go once the poll has let it go.
-  RunToSlot(std::move(op), &call->answer, &call->done, [call] {});
+  // The request holds the answer, so a late one has somewhere to go once the poll has let it go.
+  RunToAnswer(std::move(op), m_startupCall);
   return true;
 }
 
@@ -98,8 +97,8 @@ void BackendManager::Poll_Startup() {
   if (!m_startupCall) return;
   const double waited = engine::RealClock::Seconds() - m_startupCallStart;
   backend::BackendResult answer;
-  if (m_startupCall->done.load(std::memory_order_acquire)) {
-    answer = m_startupCall->answer;
+  if (m_startupCall->Take()) {
+    answer = m_startupCall->bro;
   } else if (waited >= m_startupBudgetLeft) {
     answer = backend::BackendResult::Fail(
         "503", "Timeout", engine::Format("the server gave no answer within the start-up's {0} seconds",
@@ -113,6 +112,12 @@ void BackendManager::Poll_Startup() {
   Answer handler = std::move(m_onStartupAnswer);
   m_onStartupAnswer = nullptr;
   if (handler) handler(answer);
+}
+
+void BackendManager::RunToAnswer(std::function<backend::BackendResult(backend::BackendService&)> op,
+                                 std::shared_ptr<BackendAnswer> answer) {
+  BackendAnswer* held = answer.get();
+  RunToSlot(std::move(op), &held->bro, &held->isDone, [answer = std::move(answer)] {});
 }
 
 // --- The poll ------------------------------------------------------------------------------------
@@ -171,6 +176,12 @@ void BackendManager::FixedUpdate() {
     m_onAsyncVersion = nullptr;
     if (handler) handler(Read_VersionAnswer(m_broVersion));
   }
+  if (take(m_isSuccess_ServerTime)) {
+    const std::optional<TimePoint> time = Read_ServerTime(m_broServerTime);
+    auto handlers = std::move(m_onServerTime);
+    m_onServerTime.clear();
+    for (TimeHandler& handler : handlers) handler(time);
+  }
   if (take(m_isSuccess_DataSave_Fallback)) m_saveDriver->Handle_DataSave_Fallback(m_broSaveFallback);
   if (take(m_isSuccessLoadTable)) {
     if (m_loadHandler) m_loadHandler->Handle_LoadTable(m_broSaveNLoad);
@@ -200,11 +211,20 @@ BackendManager::TimePoint BackendManager::Get_ServerTime() {
 std::optional<BackendManager::TimePoint> BackendManager::Ask_ServerTime() {
   backend::BackendService* service = Get_Service();
   if (!service) return std::nullopt;
-  backend::BackendResult answer = service->GetServerTime();
+  return Read_ServerTime(service->GetServerTime());
+}
+
+std::optional<BackendManager::TimePoint> BackendManager::Read_ServerTime(const backend::BackendResult& answer) {
   const nlohmann::json& value = answer.returnValue;
   if (!answer.isSuccess || !value.is_object() || !value.contains("utcTime") || !value["utcTime"].is_string())
     return std::nullopt;
   return engine::ParseDateTime(value["utcTime"].get<std::string>());
+}
+
+void BackendManager::Async_Get_ServerTime(TimeHandler handler) {
+  m_onServerTime.push_back(std::move(handler));
+  if (m_onServerTime.size() > 1) return;
+  RunToSlot([](backend::BackendService& s) { return s.GetServerTime(); }, &m_broServerTime, &m_isSuccess_ServerTime);
 }
 
 // The caller's own "Client Version" stays (the per-section save logs add theirs themselves).

@@ -41,6 +41,17 @@ class IBackendLoadHandler {
   virtual void Handle_LoadData(const backend::BackendResult& answer) = 0;
 };
 
+/// An answer on its way from the backend's worker to a window, held by a shared pointer that the request
+/// keeps too: a window destroyed with its scene while its request runs neither waits for it nor is written
+/// into; the answer is simply never taken. Windows with more to carry (text read on the worker) derive.
+struct BackendAnswer {
+  backend::BackendResult bro;
+  std::atomic<bool> isDone{false};
+  /// True once, when the answer has arrived (acquires what the worker wrote).
+  bool Take() { return isDone.exchange(false, std::memory_order_acq_rel); }
+  bool Arrived() const { return isDone.load(std::memory_order_acquire); }
+};
+
 class BackendManager : public engine::Behaviour, public engine::Service<BackendManager>, public ServerLink {
  public:
   using ServerLink::TimePoint;
@@ -75,6 +86,8 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   std::atomic<bool> m_isSuccess_DataSave_Async{false};
   backend::BackendResult m_broSaveFallback;  // the table-by-table writes' end: table -> failed answer
   std::atomic<bool> m_isSuccess_DataSave_Fallback{false};
+  backend::BackendResult m_broServerTime;
+  std::atomic<bool> m_isSuccess_ServerTime{false};
   backend::BackendResult m_broVersion;
   std::atomic<bool> m_isSuccess_Version{false};
   std::atomic<bool> m_isSuccessLoadTable{false};
@@ -88,6 +101,10 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   TimePoint Get_ServerTime() override;
   /// The server's "utcTime" alone: nullopt when there is no client or no readable answer.
   static std::optional<TimePoint> Ask_ServerTime();
+  /// The server time on the worker; asks made while one is on its way share its answer.
+  void Async_Get_ServerTime(TimeHandler handler) override;
+  /// The "utcTime" of a server-time answer; nullopt for a failed or unreadable one.
+  static std::optional<TimePoint> Read_ServerTime(const backend::BackendResult& answer);
   std::string Get_UserIndate() const override { return m_sUserIndate; }
   platform::AnalyticsEvent& Get_AnalyticsEvent() override;
   /// The section's record refreshed from the player, as a save would write it; null for an unknown section.
@@ -156,20 +173,19 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   /// (still on the worker), then raises the flag. Without a client the flag goes up at once with a failure.
   void RunToSlot(std::function<backend::BackendResult(backend::BackendService&)> op, backend::BackendResult* slot,
                  std::atomic<bool>* flag, std::function<void()> beforeFlag = nullptr);
+  /// RunToSlot into an answer that outlives its caller.
+  void RunToAnswer(std::function<backend::BackendResult(backend::BackendService&)> op,
+                   std::shared_ptr<BackendAnswer> answer);
 
  protected:
   void FixedUpdate() override;
 
  private:
   /// One start-up request on its way: the worker writes the answer, then raises the flag.
-  struct StartupCall {
-    backend::BackendResult answer;
-    std::atomic<bool> done{false};
-  };
   /// Hands the start-up request's answer, or its "503" once the budget is spent, to its handler.
   void Poll_Startup();
 
-  std::shared_ptr<StartupCall> m_startupCall;  // set while one is on its way
+  std::shared_ptr<BackendAnswer> m_startupCall;  // set while one is on its way
   Answer m_onStartupAnswer;
   double m_startupCallStart = 0;                // engine::RealClock's reading when it was asked
   double m_startupBudgetLeft = kStartupBudgetSeconds;
@@ -178,5 +194,6 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   IBackendLoadHandler* m_loadHandler = nullptr;
   std::function<void(eVersionCheck)> m_onCheckVersion;
   std::function<void(eVersionCheck)> m_onAsyncVersion;  // set while a check is on its way
+  std::vector<TimeHandler> m_onServerTime;               // not empty while a time is asked
   std::vector<std::pair<std::string, std::string>> m_downloadedCharts;  // name, JSON text; written by the worker
 };

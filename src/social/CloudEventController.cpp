@@ -78,28 +78,22 @@ bool CloudEventController::Get_IsOpen() const { return m_cgc && m_cgc->ActiveSel
 
 void CloudEventController::Request_Page(const std::string& startKey) {
   m_isLoading = true;
-  BackendManager::Instance().RunToSlot(
+  BackendManager::Instance().RunToAnswer(
       [startKey](backend::BackendService& s) { return startKey.empty() ? s.ListEvents() : s.ListEvents(kPageSize, startKey); },
-      &m_bro, &m_isSuccess_GetEvent);
+      m_bro);
 }
 
 void CloudEventController::Update() {
-  if (m_isSuccess_GetEvent.exchange(false, std::memory_order_acq_rel)) Take_Page();
-}
-
-// The window is destroyed with the lobby; a page still on its way writes into it, so it waits for it.
-void CloudEventController::OnDestroy() {
-  if (!m_isLoading) return;
-  if (backend::BackendService* service = BackendManager::Get_Service()) service->WaitForPendingCalls();
+  if (m_bro->Take()) Take_Page();
 }
 
 void CloudEventController::Take_Page() {
-  if (m_bro.isSuccess) {
-    Insert_Event(m_bro.returnValue);
-    const std::string key = NextKey(m_bro.returnValue);
+  if (m_bro->bro.isSuccess) {
+    Insert_Event(m_bro->bro.returnValue);
+    const std::string key = NextKey(m_bro->bro.returnValue);
     if (!key.empty()) return Request_Page(key);
   } else {
-    engine::Log::Warning("the event list stops at a page that failed: {0}", m_bro.ToString());
+    engine::Log::Warning("the event list stops at a page that failed: {0}", m_bro->bro.ToString());
   }
   m_isLoading = false;
   if (LobbyManager* lobby = LobbyManager::Instance()) lobby->Close_WaitPanel();

@@ -12,6 +12,7 @@
 #include "backend/BackendResult.h"
 #include "engine/Behaviour.h"
 #include "engine/Service.h"
+#include "server/BackendManager.h"
 #include "social/CloudEventObject.h"
 #include "social/CloudEvent_AttendanceController.h"
 #include "social/CloudEvent_PurchaseBonusController.h"
@@ -78,7 +79,6 @@ class CloudEventController : public engine::Behaviour, public engine::SceneSingl
  protected:
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void Request_Page(const std::string& startKey);
@@ -89,6 +89,5 @@ class CloudEventController : public engine::Behaviour, public engine::SceneSingl
   bool m_isLoading = false;
   // The event-list call's own slot: the worker writes the answer, then raises the flag (release); the
   // frame clears the flag (acquire) before it reads the answer.
-  backend::BackendResult m_bro;
-  std::atomic<bool> m_isSuccess_GetEvent{false};
+  std::shared_ptr<BackendAnswer> m_bro = std::make_shared<BackendAnswer>();  // kept alive by its request
 };

@@ -72,11 +72,6 @@ void CloudNoticeController::Awake() {
   shop_ui::Show(m_detailPanel, false);
 }
 
-// A request still on its way writes into this object: wait for it before the object goes.
-void CloudNoticeController::OnDestroy() {
-  if (backend::BackendService* service = BackendManager::Get_Service()) service->WaitForPendingCalls();
-}
-
 void CloudNoticeController::OnClick_Open() {
   if (m_cgc) m_cgc->Alpha_Up(kFadeSpeed);
   UtilManager::Instance().Set_CurrEscape(UtilManager::void_void(this, &CloudNoticeController::OnClick_Close));
@@ -121,20 +116,19 @@ void CloudNoticeController::OnClick_Close_Detail() {
 }
 
 void CloudNoticeController::Request_Page(const std::string& sStartKey) {
-  BackendManager::Instance().RunToSlot(
-      [sStartKey](backend::BackendService& s) { return s.ListNotices(kPageSize, sStartKey); }, &m_bro,
-      &m_isSuccess_GetNotice);
+  BackendManager::Instance().RunToAnswer(
+      [sStartKey](backend::BackendService& s) { return s.ListNotices(kPageSize, sStartKey); }, m_bro);
 }
 
 void CloudNoticeController::Update() {
-  if (m_isSuccess_GetNotice.exchange(false, std::memory_order_acq_rel)) Take_Page();
+  if (m_bro->Take()) Take_Page();
 }
 
 // A failed page keeps the rows already shown; nothing is asked again until the next refresh.
 void CloudNoticeController::Take_Page() {
-  const json& value = m_bro.returnValue;
-  if (!m_bro.isSuccess || !value.is_object()) {
-    engine::Log::Warning("the notice list stops at a page that failed: {0}", m_bro.ToString());
+  const json& value = m_bro->bro.returnValue;
+  if (!m_bro->bro.isSuccess || !value.is_object()) {
+    engine::Log::Warning("the notice list stops at a page that failed: {0}", m_bro->bro.ToString());
     return End_Loading();
   }
   if (std::exchange(m_isReplace, false)) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "backend/BackendResult.h"
 #include "engine/Behaviour.h"
 #include "engine/Service.h"
+#include "server/BackendManager.h"
 #include "social/CloudNoticeObject.h"
 
 class CanvasGroupController;
@@ -65,13 +67,11 @@ class CloudNoticeController : public engine::Behaviour, public engine::SceneSing
   bool m_isInit = false;
   // The page in flight: the worker writes the answer, then raises the flag with release; the frame's
   // poll takes the flag with acquire before it reads the answer.
-  backend::BackendResult m_bro;
-  std::atomic<bool> m_isSuccess_GetNotice{false};
+  std::shared_ptr<BackendAnswer> m_bro = std::make_shared<BackendAnswer>();  // kept alive by its request
 
  protected:
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void Request_Page(const std::string& sStartKey);

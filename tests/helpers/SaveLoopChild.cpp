@@ -53,9 +53,8 @@ int main(int argc, char** argv) {
     if (k % 2 == 0) {
       saved = session.SaveAndWait(hgtest::kMarkedSections) && session.Manager().m_broSaveNLoad_Async.isSuccess;
     } else {
-      session.Manager().Start_DataSave(hgtest::kMarkedSections, nullptr);
-      saved = session.Manager().m_broSaveNLoad.isSuccess;
-      session.Pump();
+      session.Manager().Start_DataSave(hgtest::kMarkedSections, [&saved] { saved = true; });
+      session.PumpUntil([&saved] { return saved; });
     }
     if (!saved) return Fail("save " + std::to_string(k));
     Report("done " + std::to_string(k));

@@ -169,6 +169,7 @@ class StoreWindowTest : public hgtest::PlayerTestBase {
         if (row["Period"]["S"] != "NONE") (P().*add)(Store_Item(std::stoi(row["UUID"]["S"].get<std::string>()), kExpiry, 0));
     }
     server_.serverTime = *TimeManager::Parse_DateTime("2026-03-01 10:00:00");
+    TimeManager::Instance().Sync_To_Server(server_.serverTime);  // the lobby's day clock shows it
     UtilManager::Instance().Set_FinalEscape([] {});
     events_ = Make<CloudEventController>();
     events_->m_purchaseBonusController = &bonus_;

@@ -35,9 +35,21 @@ class MainThreadCalls : public backend::LocalBackend {
     std::lock_guard lock(mutex_);
     hold_ = std::move(name);
   }
+  /// Holds the next transaction written, so its answer arrives as late as the test wants.
+  void Hold() { Hold("WriteTables"); }
   bool Held() {
     std::lock_guard lock(mutex_);
     return held_;
+  }
+  /// Waits until the request asked to be held is held (at most 5 seconds).
+  bool WaitUntilHolding() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(5), [this] { return held_; });
+  }
+  /// Transactions written, on any thread.
+  int Writes() {
+    std::lock_guard lock(mutex_);
+    return writes_;
   }
   /// Lets the held request go on, once it has (at most 10 seconds).
   void Release() {
@@ -94,6 +106,10 @@ class MainThreadCalls : public backend::LocalBackend {
     return Note("Update"), LocalBackend::Update(table, inDate, param);
   }
   Result WriteTables(const std::vector<backend::TableWrite>& writes) override {
+    {
+      std::lock_guard lock(mutex_);
+      ++writes_;
+    }
     return Note("WriteTables"), LocalBackend::WriteTables(writes);
   }
   Result ReadTables(const std::vector<backend::TableRead>& reads) override {
@@ -126,6 +142,7 @@ class MainThreadCalls : public backend::LocalBackend {
   std::string hold_;
   bool held_ = false, released_ = false;
   int running_ = 0;  // asynchronous calls asked and not yet completed
+  int writes_ = 0;
 };
 
 }  // namespace hgtest

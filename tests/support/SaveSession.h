@@ -15,6 +15,7 @@
 
 #include "backend/LocalBackend.h"
 #include "core/data/ChartManager.h"
+#include "core/player/TimeManager.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "platform/GamesSignIn.h"
@@ -102,7 +103,7 @@ class SaveSession {
     for (int i = 0; i < 100 && !done(); ++i) Pump();
     return done();
   }
-  /// The start-up's data step: the first-player test, the insert for a new player, then the load. The
+  /// The start-up's data step: the day clock set from the server's time, the first-player test, the insert for a new player, then the load. The
   /// load's answer, or the failed insert's or test's.
   /// The first-player test, pumped until it has answered (a failed read when it does not in 100 rounds).
   SaveDriver::eFirstTimeUser FirstTimeUser() {
@@ -112,6 +113,7 @@ class SaveSession {
     return said.value_or(SaveDriver::eFirstTimeUser::E_READ_FAILED);
   }
   backend::BackendResult LoadPlayer() {
+    SyncClock();
     SaveDriver::eFirstTimeUser first = FirstTimeUser();
     if (first == SaveDriver::eFirstTimeUser::E_READ_FAILED) return Driver().m_broFirstTimeUser;
     if (first == SaveDriver::eFirstTimeUser::E_NEW_PLAYER) {
@@ -127,6 +129,8 @@ class SaveSession {
     if (!PumpUntil([&] { return listener.loads.size() > before; })) return Timeout();
     return listener.loads.back();
   }
+  /// The day clock takes the backend's time, as a server-time answer sets it.
+  void SyncClock() { TimeManager::Instance().Sync_To_Server(std::chrono::floor<std::chrono::seconds>(service_->Now())); }
   /// Saves asynchronously and pumps until its completion has run.
   bool SaveAndWait(const std::string& sections, bool withSaveTime = true) {
     bool done = false;

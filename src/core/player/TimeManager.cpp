@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "core/data/ItemCodeManager.h"
 #include "core/player/Player.h"
+#include "core/services/Callback.h"
 #include "core/services/ServerLink.h"
 #include "engine/AppLifecycle.h"
 #include "engine/DateTimeText.h"
@@ -24,6 +26,14 @@ namespace {
 constexpr int kMoneyLogSeconds = 300;
 constexpr int kResyncSeconds = 600;
 constexpr const char* kStartSave = "Money/Relic/Box/Store/Quest/Attendance";
+
+/// A server-time answer for the clock: dropped once the clock's object is gone.
+using TimeAnswer = Callback<std::optional<TimeManager::DateTime>>;
+
+/// The server's answer brought forward by what the clock ran on since it was asked.
+TimeManager::DateTime Forward(TimeManager::DateTime server, TimeManager::DateTime askedAt, TimeManager::DateTime now) {
+  return server + std::max(now - askedAt, TimeManager::DateTime::duration::zero());
+}
 
 TimeManager::DateTime Midnight(TimeManager::DateTime t) { return std::chrono::floor<std::chrono::days>(t); }
 
@@ -122,9 +132,18 @@ void TimeManager::OnDestroy() {
 }
 
 void TimeManager::Start_DateCheckFunc() {
-  if (m_isTickTime) return;
+  if (m_isTickTime || m_isAskingStart) return;
+  m_isAskingStart = true;
+  ServerLink::Get().Async_Get_ServerTime(TimeAnswer(this, [this](std::optional<DateTime> server) {
+    m_isAskingStart = false;
+    if (m_isTickTime) return;
+    if (!server) engine::Log::Warning("Day clock: no server time; it starts from this device's clock");
+    Start_Clock(server ? *server : engine::WallClock::Now());
+  }));
+}
+
+void TimeManager::Start_Clock(DateTime server) {
   ServerLink& link = ServerLink::Get();
-  const DateTime server = link.Get_ServerTime();
   m_sServerTime = DateTime_ToString(server);
 
   std::optional<DateTime> saved = Parse_DateTime(m_sSaveTime);
@@ -147,15 +166,21 @@ void TimeManager::Start_DateCheckFunc() {
   Sync_To_Server(std::chrono::floor<std::chrono::seconds>(server));
   m_prevTime = m_dateTime;
   player.Check_Box_Open();
-  // The clock runs whatever the save answers: a failed save is retried by the next one.
   link.Start_DataSave(kStartSave);
   m_isTickTime = true;
 }
 
 TimeManager::DateTime TimeManager::Get_Now() {
   // A save records the kept clock, so a headless run's saved time never runs ahead of the server's.
-  if (HasInstance() && Instance().m_isTickTime) return Instance().Get_Kept_DateTime();
-  return ServerLink::Get().Get_ServerTime();
+  if (HasInstance()) {
+    const TimeManager& clock = Instance();
+    if (clock.m_isTickTime) return clock.Get_Kept_DateTime();
+    if (clock.m_syncedServerTime != DateTime{}) return clock.Get_Synced_DateTime();
+  }
+  static bool warned = false;
+  if (!std::exchange(warned, true))
+    engine::Log::Warning("Day clock: no server time yet; this device's clock stands in for it");
+  return engine::WallClock::Now();
 }
 
 void TimeManager::Update() {
@@ -190,12 +215,12 @@ void TimeManager::Tick_Second() {
   if (m_nTimeCount % kResyncSeconds == 0) Amend_Curr_DateTime();
 }
 
-TimeManager::DateTime TimeManager::Get_Kept_DateTime() const {
+TimeManager::DateTime TimeManager::Get_Synced_DateTime() const {
   const double real = std::max(0.0, engine::RealClock::Seconds() - m_syncedRealSeconds);
-  const DateTime bound =
-      m_syncedServerTime + std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(real));
-  return std::min(m_dateTime, bound);
+  return m_syncedServerTime + std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(real));
 }
+
+TimeManager::DateTime TimeManager::Get_Kept_DateTime() const { return std::min(m_dateTime, Get_Synced_DateTime()); }
 
 void TimeManager::Sync_To_Server(DateTime server) {
   m_dateTime = m_syncedServerTime = server;
@@ -220,8 +245,15 @@ void TimeManager::InsertLog_Money() {
 }
 
 void TimeManager::Amend_Curr_DateTime() {
-  Sync_To_Server(ServerLink::Get().Get_ServerTime());
-  Save_Local_CurrDateTime(false);
+  ServerLink::Get().Async_Get_ServerTime(TimeAnswer(this, [this, askedAt = m_dateTime,
+                                                          askedReal = engine::RealClock::Seconds()](std::optional<DateTime> server) {
+    if (!server) return engine::Log::Warning("Day clock: no server time to resynchronise with; it runs on");
+    const DateTime now = Forward(*server, askedAt, m_dateTime);
+    Sync_To_Server(*server);
+    m_syncedRealSeconds = askedReal;  // the answer was the server's time when it was asked
+    m_dateTime = now;
+    Save_Local_CurrDateTime(false);
+  }));
 }
 
 void TimeManager::OnApplicationPause(bool paused) {
@@ -230,8 +262,16 @@ void TimeManager::OnApplicationPause(bool paused) {
     Save_Local_CurrDateTime(false);
     return;
   }
-  // No frames run in the background: the time away reaches the player's timers here, as at the start.
-  const DateTime server = ServerLink::Get().Get_ServerTime();
+  // No frames run in the background: the time away reaches the player's timers once the server's time
+  // arrives, as at the start.
+  ServerLink::Get().Async_Get_ServerTime(TimeAnswer(this, [this, askedAt = m_dateTime](std::optional<DateTime> server) {
+    if (!server) engine::Log::Warning("Day clock: no server time at the resume; the time away is this device's");
+    // The frames since the resume ran the clock and the timers already: only the time away is a gap.
+    Resume_At(Forward(server ? *server : engine::WallClock::Now(), askedAt, m_dateTime));
+  }));
+}
+
+void TimeManager::Resume_At(DateTime server) {
   const int gap = GapSeconds(m_dateTime, server);
   Sync_To_Server(server);
   Save_Local_CurrDateTime(false);

@@ -60,20 +60,28 @@ class TimeManager : public engine::Behaviour, public engine::Service<TimeManager
   /// server time plus the real time since it was taken. Frames may run faster than real time (a headless
   /// run), and a kept clock ahead of the server would count no time away at the next start.
   DateTime Get_Kept_DateTime() const;
-  /// The game's current moment without asking the server: the kept clock; before the clock runs (start-up)
-  /// the server's time, asked at the call.
+  /// The last server time plus the real time since it was taken.
+  DateTime Get_Synced_DateTime() const;
+  /// The clock becomes the server time, and the bound of the kept clock starts from it. The start-up
+  /// gives it the server's time before the player's data is read, so the load's records count from it.
+  void Sync_To_Server(DateTime server);
+  /// The game's current moment, never asked of the server at the call: the kept clock; before the clock
+  /// runs, the last server time plus the real time since; before any server time, this device's clock
+  /// (with a logged warning).
   static DateTime Get_Now();
   bool Get_IsTickTime() const { return m_isTickTime; }
-  /// Starts the clock once: the time away is applied to the player, a blocking save is asked and the
-  /// clock runs from the server time.
+  /// Starts the clock once, when the server's time arrives (this device's clock, with a warning, when
+  /// none does): the time away is applied to the player, the start's save is asked and the clock runs
+  /// from that time.
   void Start_DateCheckFunc();
   /// Writes the clock to the local key "ST"; with the flag, also the clock and this device's clock to
   /// the log.
   void Save_Local_CurrDateTime(bool isLog);
   /// A server log record "Money" with the money section as it would be saved now; a failure is ignored.
   void InsertLog_Money();
-  /// The clock becomes the server time (the day of the last check is left alone, so a resync that
-  /// crosses midnight is a day change at the next frame).
+  /// Asks the server time; when it arrives the clock becomes it (the day of the last check is left alone,
+  /// so a resync that crosses midnight is a day change at the next frame). The clock runs on meanwhile,
+  /// and without an answer it keeps running as it is.
   void Amend_Curr_DateTime();
 
   float m_fElapsedTime = 0.0f;
@@ -100,9 +108,13 @@ class TimeManager : public engine::Behaviour, public engine::Service<TimeManager
   void Check_NextDay();
   void Tick_Second();
   void OnApplicationPause(bool paused);
-  /// The clock becomes the server time, and the bound of the kept clock starts from it.
-  void Sync_To_Server(DateTime server);
+  /// The start of the clock at the server time.
+  void Start_Clock(DateTime server);
+  /// The resume with the server's time: the clock ran on since the resume, so the gap is the time the
+  /// app spent away alone.
+  void Resume_At(DateTime server);
 
+  bool m_isAskingStart = false;
   uint64_t m_pauseListener = 0;
   uint64_t m_quitListener = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,10 @@ class ServerLink {
   /// A server log record of the type with its parameters.
   virtual void Async_Insert_Log(const std::string& _sLogType, nlohmann::json _param = nlohmann::json::object()) = 0;
   virtual TimePoint Get_ServerTime() = 0;
+  using TimeHandler = std::function<void(std::optional<TimePoint>)>;
+  /// Asks the server's time without waiting for it: the handler gets the answer on the main thread at a
+  /// fixed step, nullopt when there is none. A link with nothing to wait for answers at the call.
+  virtual void Async_Get_ServerTime(TimeHandler handler) { handler(Get_ServerTime()); }
   /// The player id; empty before sign-in.
   virtual std::string Get_UserIndate() const = 0;
   virtual platform::AnalyticsEvent& Get_AnalyticsEvent() = 0;

@@ -9,7 +9,7 @@
 #include "core/data/ItemCodeManager.h"
 #include "core/data/LanguageManager.h"
 #include "core/player/Player.h"
-#include "core/services/ServerLink.h"
+#include "core/player/TimeManager.h"
 #include "core/services/AssetBundleManager.h"
 #include "core/ui/NoticeController.h"
 #include "engine/BehaviourRegistry.h"
@@ -80,7 +80,7 @@ void Hold_ProgressRecords() {
     quest.Set_Code(ChartCell::Int(quests, row, "Code"));
     player.Add_Quest(quest);
   }
-  const auto today = std::chrono::floor<std::chrono::days>(ServerLink::Get().Get_ServerTime());
+  const auto today = std::chrono::floor<std::chrono::days>(TimeManager::Get_Now());
   for (int period = 0; period < Player::kQuestPeriodNum; ++period) {
     const auto days = ItemCodeManager::Get_Quest_PeriodToInt(static_cast<QuestController::ePeriod>(period));
     player.Set_Quest_ExpirationDate(period, TimeManager::DateTime_ToString(today + std::chrono::days(days)));

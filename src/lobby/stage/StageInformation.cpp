@@ -53,12 +53,6 @@ void StageInformation::Awake() {
   if (m_rankRefreshButton) m_rankRefreshButton->onClick.AddListener([this] { OnClick_Refresh_Rank(); });
 }
 
-// A page still on its way writes into this panel: the lobby waits for it before the panel goes.
-void StageInformation::OnDestroy() {
-  if (!Get_IsLoading()) return;
-  if (backend::BackendService* service = BackendManager::Get_Service()) service->WaitForPendingCalls();
-}
-
 std::string StageInformation::Get_Key(int nMainStage, int nSubStage) {
   return engine::Format("{0}-{1}", nMainStage, nSubStage);
 }

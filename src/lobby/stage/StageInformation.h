@@ -84,7 +84,6 @@ class StageInformation : public engine::Behaviour {
  protected:
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void Init_StageInfo();

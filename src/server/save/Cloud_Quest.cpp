@@ -5,9 +5,9 @@
 
 #include "core/data/ItemCodeManager.h"
 #include "core/player/Player.h"
+#include "core/player/TimeManager.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
-#include "server/BackendManager.h"
 #include "server/save/SaveCharts.h"
 
 namespace {
@@ -50,7 +50,7 @@ void Cloud_Quest::FirstTimeUser() {
     const int code = ChartCell::Int(quests, row, "Code");
     DicQuest[QuestKey(code)] = {code, 0, false};
   }
-  const TimeManager::DateTime now = BackendManager::Instance().Get_ServerTime();
+  const TimeManager::DateTime now = TimeManager::Get_Now();
   QuestExpirationTimes.clear();
   for (int period = 0; period < Player::kQuestPeriodNum; ++period)
     QuestExpirationTimes.push_back(

@@ -70,18 +70,17 @@ void Cloud_Store::FirstTimeUser() {
   DicNormal.clear(), DicPackage.clear(), DicSubscribe.clear();
   PurchaseBounus = 0;
   IsEnable_PurchseBonus = false;
-  std::optional<TimeManager::DateTime> now = StorePeriod::ServerNow();
-  if (!now) return void(m_sFirstTimeFailure = "the server did not answer the time request");
+  const TimeManager::DateTime now = StorePeriod::ServerNow();
   std::optional<TimeManager::DateTime> normal = StandardDate(kNormalChart), package = StandardDate(kPackageChart);
   if (!normal || !package) return void(m_sFirstTimeFailure = "a store chart has no readable row-0 Standard_Date");
-  if (!FirstRecords(DicNormal, kNormalChart, *normal, *now, false) ||
-      !FirstRecords(DicPackage, kPackageChart, *package, *now, true))
+  if (!FirstRecords(DicNormal, kNormalChart, *normal, now, false) ||
+      !FirstRecords(DicPackage, kPackageChart, *package, now, true))
     return void(m_sFirstTimeFailure = "a store chart row has no readable UUID");
   const nlohmann::json* chart = SaveCharts::Chart(kSubscribeChart);
   for (int row = 0; row < ChartCell::RowCount(chart); ++row) {
     std::optional<int> uuid = SaveCharts::Int(chart, row, "UUID");
     if (!uuid) return void(m_sFirstTimeFailure = "a store chart row has no readable UUID");
-    DicSubscribe[Key(*uuid)] = {*uuid, TimeManager::DateTime_ToString(*now), 0};
+    DicSubscribe[Key(*uuid)] = {*uuid, TimeManager::DateTime_ToString(now), 0};
   }
 }
 
@@ -131,17 +130,16 @@ void LoadChart(SectionReader& in, const char* field, const char* chartName, void
 }  // namespace
 
 void Cloud_Store::LoadToStore(SectionReader& in) {
-  std::optional<TimeManager::DateTime> now = StorePeriod::ServerNow();
-  if (!now) return in.Fail("", "needs the server's time, which did not come");
+  const TimeManager::DateTime now = StorePeriod::ServerNow();
   std::optional<TimeManager::DateTime> normal = StandardDate(kNormalChart), package = StandardDate(kPackageChart);
   if (!normal || !package) return in.Fail("", "needs a readable row-0 Standard_Date in both store charts");
   // A product the save lacks gets the next reset of its period; a subscription ends at once.
   LoadChart(in, "DicNormal", kNormalChart, &Player::Add_StoreItem_Normal, true,
-            [&](const std::string& period) { return TimeManager::Get_ExpirationDate(*normal, *now, period); });
+            [&](const std::string& period) { return TimeManager::Get_ExpirationDate(*normal, now, period); });
   LoadChart(in, "DicPackage", kPackageChart, &Player::Add_StoreItem_Package, false,
-            [&](const std::string& period) { return TimeManager::Get_ExpirationDate(*package, *now, period); });
+            [&](const std::string& period) { return TimeManager::Get_ExpirationDate(*package, now, period); });
   LoadChart(in, "DicSubscribe", kSubscribeChart, &Player::Add_StoreItem_Subscribe, true,
-            [&](const std::string&) { return TimeManager::DateTime_ToString(*now); });
+            [&](const std::string&) { return TimeManager::DateTime_ToString(now); });
   if (!in.Ok()) return;
   Player& player = Player::Instance();
   if (std::optional<int> version = in.TryInt("PurchaseBounus")) {

@@ -248,7 +248,7 @@ void SaveDriver::Handle_DataSave_Fallback(const backend::BackendResult& answer) 
   if (!failed.empty()) {
     std::string reason = first.ToString();
     for (const auto& [table, text] : failed.items()) reason += engine::Format("; table {0}: {1}", table, text.get<std::string>());
-    Report_SaveFailure(m_sSaveColumn, reason);
+    Report_SaveFailure(m_sSaveColumn, "after writing table by table: " + reason);
   }
   End_DataSave_Async(failed.empty());
 }
@@ -262,7 +262,7 @@ void SaveDriver::End_DataSave_Async(bool saved) {
 }
 
 void SaveDriver::Report_SaveFailure(const std::string& list, const std::string& reason) {
-  engine::Log::Error("Save of \"{0}\" failed after writing table by table: {1}", list, reason);
+  engine::Log::Error("Save of \"{0}\" failed: {1}", list, reason);
   NoticeController* notices = NoticeController::Instance();
   if (!notices) return;
   auto quit = [] { UtilManager::Instance().Exit_Game(); };
@@ -276,20 +276,23 @@ void SaveDriver::Start_DataSave(const std::string& _sColumnName, void_void _succ
   m_nDataSave_LogKey = Find_DataSave_LogKey();
   std::vector<backend::TableWrite> writes =
       Build_Writes(BackendManager::Build_ColumnList(_sColumnName, true), m_nDataSave_LogKey);
-  backend::BackendService* service = BackendManager::Get_Service();
-  backend::BackendResult answer = service ? service->WriteTables(writes)
-                                          : backend::BackendResult::Fail("503", "NoService", "no backend client");
-  m_owner.m_broSaveNLoad = answer;
-  m_blockingSaveEvents.emplace_back(answer.isSuccess, std::move(_successEvent));
-  m_owner.m_isSuccess_DataSave.store(true, std::memory_order_release);
+  // Each save has its own answer, so a second one asked before the first is answered keeps its own
+  // action and outcome instead of taking the shared slot of the first.
+  auto answer = std::make_shared<BackendAnswer>();
+  m_blockingSaves.push_back({_sColumnName, std::move(_successEvent), answer});
+  m_owner.RunToSlot([writes = std::move(writes)](backend::BackendService& s) { return s.WriteTables(writes); },
+                    &answer->bro, &m_owner.m_isSuccess_DataSave,
+                    [answer] { answer->isDone.store(true, std::memory_order_release); });
+  // The worker takes the log records after the write, and the key is free again for the next save.
   Async_Insert_Log_Dictinoary(m_nDataSave_LogKey);
 }
 
 void SaveDriver::Handle_DataSave(const backend::BackendResult&) {
-  // Each blocking save knew its own outcome when it was written; a second one in the same frame keeps its
-  // own action instead of taking the slot of the first.
-  auto events = std::move(m_blockingSaveEvents);
-  m_blockingSaveEvents.clear();
-  for (auto& [succeeded, action] : events)
-    if (succeeded && action) action();
+  while (!m_blockingSaves.empty() && m_blockingSaves.front().answer->Take()) {
+    stBlockingSave save = std::move(m_blockingSaves.front());
+    m_blockingSaves.pop_front();
+    m_owner.m_broSaveNLoad = save.answer->bro;
+    if (!save.answer->bro.isSuccess) Report_SaveFailure(save.list, save.answer->bro.ToString());
+    else if (save.action) save.action();
+  }
 }

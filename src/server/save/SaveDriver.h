@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,8 +45,9 @@ class SaveDriver : public IBackendLoadHandler {
   /// Saves the sections in one transaction; the completion runs once the answer has been handled, whether
   /// the save succeeded or not. A save asked while another is in flight waits for it.
   void Async_Start_DataSave(const std::string& _sColumnName, void_void _successEvent, bool _isInCludeLastSaveTime);
-  /// Saves the sections (with "SaveTime" in front) in one blocking transaction; the completion runs at the
-  /// next fixed step, only when the write succeeded.
+  /// Saves the sections (with "SaveTime" in front) in one transaction, built now and written on the
+  /// backend's worker; the completion runs at the fixed step that hands over its answer, only when the
+  /// write succeeded. A failed write is reported as a save that failed for good.
   void Start_DataSave(const std::string& _sColumnName, void_void _successEvent);
   /// Reads the player's rows of the table "base" as a start-up request; what they say reaches the handler
   /// at a fixed step, and the answer stays in m_broFirstTimeUser.
@@ -166,6 +168,11 @@ class SaveDriver : public IBackendLoadHandler {
   bool m_isLoaded = false;
   std::vector<std::string> m_listTables;  // tables of the save being built, in order of first use
   std::map<std::string, std::unique_ptr<Cloud_Record>> m_dicHolder;  // one record per section, reused
-  std::vector<std::pair<bool, void_void>> m_blockingSaveEvents;        // (write succeeded, action)
+  struct stBlockingSave {
+    std::string list;
+    void_void action;
+    std::shared_ptr<BackendAnswer> answer;  // kept by the write too
+  };
+  std::deque<stBlockingSave> m_blockingSaves;  // in the order asked; answers are taken in that order
   std::set<std::string> m_reported;
 };

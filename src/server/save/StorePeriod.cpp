@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "core/data/ChartCell.h"
-#include "server/BackendManager.h"
 
 namespace {
 
@@ -27,8 +26,6 @@ std::optional<TimeManager::DateTime> StorePeriod::ParseStandardDate(const std::s
   return TimeManager::Parse_DateTime(buffer);
 }
 
-std::optional<TimeManager::DateTime> StorePeriod::ServerNow() {
-  std::optional<BackendManager::TimePoint> now = BackendManager::Ask_ServerTime();
-  if (!now) return std::nullopt;
-  return TimeManager::Parse_DateTime(TimeManager::DateTime_ToString(*now));
+TimeManager::DateTime StorePeriod::ServerNow() {
+  return std::chrono::floor<std::chrono::seconds>(TimeManager::Get_Now());
 }

@@ -13,7 +13,7 @@ namespace StorePeriod {
 /// text is neither.
 std::optional<TimeManager::DateTime> ParseStandardDate(const std::string& text);
 
-/// The server's time in whole seconds, asked of the backend directly; nullopt without an answer.
-std::optional<TimeManager::DateTime> ServerNow();
+/// The game's current moment (TimeManager::Get_Now) in whole seconds.
+TimeManager::DateTime ServerNow();
 
 }  // namespace StorePeriod

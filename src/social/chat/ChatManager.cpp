@@ -52,7 +52,6 @@ void Chat_Settings(backend::BackendService& s) {
     engine::Log::Warning("chat: the repeat block message is not set: {0}", r.ToString());
 }
 
-bool Take(std::atomic<bool>& flag) { return flag.exchange(false, std::memory_order_acq_rel); }
 
 }  // namespace
 
@@ -93,24 +92,24 @@ void ChatManager::Request_ChannelList() {
   }
   m_isListing = true;
   const bool isFirst = !std::exchange(m_isInit_Handlers, true);
-  BackendManager::Instance().RunToSlot(
-      [this, isFirst](backend::BackendService& s) {
+  BackendManager::Instance().RunToAnswer(
+      [list = m_bro, isFirst](backend::BackendService& s) {
         if (isFirst) Chat_Settings(s);
-        m_sOperatorNickname_Answer = Read_Operator(s);
+        list->sOperatorNickname = Read_Operator(s);
         return s.GetChannelList();
       },
-      &m_bro, &m_isSuccess_GetChannelList);
+      m_bro);
 }
 
 void ChatManager::Update() {
-  if (m_isPolling && Take(m_isPolled)) {
+  if (m_isPolling && m_poll->Take()) {
     m_isPolling = false;
     std::vector<ChatEvent> events;
-    events.swap(m_listPolledEvents);
+    events.swap(m_poll->events);
     for (const ChatEvent& event : events) Handle(event);
   }
   if (!m_isPolling && m_currChannel) Request_Poll();
-  if (Take(m_isSuccess_GetChannelList)) {
+  if (m_bro->Take()) {
     m_isListing = false;
     Refresh_ChannelList();
     if (std::exchange(m_isListAgain, false)) Request_ChannelList();
@@ -118,26 +117,25 @@ void ChatManager::Update() {
 }
 
 void ChatManager::Request_Poll() {
-  backend::BackendService* service = BackendManager::Get_Service();
-  if (!service) return;
+  if (!BackendManager::Get_Service()) return;
   m_isPolling = true;
-  service->Async(
-      [this](backend::BackendService& s) {
-        m_listPolledEvents = s.PollChat();
+  BackendManager::Instance().RunToAnswer(
+      [poll = m_poll](backend::BackendService& s) {
+        poll->events = s.PollChat();
         return backend::BackendResult::Ok();
       },
-      [this](const backend::BackendResult&) { m_isPolled.store(true, std::memory_order_release); });
+      m_poll);
 }
 
 // A failed list joins nothing and leaves the automatic join to the next list.
 void ChatManager::Refresh_ChannelList() {
-  if (!m_sOperatorNickname_Answer.empty()) m_sOperatorNickname = m_sOperatorNickname_Answer;
-  if (!m_bro.isSuccess) {
-    engine::Log::Warning("chat: the channel list failed: {0}", m_bro.ToString());
+  if (!m_bro->sOperatorNickname.empty()) m_sOperatorNickname = m_bro->sOperatorNickname;
+  if (!m_bro->bro.isSuccess) {
+    engine::Log::Warning("chat: the channel list failed: {0}", m_bro->bro.ToString());
     m_listChannelInfo.clear();
     return;
   }
-  const json& value = m_bro.returnValue;
+  const json& value = m_bro->bro.returnValue;
   m_listChannelInfo = Read_ChannelList(value.is_object() ? value.value("rows", json::array()) : json::array());
   if (std::exchange(m_isSuccess_Init, true)) return;
   for (const Channel_Info& channel : m_listChannelInfo)
@@ -219,7 +217,3 @@ void ChatManager::Handle_ChatLine(const ChatEvent& event) {
     window->Add_SystemChat(event.message);
 }
 
-// A call still on its way writes into this object: wait for it before the object goes.
-void ChatManager::OnDestroy() {
-  if (backend::BackendService* service = BackendManager::Get_Service()) service->WaitForPendingCalls();
-}

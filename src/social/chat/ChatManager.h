@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "backend/BackendService.h"
 #include "engine/Behaviour.h"
 #include "engine/Service.h"
+#include "server/BackendManager.h"
 #include "social/chat/Channel_Info.h"
 
 class ChatManager : public engine::Behaviour, public engine::Service<ChatManager> {
@@ -52,7 +54,6 @@ class ChatManager : public engine::Behaviour, public engine::Service<ChatManager
 
  protected:
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void Request_ChannelList();
@@ -73,13 +74,16 @@ class ChatManager : public engine::Behaviour, public engine::Service<ChatManager
   int m_nAutoJoinFailures = 0;
 
   // The list and the poll in flight: the worker writes the answer (and the operator's name, or the
-  // events), then raises the flag with release; the frame takes the flag with acquire before reading.
-  // One of each at a time (m_isListing, m_isPolling: main thread only).
-  backend::BackendResult m_bro;
-  std::string m_sOperatorNickname_Answer;
-  std::atomic<bool> m_isSuccess_GetChannelList{false};
-  std::vector<backend::ChatEvent> m_listPolledEvents;
-  std::atomic<bool> m_isPolled{false};
+  // events) into state its request keeps alive, so the manager may go while one runs. One of each at a
+  // time (m_isListing, m_isPolling: main thread only).
+  struct stChannelListInFlight : BackendAnswer {
+    std::string sOperatorNickname;
+  };
+  struct stPollInFlight : BackendAnswer {
+    std::vector<backend::ChatEvent> events;
+  };
+  std::shared_ptr<stChannelListInFlight> m_bro = std::make_shared<stChannelListInFlight>();
+  std::shared_ptr<stPollInFlight> m_poll = std::make_shared<stPollInFlight>();
   bool m_isListing = false;
   bool m_isListAgain = false;
   bool m_isPolling = false;

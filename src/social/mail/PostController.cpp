@@ -50,7 +50,6 @@ void WaitPanel(bool open) {
   if (lobby && !open) lobby->Close_WaitPanel();
 }
 
-bool Take(std::atomic<bool>& flag) { return flag.exchange(false, std::memory_order_acq_rel); }
 
 }  // namespace
 
@@ -80,11 +79,6 @@ void PostController::Awake() {
   Set_StorageText();
 }
 
-// A request still on its way writes into this object: wait for it before the object goes.
-void PostController::OnDestroy() {
-  if (backend::BackendService* service = BackendManager::Get_Service()) service->WaitForPendingCalls();
-}
-
 void PostController::Init() { Refresh(true); }
 
 // The notices are read again with the mail, so that what the operator posted meanwhile shows.
@@ -103,30 +97,30 @@ void PostController::Request_List(bool isStart) {
     return;
   }
   m_isListing = true;
-  BackendManager::Instance().RunToSlot([](backend::BackendService& s) { return s.ListPosts(); }, &m_bro, &m_isRefesh);
+  BackendManager::Instance().RunToAnswer([](backend::BackendService& s) { return s.ListPosts(); }, m_bro);
 }
 
 void PostController::Receive_One(PostObject* row, const std::string& sInDate) {
   if (m_isReceiving || !row) return;
   m_isReceiving = true;
   WaitPanel(true);
-  BackendManager::Instance().RunToSlot([sInDate](backend::BackendService& s) { return s.ClaimPost(sInDate); },
-                                       &m_broReceive_One, &m_isReceive_One);
+  BackendManager::Instance().RunToAnswer([sInDate](backend::BackendService& s) { return s.ClaimPost(sInDate); },
+                                         m_broReceive_One);
 }
 
 void PostController::Receive_All() {
   if (m_isReceiving) return;
   m_isReceiving = true;
   WaitPanel(true);
-  BackendManager::Instance().RunToSlot([](backend::BackendService& s) { return s.ClaimAllPosts(); },
-                                       &m_broReceive_All, &m_isReceive_All);
+  BackendManager::Instance().RunToAnswer([](backend::BackendService& s) { return s.ClaimAllPosts(); },
+                                         m_broReceive_All);
 }
 
 void PostController::Update() {
-  if (Take(m_isRefesh)) {
+  if (m_bro->Take()) {
     m_isListing = false;
-    if (m_bro.isSuccess) Success_Refresh();
-    else engine::Log::Warning("mailbox: the list failed: {0}", m_bro.ToString());
+    if (m_bro->bro.isSuccess) Success_Refresh();
+    else engine::Log::Warning("mailbox: the list failed: {0}", m_bro->bro.ToString());
     if (m_isListAgain) {
       m_isListAgain = false;
       Request_List(true);  // the wait panel shown for it stays until this answer
@@ -136,21 +130,21 @@ void PostController::Update() {
       WaitPanel(false);
     }
   }
-  if (Take(m_isReceive_One)) {
+  if (m_broReceive_One->Take()) {
     m_isReceiving = false;
-    Handle_Receive(m_broReceive_One);
+    Handle_Receive(m_broReceive_One->bro);
   }
-  if (Take(m_isReceive_All)) {
+  if (m_broReceive_All->Take()) {
     m_isReceiving = false;
     WaitPanel(false);
-    Handle_Receive(m_broReceive_All);
+    Handle_Receive(m_broReceive_All->bro);
   }
 }
 
 void PostController::Success_Refresh() {
   for (PostObject* row : m_listPostObject) row->Release();
   m_nPostCount = 0;
-  const json& value = m_bro.returnValue;
+  const json& value = m_bro->bro.returnValue;
   const std::vector<stPostData> posts =
       Read_Posts(value.is_object() ? value.value("fromAdmin", json::array()) : json::array());
   for (size_t i = 0; i < posts.size(); ++i) {
@@ -223,7 +217,7 @@ std::vector<PostObject*> PostController::Get_Rows() const {
 }
 
 void PostController::OnClick_Open_Post() {
-  if (m_isRefesh.load(std::memory_order_acquire)) return;  // a list waits to be shown
+  if (m_bro->Arrived()) return;  // a list waits to be shown
   if (m_cgc) m_cgc->Alpha_Up(kFadeSpeed);
   UtilManager::Instance().Set_CurrEscape(UtilManager::void_void(this, &PostController::OnClick_Close_Post));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "backend/BackendResult.h"
 #include "engine/Behaviour.h"
 #include "engine/Service.h"
+#include "server/BackendManager.h"
 #include "social/mail/PostObject.h"
 
 class CanvasGroupController;
@@ -67,17 +69,14 @@ class PostController : public engine::Behaviour, public engine::SceneSingleton<P
   engine::Button* m_receiveAllButton = nullptr;
   engine::Button* m_refreshButton = nullptr;
 
-  // One slot a kind of call: the worker writes the answer, then raises the flag with release; the
-  // frame's handler takes the flag with acquire before it reads the answer.
-  backend::BackendResult m_bro, m_broReceive_One, m_broReceive_All;
-  std::atomic<bool> m_isRefesh{false};
-  std::atomic<bool> m_isReceive_One{false};
-  std::atomic<bool> m_isReceive_All{false};
+  // One answer a kind of call, kept alive by the request while it runs (the window may go first).
+  std::shared_ptr<BackendAnswer> m_bro = std::make_shared<BackendAnswer>();
+  std::shared_ptr<BackendAnswer> m_broReceive_One = std::make_shared<BackendAnswer>();
+  std::shared_ptr<BackendAnswer> m_broReceive_All = std::make_shared<BackendAnswer>();
 
  protected:
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void Request_List(bool isStart);

@@ -50,6 +50,7 @@ class DayClockSmokeTest : public hgtest::SaveTest {
   void Run(double seconds, float delta) {
     const auto step = std::chrono::duration_cast<system_clock::duration>(std::chrono::duration<double>(delta));
     for (double t = 0; t < seconds; t += delta) {
+      S().Service().WaitForPendingCalls();  // a resync's answer is the time of the frame that asked it
       ServerAt(T().Get_Curr_DateTime() + step);
       engine::Engine::Step(delta);
     }

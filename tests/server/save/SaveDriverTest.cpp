@@ -81,6 +81,7 @@ TEST_F(SaveTest, ASaveWritesItsSectionsToTheirTablesAndLogsEveryOneButSaveTimeAn
   NewPlayer();
   const std::string saveTimeBefore = StoredText("SaveTime");
   S().Service().SetTimeOffset(std::chrono::minutes(5));
+  S().SyncClock();
   P().Add_Gold(120);
   P().Set_AccountExp(35);
   P().Add_Castle(2);

@@ -18,6 +18,7 @@
 #include "core/player/Player.h"
 #include "core/player/TimeManager.h"
 #include "core/ui/NoticeController.h"
+#include "engine/AppLifecycle.h"
 #include "engine/RealClock.h"
 #include "engine/Log.h"
 #include "engine/ui/UI.h"
@@ -73,29 +74,52 @@ TEST_F(SaveOffTheFrameTest, AFailedTransactionIsWrittenTableByTableOffTheFrameWi
       << "the save's time is the day clock's";
 }
 
+TEST_F(SaveOffTheFrameTest, ASaveWithTheTimeInFrontIsWrittenOnTheWorkerAndItsActionRunsAtAFixedStep) {
+  P().Add_Gold(9);
+  bool done = false;
+  S().Manager().Start_DataSave("Money", [&done] { done = true; });
+  EXPECT_FALSE(done);
+  ASSERT_TRUE(S().PumpUntil([&] { return done; }));
+  EXPECT_EQ(StoredGold(), "9");
+  EXPECT_EQ(Stored("SaveTime")["M"]["SaveTime"]["M"]["SaveTime"]["S"], "2031-05-06 07:08:09");
+  EXPECT_EQ(calls_->Calls(), std::vector<std::string>{});
+}
+
+// Both kinds of save: the asynchronous one after its table-by-table fallback, the one with the time in
+// front after its transaction.
 TEST_F(SaveOffTheFrameTest, ASaveThatFailsForGoodIsLoggedAndEndsTheGameAtANotice) {
   engine::Object* canvas = engine::UI::CreateCanvas("NoticeCanvas", 50);
   NoticeController* notices = canvas->AddComponent<NoticeController>();
   notices->BuildDefaultViews(canvas);
   ASSERT_TRUE(S().SaveAndWait("Money"));
-  S().Service().Faults().FailNext("WriteTables", 1, "500");
-  S().Service().Faults().FailNext("Update", 10, "500");
-  P().Add_Gold(40);
-  engine::Log::ClearCaptured();
-  bool done = false;
-  ASSERT_TRUE(SaveEnds("Money/Castle", done));
+  for (bool blocking : {false, true}) {
+    SCOPED_TRACE(blocking ? "with the time in front" : "asynchronous");
+    S().Service().Faults().FailNext("WriteTables", 1, "500");
+    if (!blocking) S().Service().Faults().FailNext("Update", 10, "500");
+    P().Add_Gold(40);
+    engine::Log::ClearCaptured();
+    bool done = false;
+    if (blocking) {
+      S().Manager().Start_DataSave("Money/Castle", [&done] { done = true; });
+      for (int i = 0; i < 5; ++i) S().Pump();
+    } else {
+      ASSERT_TRUE(SaveEnds("Money/Castle", done));
+    }
 
-  EXPECT_FALSE(done) << "nothing goes on as if the save had been kept";
-  EXPECT_EQ(StoredGold(), "0");
-  bool logged = false;
-  for (const std::string& line : engine::Log::Captured())
-    logged = logged || (line.find("Money/Castle") != std::string::npos && line.find("base") != std::string::npos &&
-                        line.find("500") != std::string::npos);
-  EXPECT_TRUE(logged) << "the failure and its reason are in the local log";
-  ASSERT_NE(notices->m_noticePanel, nullptr);
-  EXPECT_TRUE(notices->m_noticePanel->activeSelf());
-  EXPECT_EQ(notices->m_noticePanelNoticeText->text, LanguageManager::Get_Text(9640));
-  EXPECT_EQ(calls_->Calls(), std::vector<std::string>{});
+    EXPECT_FALSE(done) << "nothing goes on as if the save had been kept";
+    EXPECT_EQ(StoredGold(), "0");
+    bool logged = false;
+    for (const std::string& line : engine::Log::Captured())
+      logged = logged || (line.find("Money/Castle") != std::string::npos &&
+                          line.find(blocking ? "500" : "base") != std::string::npos &&
+                          line.find("500") != std::string::npos);
+    EXPECT_TRUE(logged) << "the failure and its reason are in the local log";
+    ASSERT_NE(notices->m_noticePanel, nullptr);
+    EXPECT_TRUE(notices->m_noticePanel->activeSelf());
+    EXPECT_EQ(notices->m_noticePanelNoticeText->text, LanguageManager::Get_Text(9640));
+    EXPECT_EQ(calls_->Calls(), std::vector<std::string>{});
+    notices->m_noticePanel->SetActive(false);
+  }
 }
 
 /// A loopback port that takes connections and never answers them; counts what it took.

@@ -31,10 +31,10 @@ int Lines(const std::string& text) {
 /// Sections whose readers and first-time writers ask the server's time.
 class ProgressSectionTest : public hgtest::SaveTest {
  protected:
-  /// Moves the server's clock to the moment.
-  /// Moves the server's clock to within a second after the moment.
+  /// Moves the server's clock to within a second after the moment, and the day clock with it.
   void ServerAt(const char* text) {
     S().Service().SetTimeOffset(std::chrono::ceil<std::chrono::seconds>(At(text) - std::chrono::system_clock::now()));
+    S().SyncClock();
   }
 };
 
@@ -136,11 +136,6 @@ TEST_F(ProgressSectionTest, ANewPlayersStoreRecordsCarryTheirPeriodsResets) {
                                          {"Item_2001", Item(2001, "2024-03-05 10:00:00", 0)}}))
       << "every subscription, whatever its period";
   EXPECT_EQ(first["PurchaseBounus"], 0);
-
-  S().Service().Faults().FailNext("GetServerTime", 1, "500");
-  std::unique_ptr<Cloud_Record> store = SaveSections::Find("Store")->make();
-  store->FirstTimeUser();
-  EXPECT_FALSE(store->FirstTimeFailure().empty()) << "no answer to the time request";
 }
 
 // A product the save lacks (new to the chart) gets a record with a readable expiry: the next reset of its
@@ -187,8 +182,6 @@ TEST_F(ProgressSectionTest, StoreRecordsTheSaveLacksGetAReadableExpiry) {
   stored.erase("PurchaseBounus");
   ASSERT_EQ(Read("Store", stored), "");
   EXPECT_FALSE(P().Get_IsEnablePurchaseBounus()) << "the flag after an unreadable version stays at its default";
-  S().Service().Faults().FailNext("GetServerTime", 1, "500");
-  EXPECT_NE(Read("Store", stored), "");
   stored.erase("DicPackage");
   EXPECT_NE(Read("Store", stored), "");
 }
