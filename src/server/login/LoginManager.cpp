@@ -1,6 +1,8 @@
 #include "server/login/LoginManager.h"
 
+#include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "backend/BackendService.h"
 #include "core/data/ChartManager.h"
@@ -412,8 +414,22 @@ engine::Routine LoginManager::Co_After(float seconds, void (LoginManager::*next)
   (this->*next)();
 }
 
-// A read that fails is neither a new nor a known player: inserting then could add a second set of rows.
+// The day clock takes the server's time before the player's data is read, so a new player's periods and
+// the store's records count from it; without an answer the clock keeps this device's time, with a warning.
 void LoginManager::Check_DataLoad() {
+  Backend().Async_Startup([](backend::BackendService& s) { return s.GetServerTime(); },
+                          Callback<const backend::BackendResult&>(this, [this](const backend::BackendResult& answer) {
+                            if (std::optional<BackendManager::TimePoint> time = BackendManager::Read_ServerTime(answer))
+                              TimeManager::Instance().Sync_To_Server(std::chrono::floor<std::chrono::seconds>(*time));
+                            else
+                              engine::Log::Warning("start-up: no server time ({0}); the clock keeps this device's",
+                                                   answer.ToString());
+                            Check_FirstTimeUser();
+                          }));
+}
+
+// A read that fails is neither a new nor a known player: inserting then could add a second set of rows.
+void LoginManager::Check_FirstTimeUser() {
   Backend().Get_SaveDriver().Check_FirstTimeUser(Callback<SaveDriver::eFirstTimeUser>(this, [this](SaveDriver::eFirstTimeUser said) {
     switch (said) {
       case SaveDriver::eFirstTimeUser::E_NEW_PLAYER:

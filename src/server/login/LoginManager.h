@@ -81,6 +81,7 @@ class LoginManager : public engine::Behaviour, public IBackendStartupHandler, pu
   void Active_AssetBundleProgress(bool _isActive);
   void OnClick_DownloadBundle();
   void OnClick_DownloadBundle_Close();
+  /// The server's time for the day clock, then the first-player test.
   void Check_DataLoad();
 
   // IBackendStartupHandler: the poll's start-up steps.
@@ -132,6 +133,7 @@ class LoginManager : public engine::Behaviour, public IBackendStartupHandler, pu
   void Update() override;
 
  private:
+  void Check_FirstTimeUser();
   engine::Routine Co_Connect();
   engine::Routine Co_PlatformSignIn();
   engine::Routine Co_After(float seconds, void (LoginManager::*next)());

@@ -3,6 +3,7 @@
 // player's data; the whole road for a new and a saved player; the tap panel's language choice and blink.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "core/data/LanguageManager.h"
 #include "core/player/Player.h"
 #include "core/player/SceneMoveDataManager.h"
+#include "core/player/TimeManager.h"
 #include "core/services/AssetBundleManager.h"
 #include "core/services/GameScenes.h"
 #include "core/services/SoundManager.h"
@@ -428,6 +430,19 @@ TEST_F(LoginSequenceTest, TheEmbeddedStartUpAsksNothingOnTheFrameAndTakesOnlyThe
   EXPECT_LE(newPlayer, 136 + 2 * 5);
   EXPECT_GT(savedPlayer, 0);
   EXPECT_LE(savedPlayer, 101 + 2 * 4);
+}
+
+// The player's data is read with the day clock on the server's time: a new player's periods and the
+// store's records count from it, never from this device's clock.
+TEST_F(LoginSequenceTest, ThePlayersDataIsReadOnTheServersClock) {
+  const auto server = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()) + std::chrono::minutes(10);
+  ASSERT_TRUE(service_->Initialize().isSuccess);
+  service_->SetFixedTime(server);
+  Launch();
+  ASSERT_GT(FramesToTap(), 0) << Login().Get_StopText();
+  const auto now = TimeManager::Get_Now();
+  EXPECT_GE(now, server);
+  EXPECT_LT(now, server + std::chrono::minutes(2)) << "the clock took this device's time, not the server's";
 }
 
 TEST_F(LoginSequenceTest, TheServersSettingsStopTheStartUpAtTheirNotices) {
