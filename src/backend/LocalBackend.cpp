@@ -57,8 +57,10 @@ CREATE TABLE IF NOT EXISTS chat_line(id INTEGER PRIMARY KEY AUTOINCREMENT, chann
   sender TEXT NOT NULL, message TEXT NOT NULL, at TEXT NOT NULL);
 INSERT OR IGNORE INTO setting(key, value) VALUES ('serverStatus', '0'), ('version', '1.1.10c1'),
   ('paymentAnswer', 'approve'), ('operatorNickname', 'GM0001');
-INSERT OR IGNORE INTO channel(uuid, alias, max_users) VALUES ('public-1', 'public#Channel 1', 50),
-  ('public-2', 'public#Channel 2', 50);
+INSERT OR IGNORE INTO channel(uuid, alias, max_users) VALUES ('public-1', 'public#1', 50),
+  ('public-2', 'public#2', 50);
+-- A channel's name is its number: the client writes the word "channel" before it in the player's language.
+UPDATE channel SET alias = replace(alias, '#Channel ', '#') WHERE alias LIKE 'public#Channel %';
 )SQL";
 
 long long Epoch(std::chrono::system_clock::time_point t) {

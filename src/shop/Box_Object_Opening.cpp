@@ -34,8 +34,8 @@ void Box_Object_Opening::Init(const Box_Base* box) {
 
 void Box_Object_Opening::Release() {
   m_nBoxUUID = -1;
-  Show(m_emptyObj, true);
   Show(m_fullObj, false);
+  Set_Lock();
 }
 
 bool Box_Object_Opening::Is_Locked(int nIndex, bool hasSecondPass, bool hasThirdPass) {
@@ -46,8 +46,11 @@ bool Box_Object_Opening::Is_Locked(int nIndex, bool hasSecondPass, bool hasThird
 
 void Box_Object_Opening::Set_Lock() {
   const Player& player = Player::Instance();
-  Show(m_lockPanel, m_nBoxUUID < 0 && Is_Locked(m_nIndex, player.Enable_Subscribe(BoxController::kPassSecondSlot),
-                                                player.Enable_Subscribe(BoxController::kPassThirdSlot)));
+  const bool locked = m_nBoxUUID < 0 && Is_Locked(m_nIndex, player.Enable_Subscribe(BoxController::kPassSecondSlot),
+                                                  player.Enable_Subscribe(BoxController::kPassThirdSlot));
+  Show(m_lockPanel, locked);
+  // A locked slot shows its pass, not the empty slot under it.
+  if (m_nBoxUUID < 0) Show(m_emptyObj, !locked);
 }
 
 void Box_Object_Opening::Show_Ready(bool isReady) {

@@ -41,7 +41,6 @@ const std::vector<Expected> kExpectedFailures = {
     {"*", "battle", "tap at centre", "ConfirmBtn takes no tap"},
     {"*", "battle/store", "tap at centre", "each locked slot's Lock cover lies over its DetailBtn"},
     {"*", "battle/store", "back key", "the back key leaves the store open"},
-    {"ko", "lobby/ChatButton", "text table", "the channel name is composed with the English word Channel"},
     {"*", "tutorial/step 13", "outside tap", "MessagePanel takes taps over the panel when it opens with it", false},
 };
 

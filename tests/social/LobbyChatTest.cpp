@@ -118,7 +118,7 @@ TEST_F(LobbyChatTest, LinesFollowTheirPrecedenceAndOthersTextsCannotPassForTheGa
 
   // A tag that escaping leaves out reads literally on screen.
   Window().Add_Chat("<color=#ff6969>Eve", "<b>hi</b>");
-  EXPECT_EQ(Lines().front(), "[CH.Channel 1] <color=#ff6969>Eve : <b>hi</b>");
+  EXPECT_EQ(Lines().front(), "[CH.1] <color=#ff6969>Eve : <b>hi</b>");
 }
 
 TEST_F(LobbyChatTest, TheNewestOfThirtyLinesIsOnTopAndTheOldestRowTakesTheThirtyFirst) {
@@ -129,8 +129,8 @@ TEST_F(LobbyChatTest, TheNewestOfThirtyLinesIsOnTopAndTheOldestRowTakesTheThirty
   ASSERT_EQ(Window().Get_Lines().size(), 30u);
   EXPECT_EQ(Window().Get_Lines().back(), oldest) << "the oldest row is reused";
   EXPECT_EQ(oldest->gameObject()->GetSiblingIndex(), 0) << "the newest row stands on top";
-  EXPECT_EQ(Lines().front(), "[CH.Channel 1] Bob : line 31");
-  EXPECT_EQ(Lines().back(), "[CH.Channel 1] Bob : line 2");
+  EXPECT_EQ(Lines().front(), "[CH.1] Bob : line 31");
+  EXPECT_EQ(Lines().back(), "[CH.1] Bob : line 2");
   EXPECT_EQ(Window().m_previewText->text, Newest());
   Window().Add_SystemChat("bye");
   EXPECT_EQ(Window().m_previewText->text, "<color=#ff6969>bye</color>");
@@ -141,9 +141,9 @@ TEST_F(LobbyChatTest, TheAutomaticJoinTakesTheFirstChannelWithRoomAndAFailedJoin
   auto bob = Other("ub", "Bob");
   ASSERT_TRUE(bob->JoinChannel("localhost", 0, "public-1").isSuccess);  // channel 1 is now full
   OpenJoined();
-  EXPECT_EQ(Service().Get_Curr_ChannelInfo()->m_sChannel, "Channel 2");
-  EXPECT_EQ(Lines(), std::vector<std::string>{"Joined channel Channel 2."});
-  EXPECT_EQ(Window().m_channelText->PlainText(), "Channel Channel 2");
+  EXPECT_EQ(Service().Get_Curr_ChannelInfo()->m_sChannel, "2");
+  EXPECT_EQ(Lines(), std::vector<std::string>{"Joined channel 2."});
+  EXPECT_EQ(Window().m_channelText->PlainText(), "Channel 2");
 
   // The full channel is listed in the picker; the current one is not.
   Click("LobbyCanvas/ChatButton");
@@ -154,16 +154,16 @@ TEST_F(LobbyChatTest, TheAutomaticJoinTakesTheFirstChannelWithRoomAndAFailedJoin
   ChatChannelObject* full = nullptr;
   for (ChatChannelObject* row : Window().Get_ChannelRows())
     if (row->gameObject()->activeSelf()) listed.push_back(row->m_text->PlainText()), full = row;
-  EXPECT_EQ(listed, std::vector<std::string>{"Channel Channel 1"});
+  EXPECT_EQ(listed, std::vector<std::string>{"Channel 1"});
 
   full->m_selectButton->onClick.Invoke();
   EXPECT_FALSE(Window().Get_IsChannelOpen());
   EXPECT_TRUE(LobbyManager::Instance()->m_waitPanel->activeSelf());
   ASSERT_TRUE(Until([] { return Lines().size() == 2 && ChatManager::Instance().Get_IsSuccess_Init(); }));
   EXPECT_FALSE(LobbyManager::Instance()->m_waitPanel->activeSelf());
-  EXPECT_EQ(Toasts(), std::vector<std::string>{"Could not join channel Channel 1."});
-  EXPECT_EQ(Lines().front(), "Joined channel Channel 2.") << "listed again and joined the first with room";
-  EXPECT_EQ(Service().Get_Curr_ChannelInfo()->m_sChannel, "Channel 2");
+  EXPECT_EQ(Toasts(), std::vector<std::string>{"Could not join channel 1."});
+  EXPECT_EQ(Lines().front(), "Joined channel 2.") << "listed again and joined the first with room";
+  EXPECT_EQ(Service().Get_Curr_ChannelInfo()->m_sChannel, "2");
 }
 
 TEST_F(LobbyChatTest, WithNoChannelWithRoomNothingIsJoinedAndTheWindowStaysShut) {
@@ -191,15 +191,15 @@ TEST_F(LobbyChatTest, TwoPlayersOnOneBackendChatWithEachOther) {
 
   ASSERT_TRUE(bob->ChatToChannel("hi Ann, shit happens").isSuccess);
   ASSERT_TRUE(Until([] { return Lines().front().find("hi Ann") != std::string::npos; }));
-  EXPECT_EQ(Lines().front(), "[CH.Channel 1] Bob : hi Ann, **** happens") << "the chat switched the word filter on";
-  EXPECT_EQ(Lines()[1], "[CH.Channel 1] Ann : hello <b>Bob</b>") << "her own line comes back from the channel";
+  EXPECT_EQ(Lines().front(), "[CH.1] Bob : hi Ann, **** happens") << "the chat switched the word filter on";
+  EXPECT_EQ(Lines()[1], "[CH.1] Ann : hello <b>Bob</b>") << "her own line comes back from the channel";
 
   // The operator's notifications are red; another subject's are not shown.
   ASSERT_TRUE(service_->AdminNotify("Bob", "not the operator").isSuccess);
   ASSERT_TRUE(service_->AdminNotify("GM0001", "maintenance at noon").isSuccess);
   ASSERT_TRUE(Until([] { return Lines().front().find("maintenance") != std::string::npos; }));
   EXPECT_EQ(Newest(), "<color=#ff6969>maintenance at noon</color>");
-  EXPECT_EQ(Lines()[1], "[CH.Channel 1] Bob : hi Ann, **** happens");
+  EXPECT_EQ(Lines()[1], "[CH.1] Bob : hi Ann, **** happens");
 
   // A player who repeats a line is stopped by the backend, with the block message as a red line.
   for (int i = 0; i < 3; ++i) Send("buy gold");

@@ -68,6 +68,11 @@ CREATE TABLE request_answer(account TEXT NOT NULL, request_id TEXT NOT NULL, ans
       R"SQL(
 ALTER TABLE account ADD COLUMN sign_in_key TEXT;
 )SQL",
+      // A channel's name is its number: the client writes the word "channel" before it in the player's
+      // language.
+      R"SQL(
+UPDATE channel SET alias = replace(alias, '#Channel ', '#') WHERE alias LIKE 'public#Channel %';
+)SQL",
   };
   return migrations;
 }

@@ -51,9 +51,10 @@ void RelicEquipObject::Refresh() {
     if (m_levelText) m_levelText->text = gear_text::LevelText(relic->Get_Level());
     if (m_nameText) m_nameText->text = ItemCodeManager::Get_Relic_Name(relic->Get_Code());
   }
+  const bool locked = !Get_IsPossibleEquip();
   Show(m_equipObj, relic != nullptr);
-  Show(m_emptyObj, relic == nullptr);
-  Show(m_lockObj, !Get_IsPossibleEquip());
+  Show(m_emptyObj, relic == nullptr && !locked);
+  Show(m_lockObj, locked);
 }
 
 bool RelicEquipObject::Get_IsPossibleEquip() const { return Player::Instance().Get_AccountLevel() >= m_nUnlockLevel; }

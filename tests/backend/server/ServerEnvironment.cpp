@@ -58,8 +58,8 @@ void ServerEnvironment::Reset() {
   r = db_.RunScript(
       "INSERT INTO setting(key, value) VALUES ('serverStatus', '0'), ('version', '1.1.10c1'), "
       "('paymentAnswer', 'approve'), ('operatorNickname', 'GM0001'); "
-      "INSERT INTO channel(uuid, alias, max_users) VALUES ('public-1', 'public#Channel 1', 50), "
-      "('public-2', 'public#Channel 2', 50)");
+      "INSERT INTO channel(uuid, alias, max_users) VALUES ('public-1', 'public#1', 50), "
+      "('public-2', 'public#2', 50)");
   ASSERT_TRUE(r.ok) << r.error;
   server_->Store().SetTimeOffset(std::chrono::seconds(0));
   server_->Store().SetFixedTime(std::nullopt);
