@@ -190,6 +190,13 @@ TEST_F(LobbyStoreTest, TabsAndButtonsReadOnTheirOwnColourBelowTheBar) {
     EXPECT_FALSE(Overlap(tab, caption) || Overlap(tab, close)) << "tab " << i;
   }
   expectLabels(tabs, 4);
+  // The product list starts below its page's sub-tabs, which it would otherwise cover.
+  for (const char* page : {"Pages/Normal", "Pages/Package"}) {
+    const engine::Object* subTabs = window->FindChild(std::string(page) + "/SubTabs");
+    const engine::Rect list = engine::RectTransform::Of(window->FindChild(std::string(page) + "/Content"))->ScreenRect();
+    for (size_t i = 0; i < subTabs->childCount(); ++i)
+      EXPECT_FALSE(Overlap(engine::RectTransform::Of(subTabs->child(i))->ScreenRect(), list)) << page << " sub-tab " << i;
+  }
   ASSERT_TRUE(Tap(tabs->child(0)));
   expectLabels(window->FindChild("Pages/Normal/SubTabs"), 4);
   ASSERT_TRUE(Tap(tabs->child(1)));
