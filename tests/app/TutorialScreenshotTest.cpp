@@ -66,12 +66,7 @@ class TutorialScreenshotTest : public hgtest::EngineTest {
     physics::RegisterBehaviours();
     RegisterBattleScenes();
     folders_ = std::make_unique<hgtest::TempFolders>();
-    const auto assets = hgtest::ShippedAssets();
-    hgtest::WritePackage(folders_->Data() + "/Bundle/pack.db", assets);
-    hgtest::SetBundleChart("pack.db", "https://a/x", "https://b/x", "0", "1.5", hgtest::PackageDigest(assets));
-    for (const char* name : {"Stage_0_Info", "Stage_Info", "Ant_Info", "Enemy_Info", "Boss_Info", "Commander_0", "Tutorial"})
-      ChartManager::Instance().SetChart(
-          name, engine::ParseJson(hgtest::ReadFile(std::string(HG_SOURCE_DIR) + "/data/charts/" + name + ".json")).value);
+    hgtest::UseShippedPackage(*folders_, {"Stage_0_Info", "Stage_Info", "Ant_Info", "Enemy_Info", "Boss_Info", "Commander_0", "Tutorial"});
     Commander owned;
     owned.Init(0, 0, 0, 0, std::nullopt, {});
     Player::Instance().Add_Commander(owned);

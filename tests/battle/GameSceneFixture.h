@@ -35,13 +35,7 @@ class GameSceneFixture : public EngineTest {
     physics::RegisterBehaviours();
     RegisterBattleScenes();
     folders_ = std::make_unique<TempFolders>();
-    const auto assets = ShippedAssets();
-    WritePackage(folders_->Data() + "/Bundle/pack.db", assets);
-    SetBundleChart("pack.db", "https://a/x", "https://b/x", "0", "1.5", PackageDigest(assets));
-    for (const char* name :
-         {"Stage_0_Info", "Stage_Info", "Ant_Info", "CardStar_Coefficient", "Commander_0", "Enemy_Info", "Boss_Info"})
-      ChartManager::Instance().SetChart(
-          name, engine::ParseJson(ReadFile(std::string(HG_SOURCE_DIR) + "/data/charts/" + name + ".json")).value);
+    UseShippedPackage(*folders_, {"Stage_0_Info", "Stage_Info", "Ant_Info", "CardStar_Coefficient", "Commander_0", "Enemy_Info", "Boss_Info"});
     Commander owned;
     owned.Init(0, 0, 0, 0, std::nullopt, {1001, -1, -1});
     Player::Instance().Add_Commander(owned);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <tuple>
@@ -15,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/data/ChartManager.h"
+#include "engine/Json.h"
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
@@ -147,5 +149,16 @@ class TempFolders {
   std::filesystem::path root_;
   static inline int counter_ = 0;
 };
+
+/// The shipped package installed in the folders' data folder, with the named shipped charts loaded: what
+/// a test of the real battle scene needs.
+inline void UseShippedPackage(const TempFolders& folders, std::initializer_list<const char*> charts) {
+  const auto assets = ShippedAssets();
+  WritePackage(folders.Data() + "/Bundle/pack.db", assets);
+  SetBundleChart("pack.db", "https://a/x", "https://b/x", "0", "1.5", PackageDigest(assets));
+  for (const char* name : charts)
+    ChartManager::Instance().SetChart(
+        name, engine::ParseJson(ReadFile(std::string(HG_SOURCE_DIR) + "/data/charts/" + name + ".json")).value);
+}
 
 }  // namespace hgtest
