@@ -392,6 +392,8 @@ class Tour {
         !Until("battle", [] { return engine::SceneManager::ActiveSceneName() == "Game"; }))
       return false;
     app::BattleBot bot;
+    // The bot is left at rest: its last tap lands, and a card it raised for a summon goes back to the
+    // hand by the back key, as a player's would, so that the tour's own taps find the screen as it is.
     auto play = [&](const std::function<bool()>& until, int limit) {
       bot_ = &bot;
       bool reached = false;
@@ -400,7 +402,13 @@ class Tour {
         if (!reached) Frame();
       }
       bot_ = nullptr;
-      return reached;
+      if (!reached) return false;
+      Frames(2);
+      if (app::bot::Shown("CardCanvas/CardSelectPanel")) {
+        Frames(kSettleFrames);  // the card comes to the centre before it can go back
+        Back();
+      }
+      return until();
     };
     if (Until("battle/commander", [] { return app::bot::Shown("CommanderCanvas/CommanderSelectPanel") != nullptr; })) {
       Frames(kSettleFrames);

@@ -38,9 +38,6 @@ const std::vector<Expected> kExpectedFailures = {
     {"*", "lobby/StoreButton", "outside tap", "the daily shortcut takes taps over the store"},
     {"*", "lobby/stage", "outside tap", "StageSelectContent takes taps over the stage panel"},
     {"*", "battle/opening hand", "outside tap", "the hand's cards and the commander skills take taps over the opening hand"},
-    {"*", "battle", "tap at centre", "ConfirmBtn takes no tap"},
-    {"*", "battle/store", "tap at centre", "each locked slot's Lock cover lies over its DetailBtn"},
-    {"*", "battle/store", "back key", "the back key leaves the store open"},
     {"ko", "lobby/ChatButton", "text table", "the channel name is composed with the English word Channel"},
     {"*", "tutorial/step 13", "outside tap", "MessagePanel takes taps over the panel when it opens with it", false},
 };
