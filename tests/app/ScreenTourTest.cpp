@@ -28,7 +28,6 @@ struct Expected {
   bool always = true;  // false: the fault shows in some runs only (the bot's timing decides)
 };
 const std::vector<Expected> kExpectedFailures = {
-    {"*", "start-up/language", "back key", "the back key leaves the language panel open"},
     {"*", "tutorial/step 6", "outside tap", "MessagePanel takes taps over the panel"},
     {"*", "tutorial/step 9", "tap at centre", "the field buttons lie under the card choice and the spawn buttons"},
     {"*", "tutorial/step 19", "outside tap", "MessagePanel takes taps over the panel"},
