@@ -387,7 +387,9 @@ class Tour {
         if (!app::bot::ShownBelow(tile, "Lock") && Tap(tile)) break;
     }
     Object* sub = app::bot::ShownBelow(stages, "SubStagePanel");
-    if (sub) Look("lobby/stage", sub);
+    // The chosen main stage's tile is shown in the sub-stage panel, as part of it: a tap on it goes back
+    // to the choice of main stage.
+    if (sub) Look("lobby/stage", sub, {app::bot::ShownBelow(stages, "ChosenStage")});
     if (!sub || !Tap(app::bot::ShownBelow(sub, "StartButton")) ||
         !Until("battle", [] { return engine::SceneManager::ActiveSceneName() == "Game"; }))
       return false;
@@ -545,7 +547,9 @@ class Tour {
   }
 
   /// Draws the screen and checks it; `panel` is its topmost open panel (nullptr: the whole screen).
-  void Look(const std::string& screen, Object* panel) {
+  /// `alsoPanel` are parts of the panel kept elsewhere in the scene.
+  void Look(const std::string& screen, Object* panel, std::vector<const Object*> alsoPanel = {}) {
+    alsoPanel_ = std::move(alsoPanel);
     Draw();
     Save(screen);
     Check_Placeholders(screen);
@@ -588,6 +592,11 @@ class Tour {
     return true;
   }
 
+  bool InPanel(const Object* o, const Object* panel) const {
+    return IsBelow(o, panel) ||
+           std::any_of(alsoPanel_.begin(), alsoPanel_.end(), [o](const Object* part) { return part && IsBelow(o, part); });
+  }
+
   void Check_Controls(const std::string& screen, Object* panel) {
     std::string missed, over;
     std::set<const Object*> checked;
@@ -595,7 +604,7 @@ class Tour {
       const Object* o = item->object;
       auto* control = o->GetComponent<engine::Selectable>();
       if (!control || !control->IsInteractable() || !checked.insert(o).second) continue;
-      if (panel && !IsBelow(o, panel)) continue;
+      if (panel && !InPanel(o, panel)) continue;
       const engine::Vec2 centre = app::bot::Centre(o);
       if (!InsideMasks(o, centre) || centre.x < 0 || centre.y < 0 || centre.x > engine::Screen::width() ||
           centre.y > engine::Screen::height())
@@ -625,9 +634,9 @@ class Tour {
       for (float x = area.x + kGridStep / 2; x < area.x + area.width; x += kGridStep) {
         engine::UI::Hit hit = engine::UI::Raycast({x, y});
         // A control outside the panel, or anything of another panel that lies over it and swallows the tap.
-        if (hit.selectable && !IsBelow(hit.selectable->gameObject(), panel))
+        if (hit.selectable && !InPanel(hit.selectable->gameObject(), panel))
           intruders.insert(hit.selectable->gameObject()->name());
-        else if (!hit.selectable && hit.object && !IsBelow(hit.object, panel) && above(hit.object))
+        else if (!hit.selectable && hit.object && !InPanel(hit.object, panel) && above(hit.object))
           intruders.insert(hit.object->name() + " (over it)");
       }
     for (const std::string& n : intruders) over += (over.empty() ? "" : ", ") + n;
@@ -680,6 +689,7 @@ class Tour {
   std::string shots_;
   std::string playerName_;
   std::unique_ptr<KoreanTexts> texts_;
+  std::vector<const Object*> alsoPanel_;  // of the screen looked at
   app::Display* display_ = nullptr;
   app::Presenter* presenter_ = nullptr;
   app::DrawList list_;

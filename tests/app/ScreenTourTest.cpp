@@ -35,7 +35,6 @@ const std::vector<Expected> kExpectedFailures = {
     {"*", "lobby/EventButton/BonusTab", "outside tap", "the window tabs and Close take taps over the bonus page"},
     {"*", "lobby/StoreButton", "tap at centre", "the daily shortcut's Buy lies under the store"},
     {"*", "lobby/StoreButton", "outside tap", "the daily shortcut takes taps over the store"},
-    {"*", "lobby/stage", "outside tap", "StageSelectContent takes taps over the stage panel"},
     {"*", "battle/opening hand", "outside tap", "the hand's cards and the commander skills take taps over the opening hand"},
     {"ko", "lobby/ChatButton", "text table", "the channel name is composed with the English word Channel"},
     {"*", "tutorial/step 13", "outside tap", "MessagePanel takes taps over the panel when it opens with it", false},
