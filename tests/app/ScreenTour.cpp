@@ -346,7 +346,10 @@ class Tour {
         Find(name, "opens", "the tab takes no tap at its centre");
         continue;
       }
-      Look(name, TopPanel());
+      // A page the tab shows is part of the window, with the window's tabs and close button; a popup
+      // it opens over the window is a panel of its own.
+      Object* top = TopPanel();
+      Look(name, top && IsBelow(top, panel) ? panel : top);
     }
   }
 

@@ -32,7 +32,6 @@ const std::vector<Expected> kExpectedFailures = {
     {"*", "tutorial/step 9", "tap at centre", "the field buttons lie under the card choice and the spawn buttons"},
     {"*", "tutorial/step 19", "outside tap", "MessagePanel takes taps over the panel"},
     {"*", "tutorial/step 23", "tap at centre", "the field buttons lie under the card choice and the spawn buttons"},
-    {"*", "lobby/EventButton/BonusTab", "outside tap", "the window tabs and Close take taps over the bonus page"},
     {"*", "lobby/StoreButton", "tap at centre", "the daily shortcut's Buy lies under the store"},
     {"*", "lobby/StoreButton", "outside tap", "the daily shortcut takes taps over the store"},
     {"*", "battle/opening hand", "outside tap", "the hand's cards and the commander skills take taps over the opening hand"},
