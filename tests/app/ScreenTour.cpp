@@ -421,7 +421,8 @@ class Tour {
     }
     if (play([] { return app::bot::Shown("CardCanvas/CardInitPanel") != nullptr; }, kStartUpFrames)) {
       Frames(kSettleFrames);
-      Look("battle/opening hand", TopPanel());
+      // The dealt cards and their piles are part of the opening hand: a tap on a card marks it for exchange.
+      Look("battle/opening hand", TopPanel(), {app::bot::Shown("CardCanvas/HandPanel")});
     }
     if (!play([] { return app::bot::Tappable(app::bot::Shown("BattleCanvas/Ready/StartWave")); }, kStartUpFrames)) {
       Find("battle", "reached", "no wave to start");

@@ -34,7 +34,8 @@ const std::vector<Expected> kExpectedFailures = {
     {"*", "tutorial/step 23", "tap at centre", "the field buttons lie under the card choice and the spawn buttons"},
     {"*", "lobby/StoreButton", "tap at centre", "the daily shortcut's Buy lies under the store"},
     {"*", "lobby/StoreButton", "outside tap", "the daily shortcut takes taps over the store"},
-    {"*", "battle/opening hand", "outside tap", "the hand's cards and the commander skills take taps over the opening hand"},
+    {"*", "battle/opening hand", "tap at centre", "the seventh dealt card lies over the sixth one's centre"},
+    {"*", "battle/opening hand", "outside tap", "the commander skills are drawn over the opening hand and take its taps"},
     {"ko", "lobby/ChatButton", "text table", "the channel name is composed with the English word Channel"},
     {"*", "tutorial/step 13", "outside tap", "MessagePanel takes taps over the panel when it opens with it", false},
 };
