@@ -50,7 +50,7 @@ float CanvasScale(const engine::Object* o) {
 engine::Vec2 InputBridge::ToScreen(float x, float y) { return {x, static_cast<float>(engine::Screen::height()) - y}; }
 
 void InputBridge::BeginFrame() {
-  pressedThisFrame_ = false;
+  pressedThisFrame_ = releasedThisFrame_ = false;
   holding_ = false;
   std::deque<SDL_Event> pending;
   pending.swap(held_);
@@ -62,7 +62,8 @@ void InputBridge::Handle(const SDL_Event& e) {
     held_.push_back(e);
     return;
   }
-  if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT && pressedThisFrame_) {
+  const bool left = (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEBUTTONDOWN) && e.button.button == SDL_BUTTON_LEFT;
+  if (left && (e.type == SDL_MOUSEBUTTONUP ? pressedThisFrame_ : releasedThisFrame_)) {
     holding_ = true;
     held_.push_back(e);
     return;
@@ -89,6 +90,7 @@ void InputBridge::Apply(const SDL_Event& e) {
         Press(p);
       } else if (dragging_) {
         Input::InjectTouch(0, TouchPhase::Ended, p);
+        releasedThisFrame_ = true;
         dragging_ = false;
         Release(p);
       }

@@ -36,10 +36,12 @@ class InputBridge {
   void Key(engine::KeyCode key);
   static void Wheel(engine::Vec2 p, float dy);
 
-  // A press and its release in one frame would leave the touch no frame to begin in: the release,
-  // and everything after it, waits for the next frame.
+  // A press and its release in one frame would leave the touch no frame to begin in, and a release and
+  // the next press in one frame would leave it none to end in: the second of them, and everything after
+  // it, waits for the next frame.
   std::deque<SDL_Event> held_;
   bool pressedThisFrame_ = false;
+  bool releasedThisFrame_ = false;
   bool holding_ = false;
   bool dragging_ = false;
   // The press in progress: what it landed on (compared, never followed), where, and the scroll view it drags.

@@ -94,6 +94,7 @@ void InGameStorePanel::Init(eItemType type, int index, int code, int grade, int 
   SetText(m_price_JPText, UtilManager::CalcMoneyToString(m_nPrice_JP));
   m_isLock = isLock;
   if (m_purchaseBtn) m_purchaseBtn->interactable = !isLock;
+  if (m_detailBtn) m_detailBtn->interactable = !isLock;
   if (m_lockPanel) m_lockPanel->SetActive(isLock);
   Set_SoldOut(false);
 }
@@ -160,6 +161,7 @@ void InGameStorePanel::Set_Price_RJText() {
 void InGameStorePanel::Unlock() {
   m_isLock = false;
   if (m_purchaseBtn) m_purchaseBtn->interactable = true;
+  if (m_detailBtn) m_detailBtn->interactable = true;
   if (m_lockPanel) m_lockPanel->SetActive(false);
 }
 

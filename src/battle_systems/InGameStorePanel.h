@@ -53,6 +53,7 @@ class InGameStorePanel : public engine::Behaviour {
   engine::Text* m_price_RJText = nullptr;
   engine::Text* m_price_JPText = nullptr;
   engine::Button* m_purchaseBtn = nullptr;
+  engine::Button* m_detailBtn = nullptr;  // like the buy button, out of reach under the lock cover
   engine::Object* m_lockPanel = nullptr;
   engine::Object* m_soldOutPanel = nullptr;
 

@@ -38,7 +38,8 @@ InGameStorePanel* Build_Slot(engine::Object* container) {
   slot->m_price_JPText = Label(o, "PriceJP", {60, -72}, {90, 24}, 16);
   engine::Object* buy = Press(o, "PurchaseBtn", {-30, -105}, {140, 36}, LanguageManager::Get_Text(kBuyText), [slot] { slot->OnClick_Purchase(); });
   slot->m_purchaseBtn = buy->GetComponent<engine::Button>();
-  Press(o, "DetailBtn", {80, -105}, {48, 36}, "i", [slot] { slot->OnClick_OpenDetail(); });
+  slot->m_detailBtn = Press(o, "DetailBtn", {80, -105}, {48, 36}, "i", [slot] { slot->OnClick_OpenDetail(); })
+                         ->GetComponent<engine::Button>();
   slot->m_soldOutPanel = Node(o, "SoldOut", {0, 0}, kSlotSize);
   slot->m_soldOutPanel->AddComponent<engine::Image>()->color = kCover;
   Label(slot->m_soldOutPanel, "Text", {0, 0}, kSlotSize, 30, LanguageManager::Get_Text(kSoldOutText));

@@ -112,6 +112,19 @@ TEST_F(InputBridgeTest, TheMouseIsTheFirstTouch) {
   Frames(1);
   bridge.BeginFrame();
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+
+  // The next press in the frame of that release (a quick second tap): the touch is seen to end in this
+  // frame and begins again in the next, so nothing that watches the touch misses the end of the first.
+  bridge.Handle(Down(50, 50));
+  bridge.Handle(Up(50, 50));
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  Frames(1);
+  bridge.BeginFrame();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::GetTouch(0).position, (engine::Vec2{50, 670}));
+  Frames(1);
+  bridge.BeginFrame();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
 TEST_F(InputBridgeTest, ClicksReachTheTopmostWidgetUnlessAPanelBlocksThem) {

@@ -346,7 +346,10 @@ class Tour {
         Find(name, "opens", "the tab takes no tap at its centre");
         continue;
       }
-      Look(name, TopPanel());
+      // A page the tab shows is part of the window, with the window's tabs and close button; a popup
+      // it opens over the window is a panel of its own.
+      Object* top = TopPanel();
+      Look(name, top && IsBelow(top, panel) ? panel : top);
     }
   }
 
@@ -387,11 +390,15 @@ class Tour {
         if (!app::bot::ShownBelow(tile, "Lock") && Tap(tile)) break;
     }
     Object* sub = app::bot::ShownBelow(stages, "SubStagePanel");
-    if (sub) Look("lobby/stage", sub);
+    // The chosen main stage's tile is shown in the sub-stage panel, as part of it: a tap on it goes back
+    // to the choice of main stage.
+    if (sub) Look("lobby/stage", sub, {app::bot::ShownBelow(stages, "ChosenStage")});
     if (!sub || !Tap(app::bot::ShownBelow(sub, "StartButton")) ||
         !Until("battle", [] { return engine::SceneManager::ActiveSceneName() == "Game"; }))
       return false;
     app::BattleBot bot;
+    // The bot is left at rest: its last tap lands, and a card it raised for a summon goes back to the
+    // hand by the back key, as a player's would, so that the tour's own taps find the screen as it is.
     auto play = [&](const std::function<bool()>& until, int limit) {
       bot_ = &bot;
       bool reached = false;
@@ -400,7 +407,13 @@ class Tour {
         if (!reached) Frame();
       }
       bot_ = nullptr;
-      return reached;
+      if (!reached) return false;
+      Frames(2);
+      if (app::bot::Shown("CardCanvas/CardSelectPanel")) {
+        Frames(kSettleFrames);  // the card comes to the centre before it can go back
+        Back();
+      }
+      return until();
     };
     if (Until("battle/commander", [] { return app::bot::Shown("CommanderCanvas/CommanderSelectPanel") != nullptr; })) {
       Frames(kSettleFrames);
@@ -408,7 +421,8 @@ class Tour {
     }
     if (play([] { return app::bot::Shown("CardCanvas/CardInitPanel") != nullptr; }, kStartUpFrames)) {
       Frames(kSettleFrames);
-      Look("battle/opening hand", TopPanel());
+      // The dealt cards and their piles are part of the opening hand: a tap on a card marks it for exchange.
+      Look("battle/opening hand", TopPanel(), {app::bot::Shown("CardCanvas/HandPanel")});
     }
     if (!play([] { return app::bot::Tappable(app::bot::Shown("BattleCanvas/Ready/StartWave")); }, kStartUpFrames)) {
       Find("battle", "reached", "no wave to start");
@@ -537,7 +551,9 @@ class Tour {
   }
 
   /// Draws the screen and checks it; `panel` is its topmost open panel (nullptr: the whole screen).
-  void Look(const std::string& screen, Object* panel) {
+  /// `alsoPanel` are parts of the panel kept elsewhere in the scene.
+  void Look(const std::string& screen, Object* panel, std::vector<const Object*> alsoPanel = {}) {
+    alsoPanel_ = std::move(alsoPanel);
     Draw();
     Save(screen);
     Check_Placeholders(screen);
@@ -580,6 +596,11 @@ class Tour {
     return true;
   }
 
+  bool InPanel(const Object* o, const Object* panel) const {
+    return IsBelow(o, panel) ||
+           std::any_of(alsoPanel_.begin(), alsoPanel_.end(), [o](const Object* part) { return part && IsBelow(o, part); });
+  }
+
   void Check_Controls(const std::string& screen, Object* panel) {
     std::string missed, over;
     std::set<const Object*> checked;
@@ -587,7 +608,7 @@ class Tour {
       const Object* o = item->object;
       auto* control = o->GetComponent<engine::Selectable>();
       if (!control || !control->IsInteractable() || !checked.insert(o).second) continue;
-      if (panel && !IsBelow(o, panel)) continue;
+      if (panel && !InPanel(o, panel)) continue;
       const engine::Vec2 centre = app::bot::Centre(o);
       if (!InsideMasks(o, centre) || centre.x < 0 || centre.y < 0 || centre.x > engine::Screen::width() ||
           centre.y > engine::Screen::height())
@@ -617,9 +638,9 @@ class Tour {
       for (float x = area.x + kGridStep / 2; x < area.x + area.width; x += kGridStep) {
         engine::UI::Hit hit = engine::UI::Raycast({x, y});
         // A control outside the panel, or anything of another panel that lies over it and swallows the tap.
-        if (hit.selectable && !IsBelow(hit.selectable->gameObject(), panel))
+        if (hit.selectable && !InPanel(hit.selectable->gameObject(), panel))
           intruders.insert(hit.selectable->gameObject()->name());
-        else if (!hit.selectable && hit.object && !IsBelow(hit.object, panel) && above(hit.object))
+        else if (!hit.selectable && hit.object && !InPanel(hit.object, panel) && above(hit.object))
           intruders.insert(hit.object->name() + " (over it)");
       }
     for (const std::string& n : intruders) over += (over.empty() ? "" : ", ") + n;
@@ -672,6 +693,7 @@ class Tour {
   std::string shots_;
   std::string playerName_;
   std::unique_ptr<KoreanTexts> texts_;
+  std::vector<const Object*> alsoPanel_;  // of the screen looked at
   app::Display* display_ = nullptr;
   app::Presenter* presenter_ = nullptr;
   app::DrawList list_;

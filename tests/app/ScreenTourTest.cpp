@@ -28,18 +28,13 @@ struct Expected {
   bool always = true;  // false: the fault shows in some runs only (the bot's timing decides)
 };
 const std::vector<Expected> kExpectedFailures = {
-    {"*", "start-up/language", "back key", "the back key leaves the language panel open"},
-    {"*", "tutorial/step 6", "outside tap", "MessagePanel takes taps over the panel"},
+    {"*", "tutorial/step 6", "outside tap", "MessagePanel takes taps over the panel when it opens with it", false},
     {"*", "tutorial/step 9", "tap at centre", "the field buttons lie under the card choice and the spawn buttons"},
     {"*", "tutorial/step 19", "outside tap", "MessagePanel takes taps over the panel"},
     {"*", "tutorial/step 23", "tap at centre", "the field buttons lie under the card choice and the spawn buttons"},
-    {"*", "lobby/EventButton/BonusTab", "outside tap", "the window tabs and Close take taps over the bonus page"},
     {"*", "lobby/StoreButton", "outside tap", "the daily shortcut takes taps over the store"},
-    {"*", "lobby/stage", "outside tap", "StageSelectContent takes taps over the stage panel"},
-    {"*", "battle/opening hand", "outside tap", "the hand's cards and the commander skills take taps over the opening hand"},
-    {"*", "battle", "tap at centre", "ConfirmBtn takes no tap"},
-    {"*", "battle/store", "tap at centre", "each locked slot's Lock cover lies over its DetailBtn"},
-    {"*", "battle/store", "back key", "the back key leaves the store open"},
+    {"*", "battle/opening hand", "tap at centre", "the seventh dealt card lies over the sixth one's centre"},
+    {"*", "battle/opening hand", "outside tap", "the commander skills are drawn over the opening hand and take its taps"},
     {"*", "tutorial/step 13", "outside tap", "MessagePanel takes taps over the panel when it opens with it", false},
 };
 

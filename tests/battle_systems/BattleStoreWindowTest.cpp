@@ -1,5 +1,5 @@
 // In the battle window: a person opens the store, buys a unit and finds it in the hand, refreshes the
-// offers and opens a slot, each by a tap on the button the store shows.
+// offers and opens a slot (whose offer shows once it is open), each by a tap on the button the store shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +18,7 @@
 #include "engine/Json.h"
 #include "engine/Object.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 
@@ -83,13 +84,22 @@ TEST_F(BattleStoreWindowTest, APersonBuysAUnitSeesItInTheHandRefreshesAndOpensAS
   EXPECT_GT(store->Get_ItemUpdatePrice(), refreshPrice);
   EXPECT_FALSE(unit->Get_IsSoldOut());
 
+  // A locked slot's offer lies under its cover, detail button and all, until the slot is opened.
   const int open = store->Get_CurrItemNum();
+  engine::Object* detail = store->Get_Panels()[open]->m_lockPanel->parent()->FindChild("DetailBtn");
+  ASSERT_NE(detail, nullptr);
+  const engine::Vec2 detailCentre = engine::RectTransform::Of(detail)->ScreenRect().center();
+  EXPECT_FALSE(detail->GetComponent<engine::Button>()->IsInteractable());  // shown as out of reach
+  EXPECT_EQ(engine::UI::ClickAt(detailCentre), nullptr);
+  EXPECT_FALSE(store->m_detailPanel->activeSelf());
   const int jellyPieces = hub->m_moneyController->Get_JellyPiece();
   const int slotPrice = store->Get_OpenNextSlotPrice();
   tap(engine::UI::FindObject("StoreCanvas/StorePanel/Box/OpenNextSlotBtn"));
   EXPECT_EQ(store->Get_CurrItemNum(), open + 1);
   EXPECT_EQ(hub->m_moneyController->Get_JellyPiece(), jellyPieces - slotPrice);
   EXPECT_FALSE(store->Get_Panels()[open]->Get_IsLock());
+  tap(detail);
+  EXPECT_TRUE(store->m_detailPanel->activeSelf());
 }
 
 }  // namespace

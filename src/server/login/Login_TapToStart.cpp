@@ -7,6 +7,7 @@
 #include "core/player/TimeManager.h"
 #include "core/services/SceneLoadManager.h"
 #include "core/services/SoundManager.h"
+#include "core/services/UtilManager.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -50,10 +51,12 @@ engine::Routine Login_TapToStart::Co_Blink() {
 
 void Login_TapToStart::OnClick_Open_Language() {
   if (m_languagePanel) m_languagePanel->SetActive(true);
+  UtilManager::Instance().Set_CurrEscape(UtilManager::void_void(this, &Login_TapToStart::OnClick_Close_Language));
 }
 
 void Login_TapToStart::OnClick_Close_Language() {
   if (m_languagePanel) m_languagePanel->SetActive(false);
+  UtilManager::Instance().Set_CurrEscape_Equal_FinalEscape();
 }
 
 void Login_TapToStart::Select_Language(int index) {

@@ -29,6 +29,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "core/services/UtilManager.h"
 #include "engine/ui/UI.h"
 #include "platform/DataFolder.h"
 #include "platform/GamesSignIn.h"
@@ -498,6 +499,15 @@ TEST_F(LoginSequenceTest, TheTapPanelsLanguageChoiceAndItsBlink) {
   EXPECT_EQ(platform::Prefs::GetInt("NationCode", -1), 1 - start);
   EXPECT_TRUE(tap.m_arrLanguageObj[1 - start]->m_checkImageObj->activeSelf());
   EXPECT_FALSE(tap.m_arrLanguageObj[start]->m_checkImageObj->activeSelf());
+
+  // The language panel, opened by its button, closes by the back key as by its own close button.
+  ASSERT_TRUE(engine::UI::Click("LoginCanvas/TapToStart/LanguageButton"));
+  ASSERT_TRUE(tap.m_languagePanel->activeSelf());
+  UtilManager::Instance().Press_BackKey();
+  EXPECT_FALSE(tap.m_languagePanel->activeSelf());
+  UtilManager::Instance().Press_BackKey();  // nothing else is open: the start-up stays as it is
+  EXPECT_TRUE(tap.Get_IsOpen());
+  EXPECT_FALSE(tap.Get_IsTapped());
 
   // From opaque to clear in 51 frames and back in 51.
   for (int i = 0; i < 102 && tap.Get_Alpha() != 255; ++i) Frames(1);
