@@ -47,7 +47,8 @@ nlohmann::json Chart(const std::string& name) {
 /// A column of a chart, every row's cell.
 Names Column(const std::string& chart, const std::string& column) {
   Names cells;
-  for (const auto& row : Chart(chart)["rows"])
+  const nlohmann::json table = Chart(chart);  // a loop over a temporary's member would outlive it
+  for (const auto& row : table["rows"])
     if (row.contains(column)) cells.push_back(row[column]["S"].get<std::string>());
   return cells;
 }
