@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hgtest {
@@ -20,15 +21,27 @@ class ChildProgram {
   ChildProgram(std::vector<std::string> args, std::vector<std::string> env = {}) {
     int in[2], out[2];
     if (::pipe(in) != 0 || ::pipe(out) != 0) return;
+    // The child of a process with threads may only make async-signal-safe calls: its arguments and
+    // environment are made here, before the fork.
+    std::vector<char*> argv, envp;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    auto named = [](const std::string& entry, const char* other) {
+      const size_t eq = entry.find('=');
+      return std::string_view(other).substr(0, eq + 1) == std::string_view(entry).substr(0, eq + 1);
+    };
+    for (char** e = environ; *e; ++e) {
+      bool replaced = false;
+      for (const auto& mine : env) replaced = replaced || named(mine, *e);
+      if (!replaced) envp.push_back(*e);
+    }
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_ = ::fork();
     if (pid_ == 0) {
       ::dup2(in[0], 0), ::dup2(out[1], 1);
       ::close(in[1]), ::close(out[0]);
-      for (auto& e : env) ::putenv(e.data());
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      ::execv(argv[0], argv.data());
+      ::execve(argv[0], argv.data(), envp.data());
       ::_exit(127);
     }
     ::close(in[0]), ::close(out[1]);

@@ -21,15 +21,17 @@ struct ProgramOutcome {
 /// two files in `folder`. Waits until it ends.
 inline ProgramOutcome RunProgram(std::vector<std::string> args, const std::string& folder) {
   const std::string outPath = folder + "/program.out", errPath = folder + "/program.err";
+  // Everything the child needs is made before the fork: a child of a process with threads may only make
+  // async-signal-safe calls, and an allocation there can wait for ever on a lock another thread held.
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   pid_t pid = ::fork();
   if (pid == 0) {
     int in = ::open("/dev/null", O_RDONLY);
     int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(in, 0), ::dup2(out, 1), ::dup2(err, 2);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     ::execvp(argv[0], argv.data());
     ::_exit(127);
   }

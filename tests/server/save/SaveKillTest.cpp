@@ -50,10 +50,11 @@ ChildRun Spawn(const std::string& folder) {
   int pipeFds[2];
   EXPECT_EQ(::pipe(pipeFds), 0);
   ChildRun run;
+  const std::string logPath = folder + "/child.log";  // made before the fork: the child may not allocate
   run.pid = ::fork();
   if (run.pid == 0) {
     ::dup2(pipeFds[1], 1);
-    int log = ::open((folder + "/child.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     if (log >= 0) ::dup2(log, 2);
     ::close(pipeFds[0]);
     ::execl(HG_SAVE_LOOP_CHILD, HG_SAVE_LOOP_CHILD, folder.c_str(), static_cast<char*>(nullptr));
