@@ -1,30 +1,16 @@
 #include "engine/WallClock.h"
 
-#include "engine/Engine.h"
+#include "engine/ClockSource.h"
 
 namespace engine {
 
-namespace {
-
-std::function<WallClock::TimePoint()>& Source() {
-  static std::function<WallClock::TimePoint()> source;
-  return source;
-}
-
-}  // namespace
+using Source = ClockSource<WallClock, WallClock::TimePoint>;
 
 WallClock::TimePoint WallClock::Now() {
-  const auto& source = Source();
+  const auto& source = Source::Get();
   return source ? source() : std::chrono::system_clock::now();
 }
 
-void WallClock::SetSource(std::function<TimePoint()> source) {
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    Engine::OnReset([] { Source() = nullptr; });
-  }
-  Source() = std::move(source);
-}
+void WallClock::SetSource(std::function<TimePoint()> source) { Source::Set(std::move(source)); }
 
 }  // namespace engine

@@ -10,14 +10,10 @@
 #include "app/Presenter.h"
 #include "app/SdlSession.h"
 #include "battle/GameScene.h"
-#include "core/data/ChartManager.h"
+#include "battle/GameSceneFixture.h"
 #include "core/player/Player.h"
-#include "core/services/ServiceBehaviours.h"
-#include "engine/Json.h"
 #include "engine/SceneManager.h"
 #include "lobby/LobbySceneFixture.h"
-#include "physics/PhysicsBehaviours.h"
-#include "support/AssetPackageFixture.h"
 #include "support/EngineTest.h"
 #include "support/Files.h"
 
@@ -55,22 +51,8 @@ TEST_F(LobbyFallbackTest, TheLobbyAndItsOptionsDrawEverySpriteFromItsPicture) {
   EXPECT_EQ(screen.Fallbacks(), 0);
 }
 
-class BattleFallbackTest : public hgtest::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    RegisterServiceBehaviours();
-    physics::RegisterBehaviours();
-    RegisterBattleScenes();
-    folders_ = std::make_unique<hgtest::TempFolders>();
-    hgtest::UseShippedPackage(*folders_, {"Stage_0_Info", "Stage_Info", "Ant_Info", "CardStar_Coefficient", "Enemy_Info", "Boss_Info"});
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    folders_.reset();
-  }
-  std::unique_ptr<hgtest::TempFolders> folders_;
-};
+// The shipped battle scene with the test fixture's commander, past the first battle's tutorial.
+using BattleFallbackTest = hgtest::GameSceneFixture;
 
 TEST_F(BattleFallbackTest, TheBattleWithItsCommanderChoiceAndHandDrawsEverySpriteFromItsPicture) {
   Screen screen;

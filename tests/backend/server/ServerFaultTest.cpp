@@ -182,6 +182,7 @@ TEST(ServerFaultTest, SigtermStopsTheServerCleanly) {
   std::atomic<bool> stop{false};
   std::thread drip([&] {
     const std::string head = "POST /api/GetServerTime HTTP/1.1\r\nHost: hillguard\r\n";
+    // The slow client's own pace, a byte every 50 ms; the test waits on the answer and the exit themselves.
     for (size_t i = 0; i < 200 && !stop; ++i) {
       if (::send(slow, &head[i % head.size()], 1, MSG_NOSIGNAL) != 1) return;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
