@@ -114,8 +114,7 @@ void BackendManager::Poll_Startup() {
   if (handler) handler(answer);
 }
 
-void BackendManager::RunToAnswer(std::function<backend::BackendResult(backend::BackendService&)> op,
-                                 std::shared_ptr<BackendAnswer> answer) {
+void BackendManager::RunToAnswer(Operation op, std::shared_ptr<BackendAnswer> answer) {
   BackendAnswer* held = answer.get();
   RunToSlot(std::move(op), &held->bro, &held->isDone, [answer = std::move(answer)] {});
 }

@@ -174,14 +174,12 @@ class BackendManager : public engine::Behaviour, public engine::Service<BackendM
   void RunToSlot(std::function<backend::BackendResult(backend::BackendService&)> op, backend::BackendResult* slot,
                  std::atomic<bool>* flag, std::function<void()> beforeFlag = nullptr);
   /// RunToSlot into an answer that outlives its caller.
-  void RunToAnswer(std::function<backend::BackendResult(backend::BackendService&)> op,
-                   std::shared_ptr<BackendAnswer> answer);
+  void RunToAnswer(Operation op, std::shared_ptr<BackendAnswer> answer);
 
  protected:
   void FixedUpdate() override;
 
  private:
-  /// One start-up request on its way: the worker writes the answer, then raises the flag.
   /// Hands the start-up request's answer, or its "503" once the budget is spent, to its handler.
   void Poll_Startup();
 
